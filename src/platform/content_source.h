@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace globequiz {
+
+// Where the content tables come from. The engine asks for a table file by its name
+// ("cities.tsv") and parses the text itself; the host does the reading.
+class ContentSource {
+public:
+    virtual ~ContentSource() = default;
+    // The whole text of the file, or nothing when it cannot be read.
+    virtual std::optional<std::string> read(std::string_view file) = 0;
+    // How to name the file in a message, e.g. "assets/content/cities.tsv".
+    virtual std::string describe(std::string_view file) const = 0;
+};
+
+}  // namespace globequiz

@@ -1,0 +1,157 @@
+#include <string>
+
+#include "play/play_scripts.h"
+#include "questions/question_start.h"
+#include "shell/engine.h"
+
+namespace globequiz {
+
+namespace {
+
+constexpr int kCategoryCount = 10;
+
+// Which subject group, if any, can switch a question type off (0 = always allowed).
+int subject_group_of(int type) {
+    switch (type) {
+        case 6: return 1;    // currency
+        case 11: return 2;   // Olympics or World Cup
+        case 8: return 3;    // country shape
+        case 13:
+        case 14: return 4;   // alliances
+        case 12: return 5;   // study
+        case 7: return 6;    // coordinates
+        default: return 0;
+    }
+}
+
+bool group_off(const AppState& s, int group) {
+    switch (group) {
+        case 1: return !s.toggled1;
+        case 2: return !s.toggled2;
+        case 3: return !s.toggled3;
+        case 4: return !s.toggled4;
+        case 5: return !s.toggled5;
+        case 6: return !s.toggled6;
+        default: return false;
+    }
+}
+
+bool type_off(const AppState& s, int type) { return group_off(s, subject_group_of(type)); }
+
+int count_free_types(const AppState& s) {
+    int free = 0;
+    for (int t = 1; t <= s.questiontypeNumber; ++t) free += s.questionsspread[t] == 0 ? 1 : 0;
+    return free;
+}
+
+void clear_spread(AppState& s) {
+    for (int t = 1; t <= s.questiontypeNumber; ++t) s.questionsspread[t] = 0;
+}
+
+bool in_opening_list(const AppState& s, int type, int entries) {
+    for (int i = 1; i <= entries; ++i) {
+        if (s.questionpush[i] == type) return true;
+    }
+    return false;
+}
+
+// Chooses the type of the next question and marks it in the spread list.
+int choose_question_type(Engine& e) {
+    AppState& s = e.state();
+    const bool category_mode = s.toggledx;
+    // A block ends when too few types are left unasked: 3 in normal mode, 2 in category
+    // mode (where the count already leaves out the groups switched off).
+    if (count_free_types(s) < (category_mode ? 3 : 4)) clear_spread(s);
+    if (category_mode) {
+        for (int t = 1; t <= s.questiontypeNumber; ++t) {
+            if (type_off(s, t)) s.questionsspread[t] = 1;
+        }
+    }
+    const int opening_entries = category_mode ? 4 : 5;
+    int t = 0;
+    s.finishx = false;
+    while (!s.finishx) {
+        t = e.randRange(1, s.questiontypeNumber);
+        if (s.questionsspread[t] != 0) continue;
+        if (s.questionnumber <= 3) {
+            s.finishx = in_opening_list(s, t, opening_entries);
+        } else {
+            s.finishx = !(category_mode && type_off(s, t));
+        }
+    }
+    return t;
+}
+
+void game_start(Engine& e) {
+    AppState& s = e.state();
+    View& v = e.view();
+    play::attach_menu_button(e);
+    for (int slot = 1; slot <= 4; ++slot) v.set_text(kAnswerTexts[slot], "");
+    s.fl_SecondsToCountDown_4 = 120;
+    s.fl_SecondsToCountDown_3 = 30;
+    s.totalscore = 0;
+    s.questionnumber = 1;
+    clear_spread(s);
+    s.answersinarowcount = 0;
+    s.answerscount = 0;
+    for (int c = 1; c <= kCategoryCount; ++c) {
+        s.qutypeansweredcorrect[c] = 0;
+        s.qutypeansweredwrong[c] = 0;
+        s.qutypeansweredscore[c] = 0;
+    }
+    s.timerrun = true;
+    // A game time-out of the previous game may have hidden parts of the game screen.
+    for (int slot = 1; slot <= 4; ++slot) v.show(kAnswerButtons[slot]);
+    v.show("lettersx");
+    v.show("questionbubble");
+    v.show("QuestionXX");
+    v.set_text("TimerMovXB.timer", "120");
+    e.game_clock().start();
+}
+
+void question_select(Engine& e) {
+    AppState& s = e.state();
+    View& v = e.view();
+    for (int slot = 1; slot <= 4; ++slot) v.hide(std::string(kAnswerButtons[slot]) + ".glowx");
+    play::attach_answer_buttons(e);
+    v.set_text(kQuestionText, "");
+    for (int slot = 1; slot <= 4; ++slot) v.set_text(kAnswerTexts[slot], "");
+    v.set_text("totalscoreX.score", std::to_string(s.totalscore));
+
+    const int t = choose_question_type(e);
+    s.questionsspread[t] = 1;
+    s.questiontype = t;
+    s.questiontypex = s.qutypeconvert[t];
+    e.game_clock().start();
+    s.answergiven = 0;
+    s.jump = 46 + t;
+    e.sequence().play_from(s.jump);
+}
+
+}  // namespace
+
+void create_play_lists(AppState& s) {
+    s.questionpush = {0, 1, 15, 10, 9, 5};
+    //                 type: 1  2  3  4  5  6  7  8  9 10 11 12 13 14 15
+    s.qutypeconvert = {0, 1, 1, 4, 3, 5, 2, 6, 7, 7, 7, 9, 10, 8, 8, 0};
+    s.questionsspread.assign(21, 0);
+    s.qutypeansweredcorrect.assign(kCategoryCount + 1, 0);
+    s.qutypeansweredwrong.assign(kCategoryCount + 1, 0);
+    s.qutypeansweredscore.assign(kCategoryCount + 1, 0);
+}
+
+namespace play {
+
+void install_scheduler(Engine& engine) {
+    engine.sequence().set_script(44, [&engine] { game_start(engine); });
+    engine.sequence().set_script(45, [&engine] { question_select(engine); });
+}
+
+}  // namespace play
+
+void install_play_scripts(Engine& engine) {
+    play::install_scheduler(engine);
+    play::install_assessment(engine);
+}
+
+}  // namespace globequiz

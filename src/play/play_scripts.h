@@ -1,0 +1,26 @@
+#pragma once
+
+namespace globequiz {
+
+class Engine;
+struct AppState;
+
+// Game start (44), question select (45), assessment (90), the answer pause (91-134), next
+// question (135), the answer buttons and the in-game menu button.
+void install_play_scripts(Engine& engine);
+
+// Loading stage 1: the opening list, the statistics categories, the spread list and the
+// per-category tallies.
+void create_play_lists(AppState& state);
+
+namespace play {
+void install_scheduler(Engine& engine);
+void install_assessment(Engine& engine);
+// Attaches the four answer buttons' handlers (answer capture opens).
+void attach_answer_buttons(Engine& engine);
+void detach_answer_buttons(Engine& engine);
+// The in-game menu button's handler, attached at game start.
+void attach_menu_button(Engine& engine);
+}  // namespace play
+
+}  // namespace globequiz

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/key_value_store.h"
+
+namespace globequiz {
+
+// Lifetime counters kept in the device's store. After the load at the splash position
+// every field holds a whole number of 0 or more.
+struct RecordsState {
+    std::int32_t highestscore = 0;       // best total score of a game
+    std::int32_t highestanswers = 0;     // most correct answers in one game
+    std::int32_t highestanswersrow = 0;  // longest run of correct answers in one game
+    std::int32_t totalflags = 0;
+    std::int32_t totalmoney = 0;
+    std::int32_t totalpeople = 0;
+    std::int32_t totallandmarks = 0;
+    std::int32_t totalcities = 0;
+    std::int32_t totallatitudes = 0;
+    std::int32_t totalcountries = 0;
+    std::int32_t totalalliances = 0;
+    std::int32_t totalolympics = 0;
+    std::string writeintbytes;           // the one write buffer of the launch
+    bool writeintbytes_created = false;
+};
+
+namespace records {
+
+inline constexpr std::string_view kFirstRunMarker = "testels";
+
+struct CounterKey {
+    std::string_view key;
+    std::int32_t RecordsState::*field;
+};
+
+// The twelve counters, in the order they are initialised and read.
+inline constexpr std::array<CounterKey, 12> kCounters{{
+    {"highestscorex", &RecordsState::highestscore},
+    {"highestanswersx", &RecordsState::highestanswers},
+    {"highestanswersinarowx", &RecordsState::highestanswersrow},
+    {"totalflagsx", &RecordsState::totalflags},
+    {"totalmoneyx", &RecordsState::totalmoney},
+    {"totalpeoplex", &RecordsState::totalpeople},
+    {"landmarksx", &RecordsState::totallandmarks},
+    {"citiesx", &RecordsState::totalcities},
+    {"latitudesx", &RecordsState::totallatitudes},
+    {"countriesx", &RecordsState::totalcountries},
+    {"alliancesx", &RecordsState::totalalliances},
+    {"olympicsx", &RecordsState::totalolympics},
+}};
+
+// The stored form of a counter: its decimal text left-aligned in six bytes, padded with
+// spaces; a longer text is stored alone.
+std::string encode_counter(std::int32_t value);
+
+// Reads a stored value: leading white space, an optional sign, then the digits up to the
+// first non-digit. No digit there gives 0; values beyond 32 bits saturate.
+std::int32_t parse_counter(std::string_view bytes);
+
+// Loads the counters at the splash position. On the first run (no marker) the marker and
+// then every counter are stored as 0. A counter missing while the marker exists reads as 0
+// and is stored as 0, so every key exists afterwards.
+void load(RecordsState& records, KeyValueStore& store);
+
+// Writes one counter through the write buffer, right after its field changed.
+void store_counter(RecordsState& records, KeyValueStore& store, std::string_view key,
+                   std::int32_t value);
+
+}  // namespace records
+}  // namespace globequiz

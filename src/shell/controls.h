@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace globequiz {
+
+// The touch handlers attached to the named controls of the screen on show. A touch on a
+// control without a handler does nothing.
+class Controls {
+public:
+    enum class Touch { tap, touch_down };
+    using Handler = std::function<void()>;
+
+    // Attaching the handler a control already holds changes nothing; a control holds at
+    // most one handler for each kind of touch.
+    void attach(std::string_view control, Handler handler, Touch touch = Touch::tap);
+    void detach(std::string_view control, Touch touch = Touch::tap);
+    bool attached(std::string_view control, Touch touch = Touch::tap) const;
+
+    // Runs the handler for that touch, if one is attached. Returns whether one ran.
+    bool deliver(std::string_view control, Touch touch);
+
+private:
+    std::map<std::pair<std::string, Touch>, Handler, std::less<>> handlers_;
+};
+
+}  // namespace globequiz

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace globequiz {
+
+class Engine;
+
+// Start-up (positions 1 to 7), the two clocks' tick handlers and the foreground handlers.
+void install_shell_scripts(Engine& engine);
+
+}  // namespace globequiz

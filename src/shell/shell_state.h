@@ -1,0 +1,24 @@
+#pragma once
+
+namespace globequiz {
+
+class CountdownTimer;
+
+// Lifecycle flags and the two clocks.
+struct ShellState {
+    bool splash = false;       // the splash animation is running
+    bool timerrun = false;     // a game is running
+    bool endquestion = false;  // the answer pause is running
+    bool gameend = false;      // the game clock ran out
+
+    // Question clock (30 s a question) and game clock (120 s a game). The timers are
+    // created at position 1 and owned by the engine's timer hub.
+    CountdownTimer* fl_CountDownTimerInstance_3 = nullptr;
+    CountdownTimer* fl_CountDownTimerInstance_4 = nullptr;
+    int fl_SecondsToCountDown_3 = 30;
+    int fl_SecondsToCountDown_4 = 120;
+
+    int iy = 0;  // passes through the loop of the answer pause
+};
+
+}  // namespace globequiz

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "records/records.h"
+#include "support/game_harness.h"
+
+namespace globequiz {
+namespace {
+
+using testing::GameHarness;
+
+struct Outcome {
+    std::string display;
+    std::string clock_display;
+    int game_clock;
+    int score;
+    bool next_question;  // false: game over follows the pause
+    bool gameend;
+};
+
+// Starts a game, sets the game clock, waits `wait_seconds` on the first question, then
+// taps `slot` (0: no tap) and runs through the answer pause.
+Outcome play_first_question(int game_seconds, int wait_seconds, int slot) {
+    GameHarness game;
+    game.boot();
+    game.start_game();
+    game.state().fl_SecondsToCountDown_4 = game_seconds;
+    game.run_seconds(wait_seconds);
+    if (slot != 0) game.tap_slot(slot);
+    if (slot == 0) game.run_seconds(1);
+    Outcome out{game.view().text("displayxxx.displayit"), game.view().text("TimerMovXB.timer"),
+                game.state().fl_SecondsToCountDown_4, game.state().totalscore, false,
+                game.state().gameend};
+    game.run_to_next_question_or_game_over();
+    out.next_question = game.on_question();
+    return out;
+}
+
+TEST(Assessment, ScoresPenaltiesAndTimeOutsAsTheTableSays) {
+    struct Case {
+        const char* name;
+        int game_seconds, wait_seconds, slot;
+        Outcome expected;
+    };
+    // The stand-in question's correct answer is slot 1.
+    const Case cases[] = {
+        {"correct at once", 120, 0, 1, {"You scored : 30", "120", 120, 30, true, false}},
+        {"correct after 27 s", 120, 27, 1, {"You scored : 3", "93", 93, 3, true, false}},
+        {"wrong, 30 s left", 30, 0, 3, {"-5 seconds", "25", 25, 0, true, false}},
+        {"wrong, 6 s left", 6, 0, 2, {"-5 seconds", "1", 1, 0, true, false}},
+        {"wrong, 5 s left", 5, 0, 4, {"-5 seconds", "0", 0, 0, false, false}},
+        {"wrong, 3 s left", 3, 0, 2, {"-5 seconds", "0", -2, 0, false, false}},
+        {"question time-out", 120, 29, 0, {"Question time out", "90", 90, 0, true, false}},
+        {"game time-out", 10, 9, 0, {"Game time out", "0", 0, 0, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome got = play_first_question(c.game_seconds, c.wait_seconds, c.slot);
+        EXPECT_EQ(got.display, c.expected.display);
+        EXPECT_EQ(got.clock_display, c.expected.clock_display);
+        EXPECT_EQ(got.game_clock, c.expected.game_clock);
+        EXPECT_EQ(got.score, c.expected.score);
+        EXPECT_EQ(got.next_question, c.expected.next_question);
+        EXPECT_EQ(got.gameend, c.expected.gameend);
+    }
+}
+
+TEST(Assessment, ACorrectAnswerShowsTheTickTheStarsAndRaisesTallies) {
+    GameHarness game;
+    game.correct_slot = 3;
+    game.boot();
+    game.start_game();
+    game.run_seconds(2);
+    ASSERT_TRUE(game.tap_slot(3));
+    const AppState& s = game.state();
+    const View& v = game.view();
+    EXPECT_EQ(v.picture("ButtonA"), 5);
+    EXPECT_EQ(v.picture("ButtonC"), 6);
+    EXPECT_EQ(v.picture("answeranimy.tickc"), 2);
+    EXPECT_EQ(v.picture("answeranimy.ticka"), 1);
+    EXPECT_EQ(v.get("starsx").y, 650);
+    EXPECT_EQ(v.get("starsx.starsxx").plays, 1);
+    EXPECT_TRUE(v.visible("ButtonC.glowx"));
+    EXPECT_EQ(v.text("totalscoreX.score"), "28");
+    EXPECT_EQ(s.answersinarowcount, 1);
+    EXPECT_EQ(s.answerscount, 1);
+    if (s.questiontypex > 0) {
+        EXPECT_EQ(s.qutypeansweredcorrect[s.questiontypex], 1);
+        EXPECT_EQ(s.qutypeansweredscore[s.questiontypex], 28);
+    }
+    // Taps during the answer pause change nothing.
+    game.driver().run_ticks(5);
+    EXPECT_FALSE(game.tap_slot(1));
+    EXPECT_EQ(s.totalscore, 28);
+}
+
+TEST(Assessment, AWrongAnswerRevealsTheCorrectOneAndCrossesTheTappedSlot) {
+    GameHarness game;
+    game.correct_slot = 4;
+    game.boot();
+    game.start_game();
+    game.tap_slot(2);
+    const View& v = game.view();
+    EXPECT_EQ(v.picture("ButtonD"), 6);
+    EXPECT_EQ(v.picture("ButtonB"), 5);
+    EXPECT_EQ(v.picture("answeranimy.crossb"), 2);
+    EXPECT_EQ(v.picture("answeranimy.tickd"), 1);
+    EXPECT_EQ(v.get("starsx").plays, 0);
+    ASSERT_TRUE(game.run_to_next_question_or_game_over());
+    // The next assessment starts with every mark hidden and the buttons offered again.
+    EXPECT_EQ(v.picture("ButtonD"), 1);
+    game.tap_slot(4);
+    EXPECT_EQ(v.picture("answeranimy.crossb"), 1);
+    EXPECT_EQ(v.picture("answeranimy.tickd"), 2);
+}
+
+TEST(AnswerPause, LastsSeventySixTicksAfterATimeOutAndSeventySevenAfterATap) {
+    for (bool tap : {false, true}) {
+        SCOPED_TRACE(tap ? "tap" : "time-out");
+        GameHarness game;
+        game.boot();
+        game.start_game();
+        std::int64_t assessed_after = -1;
+        if (tap) {
+            game.run_seconds(5);
+            game.tap_slot(1);
+            assessed_after = game.driver().ticks();  // the tap came after this tick
+        } else {
+            game.driver().run_until([&] { return !game.on_question(); }, 2000);
+            assessed_after = game.driver().ticks() - 1;  // the time-out came before this tick
+        }
+        // Position 135 raises the question number.
+        ASSERT_TRUE(game.driver().run_until([&] { return game.state().questionnumber == 2; }, 200));
+        EXPECT_EQ(game.driver().ticks() - assessed_after, tap ? 77 : 76);
+    }
+}
+
+TEST(Assessment, LifetimeCountersFollowTheQuestionTypeAndTheRunRecordOnlyOutsideCategoryMode) {
+    const std::map<int, std::string> counter_of_type{
+        {1, "totalflagsx"}, {2, "totalflagsx"}, {3, "landmarksx"}, {4, "totalpeoplex"},
+        {5, "citiesx"},     {6, "totalmoneyx"}, {7, "latitudesx"}, {8, "countriesx"},
+        {9, "countriesx"},  {10, "countriesx"}, {11, "olympicsx"}, {13, "alliancesx"},
+        {14, "alliancesx"}};
+    for (bool category_mode : {false, true}) {
+        SCOPED_TRACE(category_mode ? "category mode" : "normal mode");
+        GameHarness game(11);
+        game.boot();
+        if (category_mode) {
+            game.state().toggled5 = false;
+            game.state().toggledx = true;
+        }
+        game.start_game();
+        std::map<std::string, int> expected;
+        for (const auto& counter : records::kCounters) expected[std::string(counter.key)] = 0;
+        for (int n = 0; n < 30; ++n) {
+            ASSERT_TRUE(game.on_question());
+            const int type = game.state().questiontype;
+            game.tap_slot(1);
+            if (auto it = counter_of_type.find(type); it != counter_of_type.end()) ++expected[it->second];
+            if (!category_mode) expected["highestanswersinarowx"] = n + 1;
+            ASSERT_TRUE(game.run_to_next_question_or_game_over());
+        }
+        for (const auto& [key, value] : expected) {
+            const auto stored = game.store().fetch(key);
+            EXPECT_EQ(stored ? records::parse_counter(*stored) : 0, value) << key;
+        }
+        EXPECT_EQ(game.state().highestanswersrow, category_mode ? 0 : 30);
+    }
+}
+
+TEST(InGameMenu, AbandonsTheGameAtOnceAndTheNextGameStartsAfresh) {
+    GameHarness game;
+    game.boot();
+    game.start_game();
+    game.run_seconds(7);
+    game.tap_slot(1);  // stores the run record and a subject counter
+    ASSERT_TRUE(game.run_to_next_question_or_game_over());
+    game.run_seconds(3);
+    ASSERT_TRUE(game.engine().tap("menupulldownx"));
+    EXPECT_EQ(game.engine().shown(), 15);
+    EXPECT_FALSE(game.state().timerrun);
+    EXPECT_EQ(game.engine().game_clock().ticks_made(), 0);
+    EXPECT_FALSE(game.tap_slot(1));  // the question's buttons went with it
+    EXPECT_EQ(records::parse_counter(*game.store().fetch("highestanswersinarowx")), 1);
+    game.run_seconds(5);
+    EXPECT_EQ(game.engine().shown(), 15);
+    game.start_game();
+    EXPECT_EQ(game.state().totalscore, 0);
+    EXPECT_EQ(game.state().fl_SecondsToCountDown_4, 120);
+    EXPECT_EQ(game.state().fl_SecondsToCountDown_3, 30);
+    game.run_seconds(1);
+    EXPECT_EQ(game.state().fl_SecondsToCountDown_3, 29);
+}
+
+}  // namespace
+}  // namespace globequiz

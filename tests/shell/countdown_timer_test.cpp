@@ -1,0 +1,128 @@
+#include "shell/countdown_timer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/game_harness.h"
+
+namespace globequiz {
+namespace {
+
+TEST(CountdownTimer, EveryStartBeginsAFreshFullPeriod) {
+    TimerHub hub;
+    int ticks = 0;
+    CountdownTimer& timer = hub.create(1000, 30, [&] { ++ticks; });
+    timer.start();
+    hub.advance(999);
+    EXPECT_EQ(ticks, 0);
+    hub.advance(1);
+    EXPECT_EQ(ticks, 1);
+    hub.advance(700);  // 700 ms into the second period...
+    timer.stop();
+    hub.advance(5000);
+    EXPECT_EQ(ticks, 1);
+    timer.start();     // ...is not counted: a full second again
+    hub.advance(999);
+    EXPECT_EQ(ticks, 1);
+    hub.advance(1);
+    EXPECT_EQ(ticks, 2);
+    timer.start();     // starting a running timer changes nothing
+    hub.advance(1000);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(timer.ticks_made(), 3);
+}
+
+TEST(CountdownTimer, StopsByItselfAfterItsRepeatCountUntilReset) {
+    TimerHub hub;
+    int ticks = 0;
+    CountdownTimer& timer = hub.create(1000, 3, [&] { ++ticks; });
+    timer.start();
+    hub.advance(10000);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_FALSE(timer.running());
+    timer.start();
+    hub.advance(10000);
+    EXPECT_EQ(ticks, 3);
+    timer.reset();
+    EXPECT_EQ(timer.ticks_made(), 0);
+    timer.start();
+    hub.advance(1000);
+    EXPECT_EQ(ticks, 4);
+}
+
+TEST(CountdownTimer, TicksGoOutOneAtATimeInTimeOrderAndAHandlerCanStopTheOther) {
+    TimerHub hub;
+    std::vector<std::string> log;
+    CountdownTimer* second = nullptr;
+    CountdownTimer& first = hub.create(1000, 10, [&] {
+        log.push_back("first@" + std::to_string(hub.now()));
+        if (hub.now() == 2000) second->stop();
+    });
+    second = &hub.create(1000, 10, [&] { log.push_back("second@" + std::to_string(hub.now())); });
+    first.start();   // both fall due at the same moments: the earlier start goes first
+    second->start();
+    hub.advance(3500);
+    EXPECT_EQ(log, (std::vector<std::string>{"first@1000", "second@1000", "first@2000",
+                                             "first@3000"}));
+    EXPECT_EQ(hub.now(), 3500);
+}
+
+// The clocks in a game: 25 display ticks to the second.
+TEST(GameClocks, AnUntouchedQuestionTimesOutThirtyQuestionClockTicksAfterItsStart) {
+    testing::GameHarness game;
+    game.boot();
+    game.start_game();
+    ASSERT_TRUE(game.on_question());
+    game.run_seconds(29);
+    EXPECT_EQ(game.state().fl_SecondsToCountDown_3, 1);
+    EXPECT_TRUE(game.on_question());
+    game.driver().run_ticks(kTicksPerSecond - 1);
+    EXPECT_TRUE(game.on_question());
+    game.driver().tick();
+    EXPECT_EQ(game.state().fl_SecondsToCountDown_3, 30);  // reset at 91 after the time-out
+    EXPECT_EQ(game.engine().shown(), 92);  // 90 and 91 ran between ticks; 92 is shown
+    EXPECT_EQ(game.view().text("displayxxx.displayit"), "Question time out");
+    // The game clock ran alongside: it started a tick earlier, at game start.
+    EXPECT_EQ(game.state().fl_SecondsToCountDown_4, 90);
+    EXPECT_EQ(game.view().text("TimerMovXB.timer"), "90");
+}
+
+TEST(GameClocks, WithOneSecondLeftTheFirstGameClockTickEndsTheGame) {
+    testing::GameHarness game;
+    game.boot();
+    game.start_game();
+    game.state().fl_SecondsToCountDown_4 = 1;
+    game.run_seconds(1);
+    EXPECT_TRUE(game.state().gameend);
+    EXPECT_EQ(game.view().text("displayxxx.displayit"), "Game time out");
+    EXPECT_EQ(game.view().text("TimerMovXB.timer"), "0");
+    EXPECT_FALSE(game.engine().game_clock().running());
+    EXPECT_EQ(game.engine().game_clock().ticks_made(), 0);  // reset on expiry
+    EXPECT_FALSE(game.view().visible("ButtonA"));
+    EXPECT_FALSE(game.view().visible("QuestionXX"));
+    ASSERT_TRUE(game.run_to_next_question_or_game_over());
+    EXPECT_EQ(game.engine().shown(), 136);
+}
+
+TEST(GameClocks, TheGameClockNeverTicksDuringTheAnswerPause) {
+    testing::GameHarness game;
+    game.boot();
+    game.start_game();
+    game.run_seconds(3);
+    game.tap_slot(1);
+    const int left = game.state().fl_SecondsToCountDown_4;
+    int at_135 = -1;
+    game.driver().run_until([&] {
+        if (game.engine().shown() != 136 && game.state().questionnumber == 2) {
+            at_135 = game.state().fl_SecondsToCountDown_4;
+            return true;
+        }
+        return false;
+    }, 200);
+    EXPECT_EQ(at_135, left);
+}
+
+}  // namespace
+}  // namespace globequiz

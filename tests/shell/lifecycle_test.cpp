@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "support/game_harness.h"
+
+namespace globequiz {
+namespace {
+
+using testing::GameHarness;
+
+TEST(Foreground, DuringAQuestionBothClocksFreezeAndResumeWithNothingLost) {
+    GameHarness game;
+    game.boot();
+    game.start_game();
+    game.run_seconds(4);
+    game.driver().run_ticks(10);  // 400 ms into the fifth second
+    const int question_left = game.state().fl_SecondsToCountDown_3;
+    const int game_left = game.state().fl_SecondsToCountDown_4;
+    game.engine().lose_foreground();
+    EXPECT_FALSE(game.engine().question_clock().running());
+    EXPECT_FALSE(game.engine().game_clock().running());
+    game.run_seconds(60);
+    EXPECT_TRUE(game.on_question());
+    EXPECT_EQ(game.state().fl_SecondsToCountDown_3, question_left);
+    EXPECT_EQ(game.state().fl_SecondsToCountDown_4, game_left);
+    game.engine().regain_foreground();
+    // A fresh full second: the 400 ms already passed are not charged.
+    game.driver().run_ticks(kTicksPerSecond - 1);
+    EXPECT_EQ(game.state().fl_SecondsToCountDown_3, question_left);
+    game.driver().tick();
+    EXPECT_EQ(game.state().fl_SecondsToCountDown_3, question_left - 1);
+    EXPECT_EQ(game.state().fl_SecondsToCountDown_4, game_left - 1);
+    game.tap_slot(game.correct_slot);
+    EXPECT_EQ(game.state().totalscore, question_left - 1);
+}
+
+TEST(Foreground, DuringTheAnswerPauseTheNextQuestionFollowsOnRegain) {
+    GameHarness game;
+    game.boot();
+    game.start_game();
+    game.tap_slot(2);  // wrong
+    game.driver().run_ticks(20);
+    ASSERT_TRUE(game.state().endquestion);
+    game.engine().lose_foreground();
+    EXPECT_EQ(game.engine().shown(), 134);
+    EXPECT_FALSE(game.engine().sequence().playing());
+    game.driver().run_ticks(200);
+    EXPECT_EQ(game.engine().shown(), 134);
+    game.engine().regain_foreground();
+    EXPECT_TRUE(game.on_question());
+    EXPECT_EQ(game.state().questionnumber, 2);
+    EXPECT_FALSE(game.state().endquestion);
+    EXPECT_TRUE(game.engine().question_clock().running());
+    EXPECT_TRUE(game.engine().game_clock().running());
+}
+
+TEST(Foreground, DuringTheAnswerPauseWithNoGameClockLeftRegainLeadsToGameOver) {
+    GameHarness game;
+    game.boot();
+    game.start_game();
+    game.state().fl_SecondsToCountDown_4 = 3;
+    game.tap_slot(2);  // wrong: -5 seconds leaves -2
+    game.driver().run_ticks(5);
+    game.engine().lose_foreground();
+    game.engine().regain_foreground();
+    EXPECT_EQ(game.engine().shown(), 135);
+    // 135 lets the sequence go on; 136 stops and resets both clocks before either ticks.
+    EXPECT_EQ(game.driver().tick(), 136);
+    EXPECT_FALSE(game.engine().game_clock().running());
+    EXPECT_FALSE(game.engine().question_clock().running());
+    EXPECT_FALSE(game.state().timerrun);
+}
+
+TEST(Foreground, ElsewhereNothingMoves) {
+    GameHarness game;
+    game.driver().launch();
+    game.driver().run_ticks(2);  // loading
+    game.engine().lose_foreground();
+    game.engine().regain_foreground();
+    EXPECT_EQ(game.driver().tick(), 4);
+    game.driver().run_ticks(5);  // splash screen, before the touch
+    game.engine().lose_foreground();
+    game.engine().regain_foreground();
+    EXPECT_EQ(game.driver().tick(), 7);
+    // Main menu after leaving a game through the in-game menu during an answer pause.
+    game.start_game();
+    game.tap_slot(1);
+    game.driver().run_ticks(3);
+    EXPECT_TRUE(game.engine().tap("menupulldownx"));
+    EXPECT_EQ(game.engine().shown(), 15);
+    game.engine().lose_foreground();
+    game.engine().regain_foreground();
+    game.driver().run_ticks(100);
+    EXPECT_EQ(game.engine().shown(), 15);
+    EXPECT_FALSE(game.engine().game_clock().running());
+}
+
+TEST(Foreground, DuringTheSplashAnimationTheMainMenuComesAtOnce) {
+    GameHarness game;
+    game.boot();
+    game.state().splash = true;  // set by the splash touch
+    game.engine().sequence().play_from(9);
+    game.engine().lose_foreground();
+    EXPECT_EQ(game.engine().shown(), 15);
+    EXPECT_FALSE(game.state().splash);
+    game.engine().regain_foreground();
+    game.driver().run_ticks(10);
+    EXPECT_EQ(game.engine().shown(), 15);
+}
+
+}  // namespace
+}  // namespace globequiz

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "questions/question_start.h"
+#include "shell/engine.h"
+#include "shell/host_driver.h"
+
+namespace globequiz::testing {
+
+// A launched engine on virtual time, with a stand-in script at every question position:
+// it fills a question of the type asked for with the answers "A1" to "A4", puts the
+// correct answer in `correct_slot`, and starts the question like a generator does.
+class GameHarness {
+public:
+    explicit GameHarness(std::uint64_t seed = 1)
+        : random_(seed),
+          engine_(EngineServices{random_, store_}, EngineOptions{.question_generators = false}),
+          driver_(engine_) {
+        for (int type = 1; type <= 15; ++type) {
+            engine_.sequence().set_script(46 + type, [this, type] { stand_in_question(type); });
+        }
+    }
+
+    // Launches and runs the start-up ticks up to the splash position.
+    void boot() {
+        driver_.launch();
+        driver_.run_ticks(6);
+    }
+
+    // From the splash position: plays from game start and ticks to the first question.
+    void start_game() {
+        engine_.sequence().play_from(44);
+        driver_.tick();
+    }
+
+    // Taps the answer button of a slot (1-4).
+    bool tap_slot(int slot) { return engine_.tap(kAnswerButtons[slot]); }
+
+    // Runs ticks until a question is on show (the sequence holds at 47-61) or the game is
+    // over; returns false at the tick limit.
+    bool run_to_next_question_or_game_over(int limit = 200) {
+        return driver_.run_until([this] { return on_question() || engine_.shown() == 136; }, limit);
+    }
+
+    bool on_question() const {
+        const int shown = engine_.shown();
+        return shown >= 47 && shown <= 61 && !engine_.sequence().playing();
+    }
+
+    // Lets `seconds` of time pass in whole display ticks.
+    void run_seconds(int seconds) { driver_.run_ticks(seconds * kTicksPerSecond); }
+
+    // Plays one whole game from game start, tapping a wrong answer as soon as each
+    // question shows (24 questions of 5 seconds each), and returns at game over.
+    void play_game_answering_wrong() {
+        correct_slot = 1;
+        engine_.sequence().play_from(44);
+        while (run_to_next_question_or_game_over() && engine_.shown() != 136) tap_slot(2);
+    }
+
+    Engine& engine() { return engine_; }
+    AppState& state() { return engine_.state(); }
+    View& view() { return engine_.view(); }
+    HostDriver& driver() { return driver_; }
+    MemoryKeyValueStore& store() { return store_; }
+
+    int correct_slot = 1;
+    std::array<int, 16> questions_by_type{};
+    std::vector<int> asked_types;    // type of every question, in order
+    std::vector<int> spread_marks;   // spread entries set when each question was chosen
+
+private:
+    void stand_in_question(int type) {
+        AppState& s = engine_.state();
+        ++questions_by_type[type];
+        asked_types.push_back(type);
+        int marked = 0;
+        for (int t = 1; t <= 15; ++t) marked += s.questionsspread[t];
+        spread_marks.push_back(marked);
+        s.questiontext = "Question of type " + std::to_string(type);
+        for (int slot = 1; slot <= 4; ++slot) s.answers[slot] = "A" + std::to_string(slot);
+        s.answer = correct_slot;
+        question_start(engine_);
+    }
+
+    Xoshiro256 random_;
+    MemoryKeyValueStore store_;
+    Engine engine_;
+    HostDriver driver_;
+};
+
+}  // namespace globequiz::testing
