@@ -54,6 +54,10 @@ std::optional<SubjectCounter> subject_counter_of(int type) {
     }
 }
 
+void notify(Engine& e, Assessment result) {
+    if (EngineObserver* observer = e.observer()) observer->assessed(result);
+}
+
 void show_all_buttons_at(View& v, int picture) {
     for (int slot = 1; slot <= 4; ++slot) v.set_picture(kAnswerButtons[slot], picture);
 }
@@ -93,6 +97,7 @@ void assess_correct(Engine& e) {
     v.play("starsx", 2);
     v.play("starsx.starsxx", 2);
     v.set_text("totalscoreX.score", std::to_string(s.totalscore));
+    notify(e, Assessment::correct);
 }
 
 void assess_time_out(Engine& e) {
@@ -114,6 +119,7 @@ void assess_time_out(Engine& e) {
         show_all_buttons_at(v, kButtonAssessed);
         v.set_text("displayxxx.displayit", "Question time out");
     }
+    notify(e, s.gameend ? Assessment::game_timeout : Assessment::question_timeout);
     e.sequence().play_from(91);
 }
 
@@ -128,6 +134,7 @@ void assess_wrong(Engine& e) {
     v.set_text("displayxxx.displayit", "-5 seconds");
     show_correct_answer(e);
     v.set_picture(kCrossMarks[s.answergiven], kMarkShown);
+    notify(e, Assessment::wrong);
 }
 
 void assessment(Engine& e) {

@@ -7,6 +7,7 @@ namespace globequiz {
 void create_question_lists(AppState& state) {
     state.answers.assign(6, std::string());
     state.answersx.assign(6, std::string());
+    state.answerspop.assign(5, 0);
 }
 
 void question_start(Engine& engine) {
@@ -14,7 +15,8 @@ void question_start(Engine& engine) {
     engine.view().set_text(kQuestionText, s.questiontext);
     for (int slot = 1; slot <= 4; ++slot) engine.view().set_text(kAnswerTexts[slot], s.answers[slot]);
     engine.question_clock().start();
-    engine.sequence().stop();  // holds at the generator's own position
+    engine.sequence().stop();
+    if (EngineObserver* observer = engine.observer()) observer->question_shown();  // holds at the generator's own position
 }
 
 }  // namespace globequiz

@@ -1,24 +1,108 @@
 #include "records/game_over.h"
 
+#include <array>
+#include <string_view>
+
+#include "records/achievements.h"
+#include "records/records.h"
 #include "shell/engine.h"
 
-namespace globequiz {
+namespace globequiz::game_over {
 
 namespace {
 
+struct Rank {
+    std::int32_t above;
+    std::string_view title;
+};
+
+constexpr std::array<Rank, 9> kRanks{{
+    {700, "Legendary quizzer"},
+    {650, "Epic quizzer"},
+    {600, "Worldly wise"},
+    {550, "World class"},
+    {500, "Brain stormer"},
+    {400, "Smarty pants"},
+    {350, "Clever clogs"},
+    {300, "Above average"},
+    {200, "Average"},
+}};
+
+// The name that starts each category's line, categories 1 to 10 on line2 to line11.
+constexpr std::array<std::string_view, 11> kCategoryNames{
+    "",
+    "Flags of the world: ",
+    "World currencies: ",
+    "Famous people: ",
+    "Famous landmarks: ",
+    "Cities of the world: ",
+    "Global coordinates: ",
+    "Nations of the world: ",
+    "Global alliances: ",
+    "World sports: ",
+    "World studies: ",
+};
+
+void go_to(Engine& e, std::string_view button, int position) {
+    e.controls().detach(button);
+    e.sequence().stop_at(position);
+}
+
 void game_over(Engine& e) {
+    AppState& s = e.state();
+    View& v = e.view();
+    if (AdvertisingClient* ads = e.advertising()) ads->request_interstitial(e.settings().ad_interstitial_id);
+    if (!s.toggledx) {
+        if (s.totalscore > s.highestscore) {
+            s.highestscore = s.totalscore;
+            records::store_counter(s, e.store(), "highestscorex", s.highestscore);
+        }
+        if (s.answerscount > s.highestanswers) {
+            s.highestanswers = s.answerscount;
+            records::store_counter(s, e.store(), "highestanswersx", s.highestanswers);
+        }
+    }
     e.game_clock().stop();
     e.game_clock().reset();
     e.question_clock().stop();
     e.question_clock().reset();
-    e.state().timerrun = false;
+    s.timerrun = false;
+
+    s.titlename = rank_title(s.totalscore);
+    v.set_text("line1", "Total score: " + std::to_string(s.totalscore) + " : " + s.titlename);
+    for (int category = 1; category <= 10; ++category) {
+        const std::string line = "line" + std::to_string(category + 1);
+        const int correct = s.qutypeansweredcorrect[category];
+        const int asked = correct + s.qutypeansweredwrong[category];
+        const std::string name(kCategoryNames[category]);
+        v.set_text(line, name + "0/0");
+        if (asked > 0) {
+            v.set_text(line, name + std::to_string(correct) + "/" + std::to_string(asked) +
+                                 " correct. Scored " +
+                                 std::to_string(s.qutypeansweredscore[category]));
+        }
+    }
+    achievements::compute_levels(s);
+    v.set_picture("ach", 7);
+    v.set_text("ach.Buttontext.AnswerText", "Achievements");
+    e.controls().attach("ach", [&e] { go_to(e, "ach", 137); });
+    v.set_text("newgame.Buttontext.AnswerText", "Main menu");
+    e.controls().attach("newgame", [&e] { go_to(e, "newgame", 15); });
+    if (EngineObserver* observer = e.observer()) observer->game_over();
     e.sequence().stop();
 }
 
 }  // namespace
 
-void install_game_over(Engine& engine) {
+std::string rank_title(std::int32_t totalscore) {
+    for (const Rank& rank : kRanks) {
+        if (totalscore > rank.above) return std::string(rank.title);
+    }
+    return {};
+}
+
+void install(Engine& engine) {
     engine.sequence().set_script(136, [&engine] { game_over(engine); });
 }
 
-}  // namespace globequiz
+}  // namespace globequiz::game_over

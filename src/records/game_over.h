@@ -1,10 +1,23 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 namespace globequiz {
 
 class Engine;
 
-// The game-over position (136).
-void install_game_over(Engine& engine);
+struct GameOverState {
+    std::string titlename;  // rank title of the game just ended
+};
 
+namespace game_over {
+
+// The rank title of a total score: each threshold counts only when the score is above it.
+std::string rank_title(std::int32_t totalscore);
+
+// The game-over position (136).
+void install(Engine& engine);
+
+}  // namespace game_over
 }  // namespace globequiz

@@ -3,7 +3,10 @@
 #include "catalogue/catalogue.h"
 #include "play/play_state.h"
 #include "questions/question_state.h"
+#include "records/achievements.h"
+#include "records/game_over.h"
 #include "records/records.h"
+#include "screens/screen_state.h"
 #include "screens/subject_groups.h"
 #include "shell/shell_state.h"
 
@@ -17,6 +20,9 @@ struct AppState : ShellState,
                   QuestionState,
                   SubjectGroupState,
                   RecordsState,
+                  AchievementState,
+                  GameOverState,
+                  SplashState,
                   Catalogue {};
 
 }  // namespace globequiz

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "play/play_scripts.h"
+#include "questions/generators.h"
+#include "records/achievements.h"
 #include "records/game_over.h"
 #include "screens/screen_scripts.h"
 #include "shell/shell_scripts.h"
@@ -15,7 +17,9 @@ Engine::Engine(EngineServices services, EngineOptions options)
     install_shell_scripts(*this);
     install_play_scripts(*this);
     install_screen_scripts(*this);
-    install_game_over(*this);
+    game_over::install(*this);
+    achievements::install_screens(*this);
+    if (options_.question_generators) install_question_generators(*this);
 }
 
 void Engine::launch() {
@@ -47,6 +51,11 @@ void Engine::regain_foreground() {
 void Engine::on_foreground(std::function<void()> lose, std::function<void()> regain) {
     lose_foreground_ = std::move(lose);
     regain_foreground_ = std::move(regain);
+}
+
+void Engine::fail_startup(std::string message) {
+    if (!startup_error_) startup_error_ = std::move(message);
+    sequence_.stop();
 }
 
 CountdownTimer& Engine::question_clock() {

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/advertising_client.h"
+#include "platform/application_exit.h"
+#include "platform/content_source.h"
 #include "platform/key_value_store.h"
 #include "shell/app_state.h"
 #include "shell/controls.h"
@@ -20,10 +23,39 @@ namespace globequiz {
 inline constexpr int kTicksPerSecond = 25;
 inline constexpr Millis kTickMillis = 1000 / kTicksPerSecond;
 
+// The two advertising identifiers, the game's only settings.
+struct GameSettings {
+    std::string ad_application_id;
+    std::string ad_interstitial_id;
+};
+
 // What the host lends the engine. Everything outside the engine comes in through here.
+// The optional services may be null: without content the loading stages fill no tables
+// (tests that build their own tables), without an advertising client nothing is requested,
+// without an exit the close-app button does nothing.
 struct EngineServices {
     UniformSource& random;
     KeyValueStore& store;
+    ContentSource* content = nullptr;
+    AdvertisingClient* advertising = nullptr;
+    ApplicationExit* exit = nullptr;
+    GameSettings settings = {};
+};
+
+// How a question was assessed.
+enum class Assessment { correct, wrong, question_timeout, game_timeout };
+
+// Hooks for tools that watch a game (the headless player's trace). Called from inside the
+// engine's scripts; an observer must not drive the engine from them.
+class EngineObserver {
+public:
+    virtual ~EngineObserver() = default;
+    // A generator has shown its question and started the question clock.
+    virtual void question_shown() {}
+    // The assessment has scored the answer or time-out.
+    virtual void assessed(Assessment) {}
+    // The game-over summary is on show.
+    virtual void game_over() {}
 };
 
 struct EngineOptions {
@@ -68,6 +100,18 @@ public:
     const ScreenSequence& sequence() const { return sequence_; }
     TimerHub& timers() { return timers_; }
     KeyValueStore& store() { return services_.store; }
+    AdvertisingClient* advertising() { return services_.advertising; }
+    ApplicationExit* application_exit() { return services_.exit; }
+    ContentSource* content() { return services_.content; }
+    const GameSettings& settings() const { return services_.settings; }
+
+    void set_observer(EngineObserver* observer) { observer_ = observer; }
+    EngineObserver* observer() { return observer_; }
+
+    // The problem that stopped start-up (a broken content table), if any. The sequence
+    // holds at the loading stage that found it and the game does not start.
+    const std::optional<std::string>& startup_error() const { return startup_error_; }
+    void fail_startup(std::string message);
     const EngineOptions& options() const { return options_; }
 
     // Every random choice of the game.
@@ -89,6 +133,8 @@ private:
     Controls controls_;
     std::function<void()> lose_foreground_;
     std::function<void()> regain_foreground_;
+    EngineObserver* observer_ = nullptr;
+    std::optional<std::string> startup_error_;
     bool launched_ = false;
 };
 

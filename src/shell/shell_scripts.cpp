@@ -5,6 +5,7 @@
 #include "play/play_scripts.h"
 #include "questions/question_start.h"
 #include "records/records.h"
+#include "screens/screen_scripts.h"
 #include "shell/engine.h"
 
 namespace globequiz {
@@ -72,11 +73,16 @@ void startup_defaults(Engine& e) {
 void loading_stage_1(Engine& e) {
     create_play_lists(e.state());
     create_question_lists(e.state());
+    screens::set_up_splash(e);
 }
 
-void splash_position(Engine& e) {
-    records::load(e.state(), e.store());
-    e.sequence().stop();
+void loading_stage_2(Engine& e) {
+    if (AdvertisingClient* ads = e.advertising()) ads->initialise(e.settings().ad_application_id);
+}
+
+void loading_stage_5(Engine& e) {
+    e.state().changecount = 0;
+    e.state().continentnum = 0;
 }
 
 }  // namespace
@@ -85,7 +91,8 @@ void install_shell_scripts(Engine& engine) {
     ScreenSequence& seq = engine.sequence();
     seq.set_script(1, [&engine] { startup_defaults(engine); });
     seq.set_script(2, [&engine] { loading_stage_1(engine); });
-    seq.set_script(7, [&engine] { splash_position(engine); });
+    seq.set_script(3, [&engine] { loading_stage_2(engine); });
+    seq.set_script(6, [&engine] { loading_stage_5(engine); });
 }
 
 }  // namespace globequiz

@@ -1,0 +1,114 @@
+// Types 13 and 14: which of four countries belongs, or does not belong, to one of seven
+// alliances, shown with its emblem.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "questions/assembly.h"
+#include "questions/generators.h"
+#include "shell/engine.h"
+
+namespace globequiz::questions {
+
+namespace {
+
+// Wordings by alliance, in kind order: OPEC, NATO, UN Security Council permanent members,
+// European Union, Arab League, ASEAN, G8.
+const std::array<std::vector<std::string_view>, 7> kMemberWordings{{
+    {"Which of the following countries is a member of the OPEC oil cartel?",
+     "The OPEC oil cartel has which of the following countries as a member?",
+     "Which country is a member of the Organisation of the Petroleum Exporting Countries (OPEC)?",
+     "Which of these four countries is a member of OPEC?"},
+    {"Which of the following countries is a member of the NATO military alliance?",
+     "The NATO military alliance has which of the following countries as a member?",
+     "Which country belongs to the NATO military alliance?",
+     "Which of these four countries is a member of NATO?"},
+    {"Which of the following countries is a permanent member of the UN Security Council?",
+     "The UN Security Council has which of the following countries as a permanent member?",
+     "Which of these is a permanent member of the United Nations Security Council?"},
+    {"Which of the following countries is a member of the European Union?",
+     "The European Union has which of the following countries as a member?",
+     "Which country belongs to the European Union?"},
+    {"Which of the following countries is a member of the Arab League?",
+     "The Arab League has which of the following countries as a member?"},
+    {"Which of the following countries is a member of the ASEAN?",
+     "The ASEAN has which of the following countries as a member?",
+     "Which of these is a member of the Association of Southeast Asian Nations?"},
+    {"Which of the following is a member of the G8 (The eight wealthiest nations)?",
+     "The group of the eight wealthiest nations (G8) has which of the following as a member?",
+     "Which of these nations is a member of the G8 (Group of eight)?"},
+}};
+
+const std::array<std::vector<std::string_view>, 7> kNonMemberWordings{{
+    {"Which of the following countries does NOT belong to the OPEC oil cartel?",
+     "The OPEC oil cartel does NOT include which of these countries?",
+     "Which country is NOT a member of the Organisation of the Petroleum Exporting Countries (OPEC)?",
+     "Which of these four countries is NOT a member of OPEC?"},
+    {"Which of the following countries is NOT a member of the NATO military alliance?",
+     "The NATO military alliance EXCLUDES which of the following countries?",
+     "Which country does NOT belong to the NATO military alliance?",
+     "Which of these four nations is NOT a member of NATO?"},
+    {"Which of the following countries is NOT a permanent member of the UN Security Council?",
+     "Which of theses countries does the UN Security Council NOT have as a permanent member?",
+     "Which country is a NOT permanent member of the United Nations Security Council?"},
+    {"Which of the following countries is NOT a member of the European Union?",
+     "The European Union does NOT have which of the following countries as a member?",
+     "Which country does NOT belong to the European Union?"},
+    {"Which of the following countries is NOT a member of the Arab League?",
+     "The Arab League does NOT have which of the following countries as a member?"},
+    {"Which of the following countries is NOT a member of the Association of Southeast Asian Nations (ASEAN)?",
+     "The ASEAN does NOT have which of the following countries as a member?",
+     "Which country does NOT belong to the Association of Southeast Asian Nations (ASEAN)?"},
+    {"Which of the following is NOT a member of the G8 (The eight wealthiest nations)?",
+     "Which of these nations is NOT a member of the G8 (Group of eight)?"},
+}};
+
+// Renewal limits: a list is renewed when more rows than this are marked.
+constexpr std::array<int, 7> kMemberRenewalLimit{3, 4, 2, 4, 3, 3, 4};
+constexpr std::array<int, 7> kNonMemberRenewalLimit{4, 5, 2, 8, 4, 4, 6};
+
+struct Alliance {
+    const Column& members;
+    AskedList& asked;
+};
+
+Alliance alliance_of(AppState& s, int kind) {
+    switch (kind) {
+        case 1: return {s.allyopec, s.allyopecasked};
+        case 2: return {s.allynato, s.allynatoasked};
+        case 3: return {s.allyperun, s.allyperunasked};
+        case 4: return {s.allyeu, s.allyeuasked};
+        case 5: return {s.allyarab, s.allyarabasked};
+        case 6: return {s.allyasean, s.allyaseanasked};
+        default: return {s.allygoe, s.allygoeasked};
+    }
+}
+
+// Member questions want a "Y" row as the answer, non-member questions an "N" row; both
+// mark the same list, so their marks count towards each other's renewal.
+void alliance_question(Engine& e, bool members_wanted) {
+    AppState& s = e.state();
+    const int kind = choose_kind(e, 7);
+    select_picture(e, "emblemsx", 1 + kind);
+    const Alliance alliance = alliance_of(s, kind);
+    const std::string wanted = members_wanted ? "Y" : "N";
+    const auto is_wanted = [&](int r) { return alliance.members[r] == wanted; };
+    const int limit = (members_wanted ? kMemberRenewalLimit : kNonMemberRenewalLimit)[kind - 1];
+    const int r = asked_count_draw(e, alliance.asked, s.allytotal, limit, is_wanted);
+    const auto& wordings = (members_wanted ? kMemberWordings : kNonMemberWordings)[kind - 1];
+    s.questiontext = wordings[choose_wording(e, static_cast<int>(wordings.size())) - 1];
+    slot_choice(e, s.allyname[r]);
+    distractor_fill(e, s.allytotal, [&s](int c) -> const std::string& { return s.allyname[c]; },
+                    is_wanted);
+    question_start(e);
+}
+
+}  // namespace
+
+void install_alliance_questions(Engine& engine) {
+    engine.sequence().set_script(59, [&engine] { alliance_question(engine, true); });
+    engine.sequence().set_script(60, [&engine] { alliance_question(engine, false); });
+}
+
+}  // namespace globequiz::questions

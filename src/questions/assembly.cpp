@@ -1,0 +1,118 @@
+#include "questions/assembly.h"
+
+#include <cassert>
+
+#include "shell/engine.h"
+
+namespace globequiz::questions {
+
+int choose_kind(Engine& e, int kinds) {
+    e.state().randomD = e.randRange(1, kinds);
+    return e.state().randomD;
+}
+
+int choose_wording(Engine& e, int wordings) {
+    e.state().randomB = e.randRange(1, wordings);
+    return e.state().randomB;
+}
+
+int asked_draw(Engine& e, const AskedDraw& d) {
+    AppState& s = e.state();
+    AskedList& list = d.list;
+    assert(list.total() == d.total && "asked list and table sizes differ");
+    const auto meets = [&d](int row) { return !d.eligible || d.eligible(row); };
+    if (d.pre_mark) {
+        for (int row = 1; row <= d.total; ++row) {
+            if (!meets(row)) list.mark(row);
+        }
+    }
+    int unasked = 0;
+    for (int row = 1; row <= d.total; ++row) {
+        if (!list.marked(row) && (!d.count_eligible_only || meets(row))) ++unasked;
+    }
+    s.searchnum = unasked;
+    if (s.searchnum < d.threshold) list.clear();
+    s.whilex = 0;
+    for (;;) {
+        const int r = e.randRange(1, d.total);
+        ++s.whilex;
+        if (!list.marked(r) && meets(r)) {
+            list.mark(r);
+            s.randomA = r;
+            return r;
+        }
+        if (d.capped && s.whilex > kDrawCap) {
+            s.randomA = r;  // asked about although it is marked or ineligible; left as it is
+            return r;
+        }
+    }
+}
+
+int asked_count_draw(Engine& e, AskedList& list, int total, int limit, const RowTest& wanted) {
+    AppState& s = e.state();
+    s.searchnum = list.count_marked();
+    if (s.searchnum > limit) list.clear();
+    for (;;) {
+        const int r = e.randRange(1, total);
+        if (wanted(r) && !list.marked(r)) {
+            list.mark(r);
+            s.randomA = r;
+            return r;
+        }
+    }
+}
+
+int slot_choice(Engine& e, std::string correct) {
+    AppState& s = e.state();
+    for (int slot = 1; slot <= 4; ++slot) {
+        s.answers[slot].clear();
+        s.answersx[slot].clear();
+    }
+    s.answer = e.randRange(1, 4);
+    s.answers[s.answer] = std::move(correct);
+    return s.answer;
+}
+
+bool on_a_button(const Engine& e, std::string_view text) {
+    const AppState& s = e.state();
+    for (int slot = 1; slot <= 4; ++slot) {
+        if (s.answers[slot] == text) return true;
+    }
+    return false;
+}
+
+void distractor_fill(Engine& e, int total, const std::function<const std::string&(int row)>& text_of,
+                     const RowTest& rejects, bool capped) {
+    AppState& s = e.state();
+    for (int slot = 1; slot <= 4; ++slot) {
+        if (slot == s.answer) continue;
+        for (int draws = 1;; ++draws) {
+            const int c = e.randRange(1, total);
+            s.randomC = c;
+            const std::string& text = text_of(c);
+            const bool rejected = on_a_button(e, text) || (rejects && rejects(c));
+            if (!rejected || (capped && draws > kDrawCap)) {
+                s.answers[slot] = text;
+                break;
+            }
+        }
+    }
+}
+
+int leading_number(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        if (value < 1'000'000'000) value = value * 10 + (text[i] - '0');
+    }
+    return static_cast<int>(value);
+}
+
+char last_character(std::string_view text) { return text.empty() ? '\0' : text.back(); }
+
+void select_picture(Engine& e, std::string_view picture_set, int picture) {
+    e.view().set_picture(picture_set, picture);
+}
+
+}  // namespace globequiz::questions

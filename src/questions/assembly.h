@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "catalogue/asked_list.h"
+#include "questions/question_start.h"
+
+namespace globequiz {
+class Engine;
+}
+
+// The steps every question is built from: kind choice, asked draw, wording choice, slot
+// choice, distractor fill and question start. Each generator names its steps and their
+// parameters; the steps themselves live only here.
+namespace globequiz::questions {
+
+using RowTest = std::function<bool(int row)>;
+
+// More than this many draws ends a capped loop (at most kDrawCap + 1 draws are made).
+inline constexpr int kDrawCap = 5000;
+
+// Sub-kind choice: one of `kinds` kinds with equal chance (sets randomD).
+int choose_kind(Engine& e, int kinds);
+
+// Wording choice: one of `wordings` wordings with equal chance (sets randomB).
+int choose_wording(Engine& e, int wordings);
+
+struct AskedDraw {
+    AskedList& list;
+    int total;      // rows 1..total
+    int threshold;  // renewal when fewer unasked rows than this are counted
+    RowTest eligible = {};  // a condition the row asked about must meet, if any
+    // Eligible count: the count takes only unasked rows that meet the condition.
+    bool count_eligible_only = false;
+    // Pre-marking: before the count, every row that fails the condition is marked.
+    bool pre_mark = false;
+    // Capped: after more than kDrawCap draws the last row drawn is asked, unmarked.
+    bool capped = false;
+};
+
+// The asked draw: counts the unasked rows (searchnum), renews the list below the
+// threshold, then draws until an unasked row that meets the condition comes up, marks it
+// and returns it (randomA).
+int asked_draw(Engine& e, const AskedDraw& draw);
+
+// The asked-count renewal form: renews when more than `limit` rows are marked, then draws
+// until an unmarked row that meets `wanted` comes up, marks and returns it.
+int asked_count_draw(Engine& e, AskedList& list, int total, int limit, const RowTest& wanted);
+
+// Slot choice: empties answers[1..4] (and answersx[1..4]), puts `correct` on a random slot
+// (answer) and returns that slot.
+int slot_choice(Engine& e, std::string correct);
+
+// Distractor fill over rows 1..total: for each slot but the correct one, in slot order,
+// draws candidate rows (randomC) until one is accepted. A candidate's text is
+// `text_of(row)`; it is rejected when it equals an answer already on a button, or when
+// `rejects(row)` holds. With `capped`, a slot takes its candidate after more than kDrawCap
+// draws whatever the tests said.
+void distractor_fill(Engine& e, int total, const std::function<const std::string&(int row)>& text_of,
+                     const RowTest& rejects = {}, bool capped = false);
+
+// Whether `text` is already on one of the four buttons.
+bool on_a_button(const Engine& e, std::string_view text);
+
+// The whole number formed by the leading decimal digits of a text, after optional leading
+// spaces; 0 when there is none. A thousands separator ends the number.
+int leading_number(std::string_view text);
+
+// The last character of a text (for hemisphere letters); '\0' for the empty text.
+char last_character(std::string_view text);
+
+// Shows the picture of a picture set (the set itself stays as the layout shows it).
+void select_picture(Engine& e, std::string_view picture_set, int picture);
+
+}  // namespace globequiz::questions

@@ -1,0 +1,97 @@
+// Type 5: the country of a capital, the capital of a country, the country of a widely known
+// city, and which of four cities lies in a country.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "questions/assembly.h"
+#include "questions/generators.h"
+#include "shell/engine.h"
+
+namespace globequiz::questions {
+
+namespace {
+
+struct Wording {
+    std::string_view before;
+    std::string_view after;
+};
+using Wordings = std::array<Wording, 4>;
+
+constexpr Wordings kCountryOfCapital{{
+    {"", " is the capital of which of the following countries?"},
+    {"In which of the following countries is the capital city of ", "?"},
+    {"Which of these countries has ", " as its capital?"},
+    {"The capital city of ", " is in which of these countries?"},
+}};
+
+constexpr Wordings kCapitalOfCountry{{
+    {"", " has which of the following cities as its capital?"},
+    {"Which of the following cities is the capital of ", "?"},
+    {"Name the capital city of ", "."},
+    {"Which of these cities does ", " have as its capital?"},
+}};
+
+constexpr Wordings kCountryOfCity{{
+    {"", " is in which of the following countries?"},
+    {"Which of the following countries is home to the city of ", "?"},
+    {"Name the country which has ", " as one of its cities."},
+    {"The city of ", " can be found in which of these countries?"},
+}};
+
+constexpr Wordings kCityInCountry{{
+    {"", " is home to which of the following cities?"},
+    {"Which of the following cities is in ", "?"},
+    {"Name the city which can be found in ", "."},
+    {"Which of these four cities can be found in ", "?"},
+}};
+
+std::string worded(Engine& e, const Wordings& wordings, const std::string& value) {
+    const Wording& w = wordings[choose_wording(e, 4) - 1];
+    return std::string(w.before) + value + std::string(w.after);
+}
+
+const std::string& at(const Column& column, int row) { return column[row]; }
+
+void capital_question(Engine& e) {
+    AppState& s = e.state();
+    const int kind = choose_kind(e, 4);
+    if (kind == 1 || kind == 2) {
+        AskedList& asked = kind == 1 ? s.capitalscountryasked : s.capitalsnameasked;
+        const Column& given = kind == 1 ? s.capitalsname : s.capitalscountry;
+        const Column& answers = kind == 1 ? s.capitalscountry : s.capitalsname;
+        const int row = asked_draw(e, {.list = asked, .total = s.capitalstotal, .threshold = 10});
+        s.questiontext = worded(e, kind == 1 ? kCountryOfCapital : kCapitalOfCountry, given[row]);
+        slot_choice(e, answers[row]);
+        distractor_fill(e, s.capitalstotal, [&answers](int c) -> const std::string& { return at(answers, c); });
+    } else {
+        // Only the widely known cities are asked about; every city can be a wrong answer.
+        AskedList& asked = kind == 3 ? s.coordcountriesasked : s.coordcitiesasked;
+        const int row = asked_draw(e, {.list = asked,
+                                       .total = s.coordtotal,
+                                       .threshold = 50,
+                                       .eligible = [&s](int r) { return s.coordcitiesx[r] == "x"; },
+                                       .capped = true});
+        if (kind == 3) {
+            s.questiontext = worded(e, kCountryOfCity, s.coordcities[row]);
+            slot_choice(e, s.coordcountries[row]);
+            distractor_fill(e, s.coordtotal, [&s](int c) -> const std::string& { return at(s.coordcountries, c); });
+        } else {
+            const std::string& country = s.coordcountries[row];
+            s.questiontext = worded(e, kCityInCountry, country);
+            slot_choice(e, s.coordcities[row]);
+            distractor_fill(
+                e, s.coordtotal, [&s](int c) -> const std::string& { return at(s.coordcities, c); },
+                [&s, &country](int c) { return s.coordcountries[c] == country; });
+        }
+    }
+    question_start(e);
+}
+
+}  // namespace
+
+void install_capital_questions(Engine& engine) {
+    engine.sequence().set_script(51, [&engine] { capital_question(engine); });
+}
+
+}  // namespace globequiz::questions

@@ -1,0 +1,93 @@
+// Type 7: the coordinates of a widely known city, marked on the world map; which of four
+// widely known cities lies there. The wrong cities lie in other countries and well away in
+// longitude, so the dot tells them apart.
+#include "questions/coordinate_questions.h"
+
+#include <array>
+#include <cstdlib>
+#include <string>
+
+#include "questions/assembly.h"
+#include "questions/generators.h"
+#include "shell/engine.h"
+
+namespace globequiz::questions {
+
+namespace {
+
+constexpr int kEquatorY = 182;
+constexpr int kPrimeMeridianX = 271;
+// Too close in longitude to be told apart from the dot: scaled degrees strictly within 8.
+constexpr int kLongitudeMargin = 8;
+
+void coordinate_question(Engine& e) {
+    AppState& s = e.state();
+    const auto marked = [&s](int r) { return s.coordcitiesx[r] == "x"; };
+    const int row = asked_draw(e, {.list = s.citieslatitudeasked,
+                                   .total = s.coordtotal,
+                                   .threshold = 400,
+                                   .eligible = marked,
+                                   .capped = true});
+    const std::string& lat = s.coordlatitudes[row];
+    const std::string& lon = s.coordlongitudes[row];
+    if (choose_wording(e, 2) == 1) {
+        s.questiontext = "Which of these widely known cities has a latitude of " + lat +
+                         " and a longitude of " + lon + "?";
+    } else {
+        s.questiontext = "Which widely known city can be found at latitude " + lat +
+                         ", longitude " + lon + "?";
+    }
+    const int slot = slot_choice(e, s.coordcities[row]);
+    s.answersx[slot] = s.coordcountries[row];
+
+    const MapPosition spot = map_position(lat, lon);
+    s.latitude = spot.y;
+    s.longitude = spot.x;
+    s.ixx = spot.scaled_longitude;
+    View& v = e.view();
+    v.move_to("latitudelinex", v.get("latitudelinex").x, spot.y);
+    v.move_to("longitudeliney", spot.x, v.get("longitudeliney").y);
+    v.move_to("mapdotx", spot.x, spot.y);
+
+    for (int wrong = 1; wrong <= 4; ++wrong) {
+        if (wrong == s.answer) continue;
+        for (;;) {
+            const int c = e.randRange(1, s.coordtotal);
+            s.randomC = c;
+            const bool too_close =
+                std::abs(scaled_longitude(s.coordlongitudes[c]) - spot.scaled_longitude) <
+                kLongitudeMargin;
+            bool same_country = false;
+            for (int k = 1; k <= 4; ++k) same_country = same_country || s.answersx[k] == s.coordcountries[c];
+            if (too_close || !marked(c) || on_a_button(e, s.coordcities[c]) || same_country) continue;
+            s.answers[wrong] = s.coordcities[c];
+            s.answersx[wrong] = s.coordcountries[c];
+            break;
+        }
+    }
+    question_start(e);
+}
+
+}  // namespace
+
+int scaled_longitude(std::string_view longitude_text) {
+    // degrees * 0.83 with the fraction cut off, in whole numbers to stay exact.
+    return leading_number(longitude_text) * 83 / 100;
+}
+
+MapPosition map_position(std::string_view latitude_text, std::string_view longitude_text) {
+    MapPosition p;
+    const int lat = leading_number(latitude_text) * 81 / 100;
+    p.scaled_longitude = scaled_longitude(longitude_text);
+    p.y = last_character(latitude_text) == 'S' ? kEquatorY + lat : kEquatorY - lat;
+    // Anything but an east letter counts as west, so the prime meridian's "E/W" is west.
+    p.x = last_character(longitude_text) == 'E' ? kPrimeMeridianX + p.scaled_longitude
+                                                : kPrimeMeridianX - p.scaled_longitude;
+    return p;
+}
+
+void install_coordinate_questions(Engine& engine) {
+    engine.sequence().set_script(53, [&engine] { coordinate_question(engine); });
+}
+
+}  // namespace globequiz::questions

@@ -1,0 +1,64 @@
+// Type 6: the currency of a country, or the country that uses a currency. Many countries
+// share a currency, so the country kind never offers another country that uses it.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "questions/assembly.h"
+#include "questions/generators.h"
+#include "shell/engine.h"
+
+namespace globequiz::questions {
+
+namespace {
+
+struct Wording {
+    std::string_view before;
+    std::string_view after;
+};
+
+constexpr std::array<Wording, 5> kCurrencyOfCountry{{
+    {"", " uses which of the following currencies?"},
+    {"Which of the following currencies is used by ", "?"},
+    {"Name the currency of ", "."},
+    {"Which monetary unit does ", " use?"},
+    {"", " uses which of these four currencies?"},
+}};
+
+constexpr std::array<Wording, 4> kCountryOfCurrency{{
+    {"Which of the following countries uses ", " as its currency?"},
+    {"Name the country that has ", " as its native currency."},
+    {"The monetary unit, ", ", is used in which of these countries?"},
+    {"Which of these four countries has ", " as its currency?"},
+}};
+
+void currency_question(Engine& e) {
+    AppState& s = e.state();
+    const int kind = choose_kind(e, 2);
+    if (kind == 1) {
+        const int row = asked_draw(e, {.list = s.currencyasked, .total = s.currencytotal, .threshold = 10});
+        const Wording& w = kCurrencyOfCountry[choose_wording(e, 5) - 1];
+        s.questiontext = std::string(w.before) + s.currencycountry[row] + std::string(w.after);
+        slot_choice(e, s.currency[row]);
+        distractor_fill(e, s.currencytotal, [&s](int c) -> const std::string& { return s.currency[c]; });
+    } else {
+        const int row =
+            asked_draw(e, {.list = s.currencycountryasked, .total = s.currencytotal, .threshold = 10});
+        const std::string& money = s.currency[row];
+        const Wording& w = kCountryOfCurrency[choose_wording(e, 4) - 1];
+        s.questiontext = std::string(w.before) + money + std::string(w.after);
+        slot_choice(e, s.currencycountry[row]);
+        distractor_fill(
+            e, s.currencytotal, [&s](int c) -> const std::string& { return s.currencycountry[c]; },
+            [&s, &money](int c) { return s.currency[c] == money; });
+    }
+    question_start(e);
+}
+
+}  // namespace
+
+void install_currency_questions(Engine& engine) {
+    engine.sequence().set_script(52, [&engine] { currency_question(engine); });
+}
+
+}  // namespace globequiz::questions

@@ -1,0 +1,72 @@
+// Types 1 and 2 show a flag, type 8 a country's outline, and ask whose it is.
+#include <array>
+#include <string_view>
+
+#include "questions/assembly.h"
+#include "questions/generators.h"
+#include "shell/engine.h"
+
+namespace globequiz::questions {
+
+namespace {
+
+using Wordings = std::array<std::string_view, 5>;
+
+constexpr Wordings kFlagNationWordings{
+    "Which of these four nations does this flag belong to?",
+    "Name the nation which this flag belongs to.",
+    "Which of these four nations has this as their flag?",
+    "Which nation does this flag belong to?",
+    "Which nation has this as their flag?",
+};
+
+constexpr Wordings kFlagCountryWordings{
+    "Which of these four countries does this flag belong to?",
+    "Name the country which this flag belongs to.",
+    "Which of these four countries has this as their flag?",
+    "Which country does this flag belong to?",
+    "Which country has this flag?",
+};
+
+constexpr Wordings kShapeWordings{
+    "Which of the following countries is depicted here?",
+    "Do you recognise this country by its shape?",
+    "Which country has this distinct shape?",
+    "Which of these four countries has this unique shape?",
+    "Name the country with this distinct shape.",
+};
+
+// One picture, five wordings, wrong answers from the same column.
+void picture_question(Engine& e, const Column& names, AskedList& asked, int total,
+                      int threshold, std::string_view picture_set, const Wordings& wordings) {
+    AppState& s = e.state();
+    const int row = asked_draw(e, {.list = asked, .total = total, .threshold = threshold});
+    select_picture(e, picture_set, row);
+    s.questiontext = wordings[choose_wording(e, 5) - 1];
+    slot_choice(e, names[row]);
+    distractor_fill(e, total, [&names](int c) -> const std::string& { return names[c]; });
+    question_start(e);
+}
+
+}  // namespace
+
+void install_flag_questions(Engine& engine) {
+    ScreenSequence& seq = engine.sequence();
+    seq.set_script(47, [&engine] {
+        AppState& s = engine.state();
+        picture_question(engine, s.flagname, s.flagasked, s.flagtotal, 10, "FlagsloadMov",
+                         kFlagNationWordings);
+    });
+    seq.set_script(48, [&engine] {
+        AppState& s = engine.state();
+        picture_question(engine, s.flagname, s.flagasked, s.flagtotal, 10, "FlagsloadMov",
+                         kFlagCountryWordings);
+    });
+    seq.set_script(54, [&engine] {
+        AppState& s = engine.state();
+        picture_question(engine, s.shapename, s.shapenameasked, s.shapetotal, 6, "Shapes",
+                         kShapeWordings);
+    });
+}
+
+}  // namespace globequiz::questions

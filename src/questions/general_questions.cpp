@@ -1,0 +1,166 @@
+// Type 15: six kinds of general-knowledge question: numbers, moons, the home of a creature,
+// company or martial art, general questions with their own answers, Roman numerals and
+// "What" definitions.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "questions/assembly.h"
+#include "questions/generators.h"
+#include "shell/engine.h"
+
+namespace globequiz::questions {
+
+namespace {
+
+constexpr int kEarthRow = 3;
+constexpr int kFirstRomanNumber = 182;
+constexpr int kLastRomanNumber = 4999;
+
+void numeric_question(Engine& e) {
+    AppState& s = e.state();
+    const auto& table = s.randommany;
+    const int a = asked_draw(e, {.list = s.randommanyasked, .total = s.randommanytotal, .threshold = 6, .capped = true});
+    s.questiontext = table[a][0] + "?";
+    slot_choice(e, table[a][1]);
+    // Wrong answers are other questions' answers that lie within this row's bounds.
+    const int low = leading_number(table[a][2]);
+    const int high = leading_number(table[a][3]);
+    distractor_fill(
+        e, s.randommanytotal, [&table](int c) -> const std::string& { return table[c][1]; },
+        [&table, low, high](int c) {
+            const int value = leading_number(table[c][1]);
+            return value < low || value > high;
+        });
+}
+
+void moons_question(Engine& e) {
+    AppState& s = e.state();
+    const auto& planets = s.planets;
+    const int total = static_cast<int>(planets.size()) - 1;
+    int r = 0;
+    do {
+        r = e.randRange(1, total);
+    } while (r == kEarthRow);
+    s.randomA = r;
+    s.questiontext = "How many moons does " + planets[r][0] + " have?";
+    slot_choice(e, planets[r][1]);
+    distractor_fill(
+        e, total, [&planets](int c) -> const std::string& { return planets[c][1]; },
+        [](int c) { return c == kEarthRow; });
+}
+
+void home_question(Engine& e) {
+    AppState& s = e.state();
+    const auto& table = s.random;
+    const int a = asked_draw(e, {.list = s.randomasked, .total = s.randomtotal, .threshold = 6, .capped = true});
+    const std::string& kind = table[a][0];
+    const std::string& item = table[a][1];
+    if (kind == "Creature") {
+        s.questiontext = choose_wording(e, 2) == 1
+                             ? "Of which nation or area is the " + item + " a native creature?"
+                             : "The " + item + " is native to which of the following nations or areas?";
+    } else if (kind == "Company") {
+        switch (choose_wording(e, 3)) {
+            case 1: s.questiontext = "In which country is the corporation, " + item + ", headquartered?"; break;
+            case 2:
+                s.questiontext = "The multi-national company, " + item +
+                                 ", has its headquarters in which of the following countries?";
+                break;
+            default: s.questiontext = "The global company, " + item + ", is based in which of these countries?"; break;
+        }
+    } else {
+        switch (choose_wording(e, 3)) {
+            case 1: s.questiontext = "From which country did the Martial Art, " + item + ", originate?"; break;
+            case 2:
+                s.questiontext = "The Martial Art, " + item + ", originated in which of the following countries?";
+                break;
+            default:
+                s.questiontext = "The Martial Art, " + item + ", was originally developed in which of these countries?";
+                break;
+        }
+    }
+    const std::string& home = table[a][2];
+    slot_choice(e, home);
+    // Wrong answers are nation names, those of nations on no one continent included.
+    const auto& nation = s.nation;
+    distractor_fill(
+        e, s.nationtotal, [&nation](int c) -> const std::string& { return nation[c][0]; },
+        [&nation, &home](int c) { return nation[c][0] == home; });
+}
+
+void general_question(Engine& e) {
+    AppState& s = e.state();
+    const auto& row_table = s.randomgen;
+    const int a = asked_draw(e, {.list = s.randomgenasked, .total = s.randomgentotal, .threshold = 8, .capped = true});
+    s.questiontext = row_table[a][0];
+    slot_choice(e, row_table[a][1]);
+    // The row's own three wrong answers fill the other slots in random order.
+    distractor_fill(e, 4, [&row_table, a](int cell) -> const std::string& { return row_table[a][cell]; });
+}
+
+std::string roman_numeral(const AppState& s, int number) {
+    std::string digits = std::to_string(number);
+    if (digits.size() == 3) digits.insert(0, "0");
+    return s.roman1000[digits[0] - '0'] + s.roman100[digits[1] - '0'] + s.roman10[digits[2] - '0'] +
+           s.roman1[digits[3] - '0'];
+}
+
+void roman_question(Engine& e) {
+    AppState& s = e.state();
+    const int number = e.randRange(kFirstRomanNumber, kLastRomanNumber);
+    s.randomA = number;
+    s.questiontext =
+        choose_wording(e, 2) == 1
+            ? "Which of the following strings of Roman numerals corresponds to the number, " +
+                  std::to_string(number) + "?"
+            : "Which of the following corresponds to the number, " + std::to_string(number) +
+                  ", in Roman numerals?";
+    slot_choice(e, "");
+    for (int slot = 1; slot <= 4; ++slot) s.answerspop[slot] = 0;
+    s.answerspop[s.answer] = number;
+    for (int slot = 1; slot <= 4; ++slot) {
+        if (slot == s.answer) continue;
+        int m = 0;
+        bool taken = true;
+        while (taken) {
+            m = e.randRange(kFirstRomanNumber, kLastRomanNumber);
+            taken = false;
+            for (int k = 1; k <= 4; ++k) taken = taken || s.answerspop[k] == m;
+        }
+        s.answerspop[slot] = m;
+    }
+    for (int slot = 1; slot <= 4; ++slot) {
+        s.roman = roman_numeral(s, s.answerspop[slot]);
+        s.answers[slot] = s.roman;
+    }
+}
+
+void what_question(Engine& e) {
+    AppState& s = e.state();
+    const auto& table = s.randomwhat;
+    const int a = asked_draw(e, {.list = s.randomwhatasked, .total = s.randomwhattotal, .threshold = 8, .capped = true});
+    s.questiontext = "What " + table[a][0] + "?";
+    slot_choice(e, table[a][1]);
+    distractor_fill(e, s.randomwhattotal, [&table](int c) -> const std::string& { return table[c][1]; });
+}
+
+void general_knowledge_question(Engine& e) {
+    switch (choose_kind(e, 6)) {
+        case 1: numeric_question(e); break;
+        case 2: moons_question(e); break;
+        case 3: home_question(e); break;
+        case 4: general_question(e); break;
+        case 5: roman_question(e); break;
+        default: what_question(e); break;
+    }
+    question_start(e);
+}
+
+}  // namespace
+
+void install_general_questions(Engine& engine) {
+    engine.sequence().set_script(61, [&engine] { general_knowledge_question(engine); });
+}
+
+}  // namespace globequiz::questions

@@ -1,0 +1,84 @@
+// Type 3: a landmark's photograph, asking for its name, its area or city, or its country.
+// A landmark marked "named" is never named in the text: its name would give the answer
+// away, so those rows are asked through the photograph alone.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "questions/assembly.h"
+#include "questions/generators.h"
+#include "shell/engine.h"
+
+namespace globequiz::questions {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kNameWordings{
+    "Name this famous world landmark.",
+    "Which famous landmark is depicted in this photograph?",
+    "This is a photograph of which of the following landmarks?",
+    "Which of the following landmarks is shown in this photo?",
+    "What is the name of this famous world landmark?",
+};
+
+// A wording with its photograph form and, where it has one, its named form: the text
+// before and after the landmark's name.
+struct PlaceWording {
+    std::string_view photograph;
+    std::string_view named_before;
+    std::string_view named_after;  // empty named_before: no named form
+};
+
+constexpr std::array<PlaceWording, 3> kCityWordings{{
+    {"Which area or city is home to the landmark in this photograph?",
+     "Which area or city is home to the landmark, ", "?"},
+    {"This landmark is in which of the following areas or cities?", "The landmark, ",
+     ", is in which of the following areas or cities?"},
+    {"In which area or city can this famous landmark be found?",
+     "In which area or city can the famous world landmark, ", ", be found?"},
+}};
+
+constexpr std::array<PlaceWording, 4> kCountryWordings{{
+    {"In which country is this famous world landmark?",
+     "In which country is the famous world landmark, ", "?"},
+    {"Which country is home to the landmark in this photograph?", "", ""},
+    {"This landmark is in which of the following countries?", "The landmark, ",
+     ", is in which of the following countries?"},
+    {"In which country can this famous landmark be found?",
+     "In which country can the famous world landmark, ", ", be found?"},
+}};
+
+std::string place_text(const PlaceWording& w, const AppState& s, int row) {
+    if (w.named_before.empty() || s.landmarknamed[row] == "named") return std::string(w.photograph);
+    return std::string(w.named_before) + s.landmarkname[row] + std::string(w.named_after);
+}
+
+void landmark_question(Engine& e) {
+    AppState& s = e.state();
+    const int kind = choose_kind(e, 3);
+    AskedList& asked = kind == 1   ? s.landmarkcityasked
+                       : kind == 2 ? s.landmarknameasked
+                                   : s.landmarkcountryasked;
+    const Column& column = kind == 1 ? s.landmarkcity : kind == 2 ? s.landmarkname : s.landmarkcountry;
+    const int row = asked_draw(
+        e, {.list = asked, .total = s.landmarktotal, .threshold = 6, .capped = true});
+    select_picture(e, "LandmarksloadMov", row);
+    if (kind == 1) {
+        s.questiontext = place_text(kCityWordings[choose_wording(e, 3) - 1], s, row);
+    } else if (kind == 2) {
+        s.questiontext = kNameWordings[choose_wording(e, 5) - 1];
+    } else {
+        s.questiontext = place_text(kCountryWordings[choose_wording(e, 4) - 1], s, row);
+    }
+    slot_choice(e, column[row]);
+    distractor_fill(e, s.landmarktotal, [&column](int c) -> const std::string& { return column[c]; });
+    question_start(e);
+}
+
+}  // namespace
+
+void install_landmark_questions(Engine& engine) {
+    engine.sequence().set_script(49, [&engine] { landmark_question(engine); });
+}
+
+}  // namespace globequiz::questions

@@ -1,0 +1,141 @@
+// Type 9 asks about continents, type 10 about land borders, both over the nation table.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "questions/assembly.h"
+#include "questions/generators.h"
+#include "shell/engine.h"
+
+namespace globequiz::questions {
+
+namespace {
+
+constexpr int kName = 0;
+constexpr int kContinent = 1;
+constexpr int kFirstNeighbour = 2;
+constexpr int kLastNeighbour = 8;
+
+enum class Piece { name, continent, adjective };
+
+// A wording: fixed text, a value, fixed text, e.g. "The ", adjective, " continent ...".
+struct Wording {
+    std::string_view before;
+    Piece piece;
+    std::string_view after;
+};
+
+constexpr std::array<std::array<Wording, 3>, 3> kContinentWordings{{
+    {{{"In which continent is the nation of ", Piece::name, "?"},
+      {"In which of the following continents is the nation of ", Piece::name, "?"},
+      {"The nation of ", Piece::name, " lies in which of the following continents?"}}},
+    {{{"Which of the following nations is NOT on the ", Piece::adjective, " continent?"},
+      {"Which of these nations does NOT lie in ", Piece::continent, "?"},
+      {"The ", Piece::adjective, " continent does NOT contain which of the following nations?"}}},
+    {{{"Which of the following nations is on the ", Piece::adjective, " continent?"},
+      {"Which of these nations lies in ", Piece::continent, "?"},
+      {"The ", Piece::adjective, " continent contains which of the following nations?"}}},
+}};
+
+void continent_question(Engine& e) {
+    AppState& s = e.state();
+    const auto& nation = s.nation;
+    const auto placed = [&nation](int r) { return nation[r][kContinent] != "X"; };
+    const int kind = choose_kind(e, 3);
+    const int a = asked_draw(e, {.list = s.nationcontasked,
+                                 .total = s.nationtotal,
+                                 .threshold = 10,
+                                 .eligible = placed,
+                                 .pre_mark = true});
+    const std::string& continent = nation[a][kContinent];
+
+    std::string correct;
+    if (kind == 1) {
+        correct = continent;
+    } else if (kind == 2) {
+        // The odd one out: a nation on another continent.
+        int odd = 0;
+        for (int draws = 1;; ++draws) {
+            odd = e.randRange(1, s.nationtotal);
+            if ((placed(odd) && nation[odd][kContinent] != continent) || draws > kDrawCap) break;
+        }
+        s.randomE = odd;
+        correct = nation[odd][kName];
+    } else {
+        correct = nation[a][kName];
+    }
+
+    s.continentnum = 0;
+    for (int k = 1; k <= 5; ++k) {
+        if (s.nationcont[k] == continent) {
+            s.continentnum = k;
+            break;
+        }
+    }
+    // Without a known continent there is no adjective: wording 2 names the continent.
+    const int wording = s.continentnum == 0 ? 2 : choose_wording(e, 3);
+    const Wording& w = kContinentWordings[kind - 1][wording - 1];
+    const std::string& value = w.piece == Piece::name        ? nation[a][kName]
+                               : w.piece == Piece::continent ? continent
+                                                             : s.nationcontx[s.continentnum];
+    s.questiontext = std::string(w.before) + value + std::string(w.after);
+
+    slot_choice(e, correct);
+    if (kind == 1) {
+        // Each wrong continent comes up as often as it has nations.
+        distractor_fill(
+            e, s.nationtotal, [&nation](int c) -> const std::string& { return nation[c][kContinent]; },
+            [&](int c) { return !placed(c); });
+    } else {
+        const bool same_continent_wanted = kind == 2;
+        distractor_fill(
+            e, s.nationtotal, [&nation](int c) -> const std::string& { return nation[c][kName]; },
+            [&](int c) {
+                return !placed(c) || ((nation[c][kContinent] == continent) != same_continent_wanted);
+            });
+    }
+    question_start(e);
+}
+
+void border_question(Engine& e) {
+    AppState& s = e.state();
+    const auto& nation = s.nation;
+    const int a = asked_draw(e, {.list = s.nationborasked,
+                                 .total = s.nationtotal,
+                                 .threshold = 20,
+                                 .eligible = [&nation](int r) { return nation[r][kFirstNeighbour] != "N"; },
+                                 .count_eligible_only = true});
+    int last = kLastNeighbour;
+    for (int cell = kFirstNeighbour + 1; cell <= kLastNeighbour; ++cell) {
+        if (nation[a][cell] == "N") {
+            last = cell - 1;
+            break;
+        }
+    }
+    s.randomE = e.randRange(kFirstNeighbour, last);
+    const std::string& name = nation[a][kName];
+    s.questiontext = choose_wording(e, 2) == 1
+                         ? "Which of these nations borders with " + name + "?"
+                         : "Which of the following nations shares a border with " + name + "?";
+    slot_choice(e, nation[a][s.randomE]);
+    distractor_fill(
+        e, s.nationtotal, [&nation](int c) -> const std::string& { return nation[c][kName]; },
+        [&](int c) {
+            const std::string& candidate = nation[c][kName];
+            if (candidate == name) return true;
+            for (int cell = kFirstNeighbour; cell <= kLastNeighbour; ++cell) {
+                if (nation[a][cell] == candidate) return true;
+            }
+            return false;
+        });
+    question_start(e);
+}
+
+}  // namespace
+
+void install_nation_questions(Engine& engine) {
+    engine.sequence().set_script(55, [&engine] { continent_question(engine); });
+    engine.sequence().set_script(56, [&engine] { border_question(engine); });
+}
+
+}  // namespace globequiz::questions

@@ -1,0 +1,65 @@
+// Type 4: a famous person, asking for the year, city or country of their birth.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "questions/assembly.h"
+#include "questions/generators.h"
+#include "shell/engine.h"
+
+namespace globequiz::questions {
+
+namespace {
+
+// Text before and after "F, P" (what the person is famous as, then the name).
+struct Wording {
+    std::string_view before;
+    std::string_view after;
+};
+
+constexpr std::array<Wording, 3> kYearWordings{{
+    {"The ", ", was born in which of the following years?"},
+    {"In which year was the ", ", born?"},
+    {"In which of the following years was the ", ", born?"},
+}};
+
+constexpr std::array<Wording, 4> kCityWordings{{
+    {"The ", ", was born in which of the following cities?"},
+    {"In which city was the ", ", born?"},
+    {"In which of the following cities was the ", ", born?"},
+    {"Where was the ", ", born."},
+}};
+
+constexpr std::array<Wording, 4> kCountryWordings{{
+    {"The ", ", was born in which of the following countries?"},
+    {"Choose the country in which the ", ", was born."},
+    {"In which of the following countries was the ", ", born."},
+    {"Where was the ", ", born."},
+}};
+
+void person_question(Engine& e) {
+    AppState& s = e.state();
+    const int kind = choose_kind(e, 3);
+    AskedList& asked = kind == 1   ? s.peoplebornasked
+                       : kind == 2 ? s.peoplecityasked
+                                   : s.peoplecountryasked;
+    const Column& column = kind == 1 ? s.personborn : kind == 2 ? s.personcity : s.personcountry;
+    const int row = asked_draw(e, {.list = asked, .total = s.persontotal, .threshold = 6});
+    const Wording& w = kind == 1   ? kYearWordings[choose_wording(e, 3) - 1]
+                       : kind == 2 ? kCityWordings[choose_wording(e, 4) - 1]
+                                   : kCountryWordings[choose_wording(e, 4) - 1];
+    s.questiontext = std::string(w.before) + s.personfamous[row] + ", " + s.personname[row] +
+                     std::string(w.after);
+    slot_choice(e, column[row]);
+    // Years are compared as texts, like every other answer.
+    distractor_fill(e, s.persontotal, [&column](int c) -> const std::string& { return column[c]; });
+    question_start(e);
+}
+
+}  // namespace
+
+void install_people_questions(Engine& engine) {
+    engine.sequence().set_script(50, [&engine] { person_question(engine); });
+}
+
+}  // namespace globequiz::questions

@@ -1,0 +1,142 @@
+// Type 11: host cities and countries of the Olympic Games, and the Football World Cup's
+// winners, years, hosts and final scores.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "questions/assembly.h"
+#include "questions/generators.h"
+#include "shell/engine.h"
+
+namespace globequiz::questions {
+
+namespace {
+
+constexpr int kLastSummerRow = 26;
+// Only rows 13-26 and 33-46 are asked about; the others serve as wrong answers only.
+constexpr int kFirstAskedRow = 13;
+constexpr int kUnaskedWinterFirst = 27;
+constexpr int kUnaskedWinterLast = 32;
+constexpr int kOlympicRenewal = 8;
+
+struct Wording {
+    std::string_view before;
+    std::string_view after;  // comes after year, " ", type
+};
+
+constexpr std::array<Wording, 3> kCityWordings{{
+    {"Which of the following cities hosted the ", "Olympic Games?"},
+    {"In which city was the ", "Olympics held?"},
+    {"Where did the ", "Olympics take place?"},
+}};
+constexpr std::array<Wording, 3> kCountryWordings{{
+    {"Which of the following countries hosted the ", "Olympic Games?"},
+    {"In which country was the ", "Olympics held?"},
+    {"Where did the ", "Olympics take place?"},
+}};
+
+enum WorldCupCell { kYear = 0, kHost = 1, kWinner = 2, kWinnerScore = 3, kLoserScore = 4, kRunnerUp = 5 };
+
+void olympic_question(Engine& e, int kind) {
+    AppState& s = e.state();
+    View& v = e.view();
+    v.hide("Olympics.snowx");
+    AskedList& asked = kind == 1 ? s.olympiccitynameasked : s.olympiccountrynameasked;
+    const int total = s.olympiccitytotal;
+    s.searchnum = asked.count_unmarked(kFirstAskedRow, total);
+    if (s.searchnum < kOlympicRenewal) asked.clear();
+    int r = 0;
+    for (;;) {
+        r = e.randRange(kFirstAskedRow, total);
+        if (asked.marked(r)) continue;
+        if (r >= kUnaskedWinterFirst && r <= kUnaskedWinterLast) continue;
+        asked.mark(r);
+        break;
+    }
+    s.randomA = r;
+    if (r > kLastSummerRow) {
+        s.olympictype = "Winter ";
+        v.show("Olympics.snowx");
+    } else {
+        s.olympictype.clear();
+    }
+    v.set_text("Olympics.olympicdate", s.olympicdate[r]);
+    const Wording& w = (kind == 1 ? kCityWordings : kCountryWordings)[choose_wording(e, 3) - 1];
+    s.questiontext =
+        std::string(w.before) + s.olympicdate[r] + " " + s.olympictype + std::string(w.after);
+    const Column& column = kind == 1 ? s.olympiccityname : s.olympiccountryname;
+    slot_choice(e, column[r]);
+    distractor_fill(e, total, [&column](int c) -> const std::string& { return column[c]; });
+}
+
+void world_cup_question(Engine& e, int kind) {
+    AppState& s = e.state();
+    e.view().hide("Olympics");
+    const auto& cup = s.worldcup;
+    const int r = e.randRange(1, s.worldcuptotal);
+    s.randomA = r;
+    const auto& row = cup[r];
+    switch (kind) {
+        case 3:
+            s.questiontext = "Who won the " + row[kYear] + " World Cup Football held in " + row[kHost] + "?";
+            break;
+        case 4:
+        case 6:
+            s.questiontext = "In which year did " + row[kWinner] +
+                             " win the World Cup Football held in " + row[kHost] + "?";
+            break;
+        case 5:
+            s.questiontext = "In " + row[kYear] + ", " + row[kWinner] +
+                             ", won the Football World Cup. Where was the tournament held?";
+            break;
+        default:
+            s.questiontext = row[kWinner] + " beat " + row[kRunnerUp] + ", " + row[kWinnerScore] +
+                             " - " + row[kLoserScore] + ", to win which Football World Cup?";
+            break;
+    }
+    if (kind == 7) {
+        // Four different tournaments, told apart by year even where hosts repeat.
+        const int slot = slot_choice(e, row[kYear] + " in " + row[kHost]);
+        s.answersx[slot] = row[kYear];
+        for (int wrong = 1; wrong <= 4; ++wrong) {
+            if (wrong == s.answer) continue;
+            for (int draws = 1;; ++draws) {
+                const int c = e.randRange(1, s.worldcuptotal);
+                s.randomC = c;
+                bool same_year = false;
+                for (int k = 1; k <= 4; ++k) same_year = same_year || s.answersx[k] == cup[c][kYear];
+                if (!same_year || draws > kDrawCap) {
+                    s.answersx[wrong] = cup[c][kYear];
+                    s.answers[wrong] = cup[c][kYear] + " in " + cup[c][kHost];
+                    break;
+                }
+            }
+        }
+        return;
+    }
+    const int cell = kind == 3 ? kWinner : kind == 5 ? kHost : kYear;
+    slot_choice(e, row[cell]);
+    distractor_fill(
+        e, s.worldcuptotal, [&cup, cell](int c) -> const std::string& { return cup[c][cell]; }, {},
+        /*capped=*/true);
+}
+
+void sports_question(Engine& e) {
+    // Whenever the position is entered its layout shows the Olympic picture again.
+    e.view().show("Olympics");
+    const int kind = choose_kind(e, 7);
+    if (kind <= 2) {
+        olympic_question(e, kind);
+    } else {
+        world_cup_question(e, kind);
+    }
+    question_start(e);
+}
+
+}  // namespace
+
+void install_sports_questions(Engine& engine) {
+    engine.sequence().set_script(57, [&engine] { sports_question(engine); });
+}
+
+}  // namespace globequiz::questions

@@ -1,0 +1,48 @@
+// Type 12: what a field of study studies, or which field studies something.
+#include <string>
+
+#include "questions/assembly.h"
+#include "questions/generators.h"
+#include "shell/engine.h"
+
+namespace globequiz::questions {
+
+namespace {
+
+std::string capitalised(std::string text) {
+    // Field names begin with a lower-case ASCII letter; only that letter changes.
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
+void study_question(Engine& e) {
+    AppState& s = e.state();
+    const int kind = choose_kind(e, 2);
+    AskedList& asked = kind == 1 ? s.studydescriptionasked : s.studynameasked;
+    const int a = asked_draw(e, {.list = asked, .total = s.studytotal, .threshold = 10});
+    const std::string& name = s.studyname[a];
+    const std::string& description = s.studydescription[a];
+    if (kind == 1) {
+        switch (choose_wording(e, 3)) {
+            case 1: s.questiontext = "What is " + name + " a study of?"; break;
+            case 2: s.questiontext = "Which of the following is " + name + " a study of?"; break;
+            default: s.questiontext = capitalised(name) + " is the study of which of the following?"; break;
+        }
+    } else {
+        s.questiontext = choose_wording(e, 2) == 1
+                             ? "What is the study of " + description + " called?"
+                             : "Which of the following is the study of " + description + "?";
+    }
+    const Column& column = kind == 1 ? s.studydescription : s.studyname;
+    slot_choice(e, column[a]);
+    distractor_fill(e, s.studytotal, [&column](int c) -> const std::string& { return column[c]; });
+    question_start(e);
+}
+
+}  // namespace
+
+void install_study_questions(Engine& engine) {
+    engine.sequence().set_script(58, [&engine] { study_question(engine); });
+}
+
+}  // namespace globequiz::questions

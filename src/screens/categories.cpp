@@ -1,0 +1,73 @@
+// The categories screen: six subject groups switched off and on; category mode is decided
+// when the screen is left.
+#include <array>
+#include <string>
+
+#include "screens/screen_scripts.h"
+#include "shell/engine.h"
+
+namespace globequiz::screens {
+
+namespace {
+
+constexpr int kGroups = 6;
+constexpr int kToggleOn = 1;
+constexpr int kToggleOff = 2;
+
+bool& group_flag(AppState& s, int group) {
+    std::array<bool*, kGroups + 1> flags{nullptr,     &s.toggled1, &s.toggled2, &s.toggled3,
+                                         &s.toggled4, &s.toggled5, &s.toggled6};
+    return *flags[group];
+}
+
+std::string toggle_piece(int group) { return "togglex" + std::to_string(group); }
+
+void toggle_touched(Engine& e, int group) {
+    AppState& s = e.state();
+    bool& on = group_flag(s, group);
+    s.toggled = false;
+    if (on && !s.toggled) {
+        on = false;
+        s.toggled = true;
+        e.view().set_picture(toggle_piece(group), kToggleOff);
+    }
+    if (!on && !s.toggled) {
+        on = true;
+        s.toggled = true;
+        e.view().set_picture(toggle_piece(group), kToggleOn);
+    }
+}
+
+void leave(Engine& e) {
+    AppState& s = e.state();
+    e.controls().detach("mainmenux10");
+    e.view().show("mainmenux10.glowx");
+    for (int group = 1; group <= kGroups; ++group) e.controls().detach(toggle_piece(group));
+    s.toggledx = false;
+    for (int group = 1; group <= kGroups; ++group) s.toggledx = s.toggledx || !group_flag(s, group);
+    e.sequence().stop_at(15);
+}
+
+void categories_screen(Engine& e) {
+    AppState& s = e.state();
+    View& v = e.view();
+    v.set_picture("mainmenux10", 8);
+    v.hide("mainmenux10.glowx");
+    v.set_text("mainmenux10.Buttontext.AnswerText", "Main menu");
+    e.controls().attach("mainmenux10", [&e] { leave(e); });
+    for (int group = 1; group <= kGroups; ++group) {
+        v.set_picture(toggle_piece(group), group_flag(s, group) ? kToggleOn : kToggleOff);
+    }
+    for (int group = 1; group <= kGroups; ++group) {
+        e.controls().attach(toggle_piece(group), [&e, group] { toggle_touched(e, group); });
+    }
+    e.sequence().stop();
+}
+
+}  // namespace
+
+void install_categories(Engine& engine) {
+    engine.sequence().set_script(144, [&engine] { categories_screen(engine); });
+}
+
+}  // namespace globequiz::screens

@@ -1,0 +1,71 @@
+// The main menu: six buttons, seven random flag banners, fresh medal levels.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "records/achievements.h"
+#include "screens/screen_scripts.h"
+#include "shell/engine.h"
+
+namespace globequiz::screens {
+
+namespace {
+
+struct MenuButton {
+    std::string_view piece;
+    std::string_view label;
+    int look;
+    int target;
+    bool stop;  // stop at the target rather than play from it
+};
+
+constexpr std::array<MenuButton, 6> kButtons{{
+    {"startgamex", "New game", 4, 44, false},
+    {"helpx", "How to play", 2, 140, false},
+    {"challengex", "Achievements", 7, 137, false},
+    {"settings", "About", 3, 142, false},
+    {"quitgamex", "Close app", 2, 143, true},
+    {"settingsx", "Categories", 3, 144, false},
+}};
+
+constexpr int kBanners = 7;
+
+std::string part(std::string_view piece, std::string_view inner) {
+    return std::string(piece) + "." + std::string(inner);
+}
+
+void button_touched(Engine& e, const MenuButton& button) {
+    for (const MenuButton& b : kButtons) e.controls().detach(b.piece);
+    e.view().show(part(button.piece, "glowx"));
+    if (button.stop) {
+        e.sequence().stop_at(button.target);
+    } else {
+        e.sequence().play_from(button.target);
+    }
+}
+
+void main_menu(Engine& e) {
+    AppState& s = e.state();
+    View& v = e.view();
+    s.gameend = false;
+    s.splash = false;
+    for (const MenuButton& b : kButtons) v.hide(part(b.piece, "glowx"));
+    for (int banner = 1; banner <= kBanners; ++banner) {
+        v.set_picture("flagbanner" + std::to_string(banner), e.randRange(1, s.flagtotal));
+    }
+    for (const MenuButton& b : kButtons) v.set_picture(b.piece, b.look);
+    for (const MenuButton& b : kButtons) v.set_text(part(b.piece, "Buttontext.AnswerText"), std::string(b.label));
+    achievements::compute_levels(s);
+    for (const MenuButton& b : kButtons) {
+        e.controls().attach(b.piece, [&e, &b] { button_touched(e, b); });
+    }
+    e.sequence().stop();
+}
+
+}  // namespace
+
+void install_main_menu(Engine& engine) {
+    engine.sequence().set_script(15, [&engine] { main_menu(engine); });
+}
+
+}  // namespace globequiz::screens
