@@ -1,6 +1,9 @@
 // Type 15: six kinds of general-knowledge question: numbers, moons, the home of a creature,
 // company or martial art, general questions with their own answers, Roman numerals and
 // "What" definitions.
+#include "questions/general_questions.h"
+
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -99,13 +102,6 @@ void general_question(Engine& e) {
     distractor_fill(e, 4, [&row_table, a](int cell) -> const std::string& { return row_table[a][cell]; });
 }
 
-std::string roman_numeral(const AppState& s, int number) {
-    std::string digits = std::to_string(number);
-    if (digits.size() == 3) digits.insert(0, "0");
-    return s.roman1000[digits[0] - '0'] + s.roman100[digits[1] - '0'] + s.roman10[digits[2] - '0'] +
-           s.roman1[digits[3] - '0'];
-}
-
 void roman_question(Engine& e) {
     AppState& s = e.state();
     const int number = e.randRange(kFirstRomanNumber, kLastRomanNumber);
@@ -158,6 +154,14 @@ void general_knowledge_question(Engine& e) {
 }
 
 }  // namespace
+
+std::string roman_numeral(const Catalogue& c, int number) {
+    std::string digits = std::to_string(number);
+    // Shorter numbers are padded to four places; the zero digits give empty texts.
+    digits.insert(0, 4 - std::min<std::size_t>(digits.size(), 4), '0');
+    return c.roman1000[digits[0] - '0'] + c.roman100[digits[1] - '0'] + c.roman10[digits[2] - '0'] +
+           c.roman1[digits[3] - '0'];
+}
 
 void install_general_questions(Engine& engine) {
     engine.sequence().set_script(61, [&engine] { general_knowledge_question(engine); });

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <utility>
 
+#include "catalogue/catalogue_loader.h"
 #include "play/play_scripts.h"
 #include "questions/generators.h"
 #include "records/achievements.h"
@@ -20,6 +21,15 @@ Engine::Engine(EngineServices services, EngineOptions options)
     game_over::install(*this);
     achievements::install_screens(*this);
     if (options_.question_generators) install_question_generators(*this);
+}
+
+Engine::~Engine() = default;
+
+void Engine::load_catalogue_stage(int stage) {
+    if (services_.content == nullptr || startup_error_) return;
+    if (stage == 1) loader_ = std::make_unique<CatalogueLoader>(*services_.content);
+    if (auto error = loader_->run_stage(stage, state_)) fail_startup(error->text());
+    if (stage == 5) loader_.reset();  // nothing is kept once the tables are filled
 }
 
 void Engine::launch() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@
 #include "shell/view.h"
 
 namespace globequiz {
+
+class CatalogueLoader;
 
 // Display ticks per second of the screen sequence. The answer pause lasts 76 ticks and
 // the splash animation 165, about three and under seven seconds at this rate.
@@ -70,6 +73,7 @@ struct EngineOptions {
 class Engine {
 public:
     explicit Engine(EngineServices services, EngineOptions options = {});
+    ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
@@ -112,6 +116,10 @@ public:
     // holds at the loading stage that found it and the game does not start.
     const std::optional<std::string>& startup_error() const { return startup_error_; }
     void fail_startup(std::string message);
+
+    // Runs a loading stage (1-5) of the content tables, when the host gave content. A
+    // problem in the tables stops start-up with its message.
+    void load_catalogue_stage(int stage);
     const EngineOptions& options() const { return options_; }
 
     // Every random choice of the game.
@@ -134,6 +142,7 @@ private:
     std::function<void()> lose_foreground_;
     std::function<void()> regain_foreground_;
     EngineObserver* observer_ = nullptr;
+    std::unique_ptr<CatalogueLoader> loader_;
     std::optional<std::string> startup_error_;
     bool launched_ = false;
 };

@@ -71,6 +71,7 @@ void startup_defaults(Engine& e) {
 }
 
 void loading_stage_1(Engine& e) {
+    e.load_catalogue_stage(1);
     create_play_lists(e.state());
     create_question_lists(e.state());
     screens::set_up_splash(e);
@@ -78,9 +79,11 @@ void loading_stage_1(Engine& e) {
 
 void loading_stage_2(Engine& e) {
     if (AdvertisingClient* ads = e.advertising()) ads->initialise(e.settings().ad_application_id);
+    e.load_catalogue_stage(2);
 }
 
 void loading_stage_5(Engine& e) {
+    e.load_catalogue_stage(5);
     e.state().changecount = 0;
     e.state().continentnum = 0;
 }
@@ -92,6 +95,8 @@ void install_shell_scripts(Engine& engine) {
     seq.set_script(1, [&engine] { startup_defaults(engine); });
     seq.set_script(2, [&engine] { loading_stage_1(engine); });
     seq.set_script(3, [&engine] { loading_stage_2(engine); });
+    seq.set_script(4, [&engine] { engine.load_catalogue_stage(3); });
+    seq.set_script(5, [&engine] { engine.load_catalogue_stage(4); });
     seq.set_script(6, [&engine] { loading_stage_5(engine); });
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/catalogue_loader.h"
+
+namespace globequiz {
+
+// The catalogue as loaded, for review: one JSON object keyed by the tables' own names.
+// Totals are numbers; a parallel column is an array of its texts from row 1; a row table
+// (nation, worldcup, random, ...) an array of rows, each an array of its cells from cell 0;
+// nationcont and nationcontx run from entry 1. The Roman numeral tables run from entry 0,
+// so that an array index is the digit. Asked lists are not content and are left out. One
+// entry per line, so that two dumps compare line by line.
+std::string catalogue_to_json(const Catalogue& catalogue);
+
+// The same with the provenance columns under "provenance".
+std::string catalogue_to_json(const Catalogue& catalogue, const ContentProvenance& provenance);
+
+// A JSON string literal of a text, quotes included. Invalid UTF-8 becomes U+FFFD, so the
+// result is always valid JSON.
+std::string json_string(std::string_view text);
+
+}  // namespace globequiz

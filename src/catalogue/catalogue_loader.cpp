@@ -1,0 +1,706 @@
+#include "catalogue/catalogue_loader.h"
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <unordered_set>
+
+#include "catalogue/catalogue_checks.h"
+#include "catalogue/coordinates.h"
+#include "catalogue/table_file.h"
+
+namespace globequiz {
+
+std::string LoadError::text() const {
+    if (file.empty()) return message;
+    if (line == 0) return file + ": " + message;
+    return file + ":" + std::to_string(line) + ": " + message;
+}
+
+namespace {
+
+using loading::Check;
+using loading::TableFile;
+using loading::quote;
+using tsv::ColumnSpec;
+
+constexpr ColumnSpec kFlagColumns[] = {{"flagname"}, {"code"}};
+constexpr ColumnSpec kShapeColumns[] = {{"shapename"}, {"code"}};
+constexpr ColumnSpec kLandmarkColumns[] = {{"landmarkname"},
+                                           {"landmarkcity"},
+                                           {"landmarkcountry"},
+                                           {"landmarknamed", true},
+                                           {"source"}};
+constexpr ColumnSpec kPeopleColumns[] = {{"personname"}, {"personfamous"}, {"personborn"},
+                                         {"personcity"}, {"personcountry"}, {"source"}};
+constexpr ColumnSpec kCapitalColumns[] = {{"capitalscountry"}, {"capitalsname"}};
+constexpr ColumnSpec kCurrencyColumns[] = {{"currencycountry"}, {"currency"}};
+constexpr ColumnSpec kCityColumns[] = {{"coordcities"},     {"coordcountries"},
+                                       {"coordlatitudes"},  {"coordlongitudes"},
+                                       {"coordcitiesx", true}, {"geonameid"}};
+constexpr ColumnSpec kNationColumns[] = {{"nation"},  {"continent"}, {"border1"},
+                                         {"border2"}, {"border3"},   {"border4"},
+                                         {"border5"}, {"border6"},   {"border7"}};
+constexpr ColumnSpec kContinentColumns[] = {{"nationcont"}, {"nationcontx"}};
+constexpr ColumnSpec kWorldCupColumns[] = {{"year"},          {"host"},
+                                           {"winner"},        {"winnerscore"},
+                                           {"runnerupscore"}, {"runnerup"},
+                                           {"source"}};
+constexpr ColumnSpec kOlympicColumns[] = {
+    {"olympicdate"}, {"olympiccityname"}, {"olympiccountryname"}, {"source"}};
+constexpr ColumnSpec kAllianceColumns[] = {{"allyname"}, {"allyopec"}, {"allynato"},
+                                           {"allyperun"}, {"allyeu"},  {"allyarab"},
+                                           {"allyasean"}, {"allygoe"}};
+constexpr ColumnSpec kStudyColumns[] = {{"studyname"}, {"studydescription"}, {"source"}};
+constexpr ColumnSpec kRandomColumns[] = {{"kind"}, {"item"}, {"home"}, {"source"}};
+constexpr ColumnSpec kRandomWhatColumns[] = {{"question"}, {"answer"}, {"source"}};
+constexpr ColumnSpec kRandomManyColumns[] = {
+    {"question"}, {"answer"}, {"low"}, {"high"}, {"source"}};
+constexpr ColumnSpec kRandomGenColumns[] = {{"question"}, {"answer"}, {"wrong1"},
+                                            {"wrong2"},   {"wrong3"}, {"source"}};
+constexpr ColumnSpec kPlanetColumns[] = {{"planet"}, {"moons"}, {"source"}};
+constexpr ColumnSpec kRomanColumns[] = {
+    {"digit"}, {"roman1000", true}, {"roman100", true}, {"roman10", true}, {"roman1", true}};
+
+constexpr int kPlanets = 8;
+constexpr int kEarthRow = 3;
+constexpr int kRomanDigits = 10;
+constexpr int kRomanThousands = 5;  // roman1000 holds entries 0 to 4
+// Rows 1 to 26 of the Olympic tables are Summer Games, the rest Winter Games.
+constexpr int kSummerGames = 26;
+
+constexpr std::array<std::array<std::string_view, kRomanDigits>, 4> kRomanNumerals{{
+    {"", "M", "MM", "MMM", "MMMM", "", "", "", "", ""},
+    {"", "C", "CC", "CCC", "CD", "D", "DC", "DCC", "DCCC", "CM"},
+    {"", "X", "XX", "XXX", "XL", "L", "LX", "LXX", "LXXX", "XC"},
+    {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"},
+}};
+
+constexpr std::array<std::array<std::string_view, 2>, 5> kContinents{{
+    {"North America", "North American"},
+    {"South America", "South American"},
+    {"Asia", "Asian"},
+    {"Europe", "European"},
+    {"Africa", "African"},
+}};
+
+// The first problem of a list of checks, run in order.
+Check first_problem(std::initializer_list<std::function<Check()>> checks) {
+    for (const auto& check : checks) {
+        if (auto problem = check()) return problem;
+    }
+    return std::nullopt;
+}
+
+void fill(Column& column, const TableFile& f, int cell) {
+    column.assign(static_cast<std::size_t>(f.rows()) + 1, std::string());
+    for (int row = 1; row <= f.rows(); ++row) {
+        column[static_cast<std::size_t>(row)] = f.cell(row, cell);
+    }
+}
+
+template <std::size_t Cells>
+void fill(RowTable<Cells>& table, const TableFile& f) {
+    table.assign(static_cast<std::size_t>(f.rows()) + 1, {});
+    for (int row = 1; row <= f.rows(); ++row) {
+        for (std::size_t k = 0; k < Cells; ++k) {
+            table[static_cast<std::size_t>(row)][k] = f.cell(row, static_cast<int>(k));
+        }
+    }
+}
+
+// A column of the file that begins with a lower-case letter a to z in every row.
+Check lower_case_start(const TableFile& f, int column, std::string_view name) {
+    for (int row = 1; row <= f.rows(); ++row) {
+        const std::string_view text = f.cell(row, column);
+        if (text[0] < 'a' || text[0] > 'z') {
+            return f.at(row, quote(name, text) + " must begin with a lower-case letter");
+        }
+    }
+    return std::nullopt;
+}
+
+Check question_mark(const TableFile& f, bool wanted) {
+    for (int row = 1; row <= f.rows(); ++row) {
+        const std::string_view text = f.cell(row, 0);
+        if (text.ends_with('?') != wanted) {
+            return f.at(row, quote("question", text) +
+                                 (wanted ? " must end with its question mark"
+                                         : " must not end with a question mark: the question "
+                                           "adds it"));
+        }
+    }
+    return std::nullopt;
+}
+
+Check numbers_for_generators(const TableFile& f, int column, std::string_view name) {
+    for (int row = 1; row <= f.rows(); ++row) {
+        if (!loading::leading_number(f.cell(row, column))) {
+            return f.at(row, quote(name, f.cell(row, column)) +
+                                 " does not start with a whole number of at most 9 digits");
+        }
+    }
+    return std::nullopt;
+}
+
+// --- Stage 1 tables -------------------------------------------------------------------
+
+Check load_roman(ContentSource& content, Catalogue& c) {
+    TableFile f;
+    if (auto e = loading::open_table(content, "roman.tsv", kRomanColumns, kRomanDigits, f)) return e;
+    for (int row = 1; row <= kRomanDigits; ++row) {
+        const std::string digit = std::to_string(row - 1);
+        if (f.cell(row, 0) != digit) {
+            return f.at(row, quote("digit", f.cell(row, 0)) + " must be \"" + digit +
+                                 "\": the rows hold the digits 0 to 9 in order");
+        }
+        for (std::size_t place = 0; place < kRomanNumerals.size(); ++place) {
+            const std::string_view expected = kRomanNumerals[place][static_cast<std::size_t>(row - 1)];
+            const std::string_view found = f.cell(row, static_cast<int>(place) + 1);
+            if (found != expected) {
+                return f.at(row, quote(kRomanColumns[place + 1].name, found) + " must be \"" +
+                                     std::string(expected) + "\" for the digit " + digit);
+            }
+        }
+    }
+    Column* places[] = {&c.roman1000, &c.roman100, &c.roman10, &c.roman1};
+    for (std::size_t place = 0; place < 4; ++place) {
+        const int entries = place == 0 ? kRomanThousands : kRomanDigits;
+        places[place]->assign(static_cast<std::size_t>(entries), std::string());
+        for (int digit = 0; digit < entries; ++digit) {
+            (*places[place])[static_cast<std::size_t>(digit)] = f.cell(digit + 1, static_cast<int>(place) + 1);
+        }
+    }
+    return std::nullopt;
+}
+
+Check load_general_knowledge(ContentSource& content, Catalogue& c, ContentProvenance& p) {
+    TableFile random;
+    TableFile what;
+    TableFile many;
+    TableFile gen;
+    auto problem = first_problem({
+        [&] { return loading::open_table(content, "random.tsv", kRandomColumns, c.randomtotal, random); },
+        [&] {
+            return loading::one_of(random, 0, "kind", {"Creature", "Company", "Martial art"});
+        },
+        [&] {
+            return loading::open_table(content, "randomwhat.tsv", kRandomWhatColumns,
+                                       c.randomwhattotal, what);
+        },
+        [&] { return question_mark(what, false); },
+        [&] { return loading::enough_distinct(what, 1, "answer"); },
+        [&] {
+            return loading::open_table(content, "randommany.tsv", kRandomManyColumns,
+                                       c.randommanytotal, many);
+        },
+        [&] { return question_mark(many, false); },
+        [&] { return numbers_for_generators(many, 1, "answer"); },
+        [&] { return loading::each_cell(many, 2, "low", loading::is_decimal, "a whole number"); },
+        [&] { return loading::each_cell(many, 3, "high", loading::is_decimal, "a whole number"); },
+        [&] { return numbers_for_generators(many, 2, "low"); },
+        [&] { return numbers_for_generators(many, 3, "high"); },
+        [&]() -> Check {
+            for (int row = 1; row <= many.rows(); ++row) {
+                if (*loading::leading_number(many.cell(row, 2)) >
+                    *loading::leading_number(many.cell(row, 3))) {
+                    return many.at(row, "low " + std::string(many.cell(row, 2)) +
+                                            " is above high " + std::string(many.cell(row, 3)));
+                }
+            }
+            return std::nullopt;
+        },
+        [&] { return loading::numeric_bounds(many); },
+        [&] {
+            return loading::open_table(content, "randomgen.tsv", kRandomGenColumns,
+                                       c.randomgentotal, gen);
+        },
+        [&] { return question_mark(gen, true); },
+        [&]() -> Check {
+            for (int row = 1; row <= gen.rows(); ++row) {
+                for (int cell = 2; cell <= 4; ++cell) {
+                    for (int before = 1; before < cell; ++before) {
+                        if (gen.cell(row, cell) != gen.cell(row, before)) continue;
+                        return gen.at(row, quote(kRandomGenColumns[cell].name, gen.cell(row, cell)) +
+                                               " repeats " +
+                                               std::string(kRandomGenColumns[before].name) +
+                                               "; a general question needs four different answers");
+                    }
+                }
+            }
+            return std::nullopt;
+        },
+    });
+    if (problem) return problem;
+    fill(c.random, random);
+    fill(c.randomwhat, what);
+    fill(c.randommany, many);
+    fill(c.randomgen, gen);
+    fill(p.randomsource, random, 3);
+    fill(p.randomwhatsource, what, 2);
+    fill(p.randommanysource, many, 4);
+    fill(p.randomgensource, gen, 5);
+    c.randomasked = AskedList(c.randomtotal);
+    c.randomwhatasked = AskedList(c.randomwhattotal);
+    c.randommanyasked = AskedList(c.randommanytotal);
+    c.randomgenasked = AskedList(c.randomgentotal);
+    return std::nullopt;
+}
+
+Check load_planets(ContentSource& content, Catalogue& c, ContentProvenance& p) {
+    TableFile f;
+    if (auto e = loading::open_table(content, "planets.tsv", kPlanetColumns, kPlanets, f)) return e;
+    std::unordered_set<std::string_view> counts;
+    for (int row = 1; row <= kPlanets; ++row) {
+        const std::string_view moons = f.cell(row, 1);
+        if (row == kEarthRow) {
+            if (moons != "x") {
+                return f.at(row, quote("moons", moons) +
+                                     " must be \"x\": row 3, the Earth's, is never asked");
+            }
+            continue;
+        }
+        if (!loading::is_decimal(moons) || !loading::leading_number(moons)) {
+            return f.at(row, quote("moons", moons) + " is not a whole number");
+        }
+        counts.insert(moons);
+    }
+    if (counts.size() < 4) {
+        return f.whole("the planets other than the Earth hold " + std::to_string(counts.size()) +
+                       " different moon counts; the moon questions need at least 4");
+    }
+    fill(c.planets, f);
+    fill(p.planetsource, f, 2);
+    return std::nullopt;
+}
+
+Check load_landmarks(ContentSource& content, Catalogue& c, ContentProvenance& p,
+                     const MarkerCounts& markers) {
+    TableFile f;
+    auto problem = first_problem({
+        [&] {
+            return loading::open_table(content, "landmarks.tsv", kLandmarkColumns,
+                                       c.landmarktotal, f);
+        },
+        [&] { return loading::distinct(f, 0, "landmarkname"); },
+        [&] { return loading::enough_distinct(f, 0, "landmarkname"); },
+        [&] { return loading::enough_distinct(f, 1, "landmarkcity"); },
+        [&] { return loading::enough_distinct(f, 2, "landmarkcountry"); },
+        [&] {
+            return loading::marker_column(f, 3, "landmarknamed", "named", markers.named_landmarks);
+        },
+    });
+    if (problem) return problem;
+    fill(c.landmarkname, f, 0);
+    fill(c.landmarkcity, f, 1);
+    fill(c.landmarkcountry, f, 2);
+    fill(c.landmarknamed, f, 3);
+    fill(p.landmarksource, f, 4);
+    return std::nullopt;
+}
+
+Check load_people(ContentSource& content, Catalogue& c, ContentProvenance& p) {
+    TableFile f;
+    auto problem = first_problem({
+        [&] { return loading::open_table(content, "people.tsv", kPeopleColumns, c.persontotal, f); },
+        [&] { return loading::distinct(f, 0, "personname"); },
+        [&] {
+            return loading::each_cell(f, 2, "personborn", loading::is_birth_year,
+                                      "a year of three or four digits, or up to four digits "
+                                      "followed by \" BC\"");
+        },
+        [&] { return loading::enough_distinct(f, 2, "personborn"); },
+        [&] { return loading::enough_distinct(f, 3, "personcity"); },
+        [&] { return loading::enough_distinct(f, 4, "personcountry"); },
+    });
+    if (problem) return problem;
+    fill(c.personname, f, 0);
+    fill(c.personfamous, f, 1);
+    fill(c.personborn, f, 2);
+    fill(c.personcity, f, 3);
+    fill(c.personcountry, f, 4);
+    fill(p.personsource, f, 5);
+    return std::nullopt;
+}
+
+Check load_capitals(ContentSource& content, Catalogue& c) {
+    TableFile f;
+    auto problem = first_problem({
+        [&] {
+            return loading::open_table(content, "capitals.tsv", kCapitalColumns, c.capitalstotal, f);
+        },
+        [&] { return loading::distinct(f, 0, "capitalscountry"); },
+        [&] { return loading::distinct(f, 1, "capitalsname"); },
+        [&] { return loading::enough_distinct(f, 0, "capitalscountry"); },
+        [&] { return loading::enough_distinct(f, 1, "capitalsname"); },
+    });
+    if (problem) return problem;
+    fill(c.capitalscountry, f, 0);
+    fill(c.capitalsname, f, 1);
+    return std::nullopt;
+}
+
+// flags.tsv and shapes.tsv: a distinct name per picture and its country code.
+Check load_pictured_names(ContentSource& content, std::string_view file,
+                          std::span<const ColumnSpec> columns, int rows, Column& names,
+                          Column& codes) {
+    TableFile f;
+    const std::string_view name = columns[0].name;
+    auto problem = first_problem({
+        [&] { return loading::open_table(content, file, columns, rows, f); },
+        [&] { return loading::distinct(f, 0, name); },
+        [&] { return loading::enough_distinct(f, 0, name); },
+        [&] {
+            return loading::each_cell(f, 1, "code", loading::is_country_code,
+                                      "a two-letter country code in lower case");
+        },
+        [&] { return loading::distinct(f, 1, "code"); },
+    });
+    if (problem) return problem;
+    fill(names, f, 0);
+    fill(codes, f, 1);
+    return std::nullopt;
+}
+
+Check load_olympics(ContentSource& content, Catalogue& c, ContentProvenance& p) {
+    TableFile f;
+    auto problem = first_problem({
+        [&] {
+            return loading::open_table(content, "olympics.tsv", kOlympicColumns,
+                                       c.olympiccitytotal, f);
+        },
+        [&] { return loading::each_cell(f, 0, "olympicdate", loading::is_year, "a four-digit year"); },
+        [&]() -> Check {
+            for (int row = 2; row <= f.rows(); ++row) {
+                if (row == kSummerGames + 1) continue;
+                if (f.cell(row, 0) > f.cell(row - 1, 0)) continue;
+                const bool summer = row <= kSummerGames;
+                return f.at(row, quote("olympicdate", f.cell(row, 0)) +
+                                     " does not come after \"" + std::string(f.cell(row - 1, 0)) +
+                                     "\": rows " + (summer ? "1 to 26 (Summer" : "27 on (Winter") +
+                                     " Games) run in chronological order");
+            }
+            return std::nullopt;
+        },
+        [&] { return loading::enough_distinct(f, 1, "olympiccityname"); },
+        [&] { return loading::enough_distinct(f, 2, "olympiccountryname"); },
+    });
+    if (problem) return problem;
+    fill(c.olympicdate, f, 0);
+    fill(c.olympiccityname, f, 1);
+    fill(c.olympiccountryname, f, 2);
+    fill(p.olympicsource, f, 3);
+    return std::nullopt;
+}
+
+// The catalogue's table sizes, which the files must match.
+Check check_totals(const Catalogue& c) {
+    const std::pair<std::string_view, int> totals[] = {
+        {"flagtotal", c.flagtotal},
+        {"shapetotal", c.shapetotal},
+        {"landmarktotal", c.landmarktotal},
+        {"persontotal", c.persontotal},
+        {"capitalstotal", c.capitalstotal},
+        {"currencytotal", c.currencytotal},
+        {"coordtotal", c.coordtotal},
+        {"nationtotal", c.nationtotal},
+        {"worldcuptotal", c.worldcuptotal},
+        {"olympiccitytotal", c.olympiccitytotal},
+        {"olympiccountrytotal", c.olympiccountrytotal},
+        {"allytotal", c.allytotal},
+        {"studytotal", c.studytotal},
+        {"randomtotal", c.randomtotal},
+        {"randomwhattotal", c.randomwhattotal},
+        {"randommanytotal", c.randommanytotal},
+        {"randomgentotal", c.randomgentotal},
+    };
+    for (const auto& [name, total] : totals) {
+        if (total < 1 || total > 100000) {
+            return LoadError{"", 0, "table size " + std::string(name) + " is " +
+                                        std::to_string(total) + "; it must be from 1 to 100000"};
+        }
+    }
+    if (c.olympiccountrytotal != c.olympiccitytotal) {
+        return LoadError{"", 0, "olympiccountrytotal must equal olympiccitytotal: the Olympic "
+                                "columns share one file"};
+    }
+    return std::nullopt;
+}
+
+// --- Stage 2 to 5 tables --------------------------------------------------------------
+
+Check load_currencies(ContentSource& content, Catalogue& c) {
+    TableFile f;
+    auto problem = first_problem({
+        [&] {
+            return loading::open_table(content, "currencies.tsv", kCurrencyColumns,
+                                       c.currencytotal, f);
+        },
+        [&]() -> Check {
+            for (int row = 1; row <= f.rows(); ++row) {
+                if (loading::has_upper_case_letter(f.cell(row, 1))) {
+                    return f.at(row, quote("currency", f.cell(row, 1)) +
+                                         " must be lower case: it reads inside a sentence");
+                }
+            }
+            return std::nullopt;
+        },
+        [&] { return loading::enough_distinct(f, 1, "currency"); },
+        [&] { return loading::currency_rows(f); },
+    });
+    if (problem) return problem;
+    fill(c.currencycountry, f, 0);
+    fill(c.currency, f, 1);
+    return std::nullopt;
+}
+
+Check load_alliances(ContentSource& content, Catalogue& c) {
+    TableFile f;
+    if (auto e = loading::open_table(content, "alliances.tsv", kAllianceColumns, c.allytotal, f)) {
+        return e;
+    }
+    if (auto e = loading::distinct(f, 0, "allyname")) return e;
+    for (int column = 1; column <= 7; ++column) {
+        if (auto e = loading::one_of(f, column, kAllianceColumns[column].name, {"Y", "N"})) return e;
+    }
+    if (auto e = loading::alliance_columns(f)) return e;
+    Column* columns[] = {&c.allyname, &c.allyopec, &c.allynato, &c.allyperun,
+                         &c.allyeu,   &c.allyarab, &c.allyasean, &c.allygoe};
+    for (int column = 0; column <= 7; ++column) fill(*columns[column], f, column);
+    return std::nullopt;
+}
+
+Check load_studies(ContentSource& content, Catalogue& c, ContentProvenance& p) {
+    TableFile f;
+    auto problem = first_problem({
+        [&] { return loading::open_table(content, "studies.tsv", kStudyColumns, c.studytotal, f); },
+        [&] { return loading::distinct(f, 0, "studyname"); },
+        [&] { return lower_case_start(f, 0, "studyname"); },
+        [&] { return lower_case_start(f, 1, "studydescription"); },
+        [&] { return loading::enough_distinct(f, 0, "studyname"); },
+        [&] { return loading::enough_distinct(f, 1, "studydescription"); },
+    });
+    if (problem) return problem;
+    fill(c.studyname, f, 0);
+    fill(c.studydescription, f, 1);
+    fill(p.studysource, f, 2);
+    return std::nullopt;
+}
+
+Check load_continents(ContentSource& content, Catalogue& c) {
+    TableFile f;
+    if (auto e = loading::open_table(content, "continents.tsv", kContinentColumns,
+                                     static_cast<int>(kContinents.size()), f)) {
+        return e;
+    }
+    for (int row = 1; row <= f.rows(); ++row) {
+        for (int cell = 0; cell < 2; ++cell) {
+            const std::string_view expected = kContinents[static_cast<std::size_t>(row - 1)]
+                                                         [static_cast<std::size_t>(cell)];
+            if (f.cell(row, cell) == expected) continue;
+            return f.at(row, quote(kContinentColumns[cell].name, f.cell(row, cell)) +
+                                 " must be \"" + std::string(expected) +
+                                 "\": the continents are North America, South America, Asia, "
+                                 "Europe and Africa, in this order, with their adjectives");
+        }
+    }
+    fill(c.nationcont, f, 0);
+    fill(c.nationcontx, f, 1);
+    return std::nullopt;
+}
+
+Check load_worldcup(ContentSource& content, Catalogue& c, ContentProvenance& p) {
+    TableFile f;
+    auto problem = first_problem({
+        [&] {
+            return loading::open_table(content, "worldcup.tsv", kWorldCupColumns, c.worldcuptotal, f);
+        },
+        [&] { return loading::each_cell(f, 0, "year", loading::is_year, "a four-digit year"); },
+        [&] { return loading::distinct(f, 0, "year"); },
+        [&] { return loading::each_cell(f, 3, "winnerscore", loading::is_decimal, "a whole number"); },
+        [&] {
+            return loading::each_cell(f, 4, "runnerupscore", loading::is_decimal, "a whole number");
+        },
+        [&]() -> Check {
+            for (int row = 1; row <= f.rows(); ++row) {
+                if (f.cell(row, 2) == f.cell(row, 5)) {
+                    return f.at(row, quote("runnerup", f.cell(row, 5)) + " is also the winner");
+                }
+            }
+            return std::nullopt;
+        },
+        [&] { return loading::enough_distinct(f, 0, "year"); },
+        [&] { return loading::enough_distinct(f, 1, "host"); },
+        [&] { return loading::enough_distinct(f, 2, "winner"); },
+    });
+    if (problem) return problem;
+    fill(c.worldcup, f);
+    fill(p.worldcupsource, f, 6);
+    return std::nullopt;
+}
+
+Check load_nations(ContentSource& content, Catalogue& c) {
+    TableFile f;
+    if (auto e = loading::open_table(content, "nations.tsv", kNationColumns, c.nationtotal, f)) {
+        return e;
+    }
+    if (auto e = loading::nation_rows(f, c.nationcont)) return e;
+    fill(c.nation, f);
+    return std::nullopt;
+}
+
+}  // namespace
+
+CatalogueLoader::CatalogueLoader(ContentSource& content, MarkerCounts markers)
+    : content_(content), markers_(markers) {}
+
+std::optional<LoadError> CatalogueLoader::run_stage(int stage, Catalogue& catalogue) {
+    if (stage < 1 || stage > 5) {
+        return LoadError{"", 0, "there is no loading stage " + std::to_string(stage)};
+    }
+    if (stage != stages_done_ + 1) {
+        return LoadError{"", 0, "loading stage " + std::to_string(stage) +
+                                    " cannot run: the stages run once each, in order, and " +
+                                    (stages_done_ == 0 ? std::string("none has run")
+                                                       : "the last one completed is stage " +
+                                                             std::to_string(stages_done_))};
+    }
+    std::optional<LoadError> problem;
+    switch (stage) {
+        case 1: problem = stage_1(catalogue); break;
+        case 2: problem = stage_2(catalogue); break;
+        case 3: problem = stage_3(catalogue); break;
+        case 4: problem = stage_4(catalogue); break;
+        default: problem = stage_5(catalogue); break;
+    }
+    if (!problem) stages_done_ = stage;
+    return problem;
+}
+
+std::optional<LoadError> CatalogueLoader::stage_1(Catalogue& c) {
+    if (auto e = check_totals(c)) return e;
+    // The columns that later stages fill, created empty: entry 0 only.
+    for (Column* column : {&c.currencycountry, &c.currency, &c.coordlatitudes,
+                           &c.coordlongitudes, &c.coordcountries, &c.coordcities,
+                           &c.coordcitiesx, &c.allyname, &c.allyopec, &c.allynato, &c.allyperun,
+                           &c.allyeu, &c.allyarab, &c.allyasean, &c.allygoe, &c.studyname,
+                           &c.studydescription, &c.nationcont, &c.nationcontx}) {
+        column->assign(1, std::string());
+    }
+    c.nation.assign(1, {});
+    c.worldcup.assign(1, {});
+    provenance_ = ContentProvenance{};
+    return first_problem({
+        [&] { return load_roman(content_, c); },
+        [&] { return load_general_knowledge(content_, c, provenance_); },
+        [&] { return load_planets(content_, c, provenance_); },
+        [&] { return load_landmarks(content_, c, provenance_, markers_); },
+        [&] { return load_people(content_, c, provenance_); },
+        [&] { return load_capitals(content_, c); },
+        [&] {
+            return load_pictured_names(content_, "flags.tsv", kFlagColumns, c.flagtotal,
+                                       c.flagname, provenance_.flagcode);
+        },
+        [&] {
+            return load_pictured_names(content_, "shapes.tsv", kShapeColumns, c.shapetotal,
+                                       c.shapename, provenance_.shapecode);
+        },
+        [&] { return load_olympics(content_, c, provenance_); },
+    });
+}
+
+std::optional<LoadError> CatalogueLoader::stage_2(Catalogue& c) {
+    if (auto e = load_currencies(content_, c)) return e;
+    TableFile f;
+    if (auto e = loading::open_table(content_, "cities.tsv", kCityColumns, c.coordtotal, f)) {
+        return e;
+    }
+    for (int row = 1; row <= f.rows(); ++row) {
+        if (auto message = latitude_problem(f.cell(row, 2))) return f.at(row, std::move(*message));
+    }
+    fill(c.coordlatitudes, f, 2);
+    cities_ = std::move(f.table);
+    return std::nullopt;
+}
+
+std::optional<LoadError> CatalogueLoader::stage_3(Catalogue& c) {
+    TableFile f{content_.describe("cities.tsv"), std::move(cities_)};
+    cities_ = tsv::Table{};
+    auto problem = first_problem({
+        [&]() -> Check {
+            for (int row = 1; row <= f.rows(); ++row) {
+                if (auto message = longitude_problem(f.cell(row, 3))) {
+                    return f.at(row, std::move(*message));
+                }
+            }
+            return std::nullopt;
+        },
+        [&] { return loading::each_cell(f, 5, "geonameid", loading::is_number_id, "a number"); },
+        [&] { return loading::marker_column(f, 4, "coordcitiesx", "x", markers_.marked_cities); },
+        [&] { return loading::enough_distinct(f, 0, "coordcities"); },
+        [&] { return loading::enough_distinct(f, 1, "coordcountries"); },
+        [&] { return loading::marked_city_answers(f); },
+    });
+    if (problem) return problem;
+    fill(c.coordlongitudes, f, 3);
+    fill(c.coordcountries, f, 1);
+    fill(c.coordcities, f, 0);
+    fill(c.coordcitiesx, f, 4);
+    fill(provenance_.coordgeonameid, f, 5);
+    return std::nullopt;
+}
+
+std::optional<LoadError> CatalogueLoader::stage_4(Catalogue& c) {
+    if (auto e = load_alliances(content_, c)) return e;
+    return load_studies(content_, c, provenance_);
+}
+
+std::optional<LoadError> CatalogueLoader::stage_5(Catalogue& c) {
+    c.flagasked = AskedList(c.flagtotal);
+    c.shapenameasked = AskedList(c.shapetotal);
+    c.landmarknameasked = AskedList(c.landmarktotal);
+    c.landmarkcityasked = AskedList(c.landmarktotal);
+    c.landmarkcountryasked = AskedList(c.landmarktotal);
+    c.peoplebornasked = AskedList(c.persontotal);
+    c.peoplecityasked = AskedList(c.persontotal);
+    c.peoplecountryasked = AskedList(c.persontotal);
+    c.capitalscountryasked = AskedList(c.capitalstotal);
+    c.capitalsnameasked = AskedList(c.capitalstotal);
+    c.coordcountriesasked = AskedList(c.coordtotal);
+    c.coordcitiesasked = AskedList(c.coordtotal);
+    c.citieslatitudeasked = AskedList(c.coordtotal);
+    c.currencyasked = AskedList(c.currencytotal);
+    c.currencycountryasked = AskedList(c.currencytotal);
+    c.nationcontasked = AskedList(c.nationtotal);
+    c.nationborasked = AskedList(c.nationtotal);
+    c.olympiccitynameasked = AskedList(c.olympiccitytotal);
+    c.olympiccountrynameasked = AskedList(c.olympiccitytotal);
+    for (AskedList* list : {&c.allyopecasked, &c.allynatoasked, &c.allyperunasked, &c.allyeuasked,
+                            &c.allyarabasked, &c.allyaseanasked, &c.allygoeasked}) {
+        *list = AskedList(c.allytotal);
+    }
+    c.studydescriptionasked = AskedList(c.studytotal);
+    c.studynameasked = AskedList(c.studytotal);
+    return first_problem({
+        [&] { return load_worldcup(content_, c, provenance_); },
+        [&] { return load_continents(content_, c); },
+        [&] { return load_nations(content_, c); },
+        [&] {
+            return loading::country_forms(
+                c, [this](std::string_view file) { return content_.describe(file); });
+        },
+    });
+}
+
+std::optional<LoadError> load_catalogue(ContentSource& content, Catalogue& catalogue,
+                                        MarkerCounts markers, ContentProvenance* provenance) {
+    CatalogueLoader loader(content, markers);
+    for (int stage = 1; stage <= 5; ++stage) {
+        if (auto problem = loader.run_stage(stage, catalogue)) return problem;
+    }
+    if (provenance) *provenance = loader.provenance();
+    return std::nullopt;
+}
+
+}  // namespace globequiz

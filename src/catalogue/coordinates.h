@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The coordinate texts of the city table, as stored and shown: "48°51′N", "2°21′E".
+namespace globequiz {
+
+struct CoordinateText {
+    int degrees = 0;
+    int minutes = 0;
+    // 'N' or 'S' for a latitude; 'E' or 'W' for a longitude. The prime meridian's "E/W"
+    // gives 'W': the map counts it as west, and at 0 degrees the side makes no difference.
+    char hemisphere = 0;
+};
+
+// Reads a coordinate text: degrees (digits, no leading zero; up to two for a latitude,
+// three for a longitude), the degree sign "°" or "º", one or two digits of minutes, the
+// prime "′" or an apostrophe, then the hemisphere: N or S; E, W or "E/W". Returns nothing
+// for any other text. Ranges are not checked here (see the problem functions below).
+std::optional<CoordinateText> read_latitude(std::string_view text);
+std::optional<CoordinateText> read_longitude(std::string_view text);
+
+// What makes a text unusable as a latitude (0 to 90 degrees) or longitude (0 to 180
+// degrees, "E/W" only at 0 degrees), minutes 0 to 59; nothing when it is fine. The message
+// quotes the text, e.g. `latitude "91°00′N" is out of range`.
+std::optional<std::string> latitude_problem(std::string_view text);
+std::optional<std::string> longitude_problem(std::string_view text);
+
+// The longitude's degrees on the map's scale, hemisphere ignored: floor(degrees * 0.83),
+// computed in whole numbers so that it is exact. The coordinate questions keep their wrong
+// cities 8 or more of these away from the right one.
+constexpr int scaled_longitude_degrees(int degrees) { return degrees * 83 / 100; }
+
+}  // namespace globequiz

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The content tables' file form: UTF-8, tab-separated, LF line ends, one header line that
+// names the columns in order, then exactly one data line per row (row k is data line k).
+namespace globequiz::tsv {
+
+struct ColumnSpec {
+    std::string_view name;
+    // Whether a cell of this column may be the empty text; every other cell must hold one.
+    bool may_be_empty = false;
+};
+
+// What is wrong with a file: the 1-based line (the header is line 1), 0 for the file as a
+// whole.
+struct Problem {
+    int line = 0;
+    std::string message;
+};
+
+// A table read from its file: rows 1..rows(), cells 0..columns()-1. It keeps the file's
+// text, so cells stay valid for as long as the table lives, moves included.
+class Table {
+public:
+    int rows() const { return rows_; }
+    int columns() const { return columns_; }
+    std::string_view cell(int row, int column) const;
+    // The file line that holds a row.
+    static int line_of(int row) { return row + 1; }
+
+private:
+    friend std::optional<Problem> parse(std::string text, std::span<const ColumnSpec> columns,
+                                        int rows, Table& table);
+    struct Span {
+        std::uint32_t begin = 0;
+        std::uint32_t size = 0;
+    };
+    std::string text_;
+    std::vector<Span> cells_;
+    int rows_ = 0;
+    int columns_ = 0;
+};
+
+// Reads `text` as a table with exactly these columns and `rows` data lines into `table`.
+// Refuses, naming the first offending line: a byte order mark, invalid UTF-8, a carriage
+// return or other control character, a header other than the column names, a blank line, a
+// line with another number of cells, more or fewer data lines than `rows`, a cell that
+// starts or ends with a space, an empty cell in a column that needs a value. A missing line
+// end after the last line is accepted.
+std::optional<Problem> parse(std::string text, std::span<const ColumnSpec> columns, int rows,
+                             Table& table);
+
+// Whether a text is valid UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).
+bool valid_utf8(std::string_view text);
+
+// The length of the valid UTF-8 sequence that starts at byte `at` (1 to 4), or 0.
+std::size_t utf8_sequence(std::string_view text, std::size_t at);
+
+}  // namespace globequiz::tsv

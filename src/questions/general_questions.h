@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "catalogue/catalogue.h"
+
+namespace globequiz::questions {
+
+// The Roman numeral of a number from 1 to 4999, from the catalogue's digit tables: the
+// numeral of each decimal place joined, thousands first.
+std::string roman_numeral(const Catalogue& catalogue, int number);
+
+}  // namespace globequiz::questions

@@ -1,0 +1,401 @@
+// Every question type and kind, over many seeded questions from the shipped content: the
+// text is one of the kind's wordings with the asked row's values joined in, the correct slot
+// holds that row's answer, and the four answers are different and pass the kind's tests.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "questions/coordinate_questions.h"
+#include "support/loaded_game.h"
+
+namespace globequiz {
+namespace {
+
+struct WordingTemplate {
+    int type;
+    int kind;
+    const char* text;
+};
+
+const WordingTemplate kWordings[] = {
+#include "questions/wording_table.inc"
+};
+
+using Values = std::map<std::string, std::string>;
+
+std::string fill(std::string text, const Values& values) {
+    for (const auto& [name, value] : values) {
+        const std::string key = "{" + name + "}";
+        for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
+            text.replace(at, key.size(), value);
+        }
+    }
+    return text;
+}
+
+constexpr int kWordingCount = static_cast<int>(std::size(kWordings));
+
+// The index of the kind's wording that gives `text` with these values, or -1.
+int matching_wording(int type, int kind, const Values& values, const std::string& text) {
+    for (int i = 0; i < kWordingCount; ++i) {
+        const WordingTemplate& w = kWordings[i];
+        if (w.type == type && w.kind == kind && fill(w.text, values) == text) return i;
+    }
+    return -1;
+}
+
+std::string roman(int n) {
+    const std::pair<int, const char*> digits[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"},
+                                                  {90, "XC"},  {50, "L"},   {40, "XL"},  {10, "X"},  {9, "IX"},
+                                                  {5, "V"},    {4, "IV"},   {1, "I"}};
+    std::string out;
+    for (const auto& [value, letters] : digits) {
+        while (n >= value) {
+            out += letters;
+            n -= value;
+        }
+    }
+    return out;
+}
+
+bool in_column(const Column& column, const std::string& text) {
+    return std::find(column.begin() + 1, column.end(), text) != column.end();
+}
+
+int leading(const std::string& text) { return std::atoi(text.c_str()); }
+
+// What a question of the type asked must look like; returns a description of the first
+// fault found, or the empty text.
+class Checker {
+public:
+    explicit Checker(testing::LoadedGame& game) : game_(game), s_(game.state()), v_(game.view()) {}
+
+    std::string check(int type) {
+        a_ = s_.randomA;
+        kind_ = kind_of(type);
+        correct_ = s_.answers[s_.answer];
+        wrong_.clear();
+        for (int slot = 1; slot <= 4; ++slot) {
+            if (slot != s_.answer) wrong_.push_back(s_.answers[slot]);
+        }
+        std::set<std::string> distinct(s_.answers.begin() + 1, s_.answers.begin() + 5);
+        if (distinct.size() != 4 || distinct.count("")) return "the four answers are not four texts";
+        Values values;
+        std::string fault = check_kind(type, values);
+        if (!fault.empty()) return fault;
+        const int wording = matching_wording(type, kind_, values, s_.questiontext);
+        if (wording < 0) {
+            return "not a wording of type " + std::to_string(type) + " kind " + std::to_string(kind_) + ": " +
+                   s_.questiontext;
+        }
+        ++seen_[{type, kind_}];
+        wordings_seen_.insert(wording);
+        return "";
+    }
+
+    std::map<std::pair<int, int>, int> seen_;
+    std::set<int> wordings_seen_;
+
+private:
+    int kind_of(int type) const {
+        switch (type) {
+            case 3: case 4: case 5: case 6: case 9: case 11: case 12: case 13: case 14: case 15:
+                return s_.randomD;
+            default: return 1;
+        }
+    }
+
+    std::string expect(bool condition, const std::string& what) { return condition ? "" : what; }
+
+    std::string all_wrong(const std::function<bool(const std::string&)>& ok, const std::string& what) {
+        for (const auto& w : wrong_) {
+            if (!ok(w)) return what + ": \"" + w + "\" (" + s_.questiontext + ")";
+        }
+        return "";
+    }
+
+    std::string check_kind(int type, Values& values) {
+        switch (type) {
+            case 1:
+            case 2:
+                if (v_.picture("FlagsloadMov") != a_) return "the flag shown is not the row asked";
+                return expect(correct_ == s_.flagname[a_], "wrong flag answer") +
+                       all_wrong([&](auto& w) { return in_column(s_.flagname, w); }, "not a flag name");
+            case 8:
+                if (v_.picture("Shapes") != a_) return "the outline shown is not the row asked";
+                return expect(correct_ == s_.shapename[a_], "wrong shape answer");
+            case 3: {
+                if (v_.picture("LandmarksloadMov") != a_) return "the photograph is not the row asked";
+                values["N"] = s_.landmarkname[a_];
+                if (s_.landmarknamed[a_] == "named" && s_.questiontext.find(s_.landmarkname[a_]) != std::string::npos) {
+                    return "a \"named\" landmark is named: " + s_.questiontext;
+                }
+                const Column& col = kind_ == 1 ? s_.landmarkcity : kind_ == 2 ? s_.landmarkname : s_.landmarkcountry;
+                return expect(correct_ == col[a_], "wrong landmark answer") +
+                       all_wrong([&](auto& w) { return in_column(col, w); }, "not from the landmark column");
+            }
+            case 4: {
+                values["F"] = s_.personfamous[a_];
+                values["P"] = s_.personname[a_];
+                const Column& col = kind_ == 1 ? s_.personborn : kind_ == 2 ? s_.personcity : s_.personcountry;
+                return expect(correct_ == col[a_], "wrong person answer") +
+                       all_wrong([&](auto& w) { return in_column(col, w); }, "not from the person column");
+            }
+            case 5: return check_capital(values);
+            case 6: return check_currency(values);
+            case 7: return check_coordinates(values);
+            case 9: return check_continent(values);
+            case 10: return check_border(values);
+            case 11: return check_sports(values);
+            case 12: {
+                values["name"] = s_.studyname[a_];
+                values["Name"] = s_.studyname[a_];
+                values["Name"][0] = static_cast<char>(std::toupper(values["Name"][0]));
+                values["description"] = s_.studydescription[a_];
+                const Column& col = kind_ == 1 ? s_.studydescription : s_.studyname;
+                return expect(correct_ == col[a_], "wrong study answer") +
+                       all_wrong([&](auto& w) { return in_column(col, w); }, "not from the study column");
+            }
+            case 13:
+            case 14: return check_alliance(type);
+            case 15: return check_general(values);
+        }
+        return "unknown type";
+    }
+
+    std::string check_capital(Values& values) {
+        switch (kind_) {
+            case 1:
+                values["C"] = s_.capitalsname[a_];
+                return expect(correct_ == s_.capitalscountry[a_], "wrong capital's country") +
+                       all_wrong([&](auto& w) { return in_column(s_.capitalscountry, w); }, "not a capitals country");
+            case 2:
+                values["K"] = s_.capitalscountry[a_];
+                return expect(correct_ == s_.capitalsname[a_], "wrong capital");
+            case 3:
+                values["Y"] = s_.coordcities[a_];
+                return expect(s_.coordcitiesx[a_] == "x", "an unmarked city asked") +
+                       expect(correct_ == s_.coordcountries[a_], "wrong city's country") +
+                       all_wrong([&](auto& w) { return in_column(s_.coordcountries, w); }, "not a city country");
+            default: {
+                const std::string& k = s_.coordcountries[a_];
+                values["K"] = k;
+                return expect(correct_ == s_.coordcities[a_], "wrong city") +
+                       all_wrong(
+                           [&](auto& w) {
+                               for (int r = 1; r <= s_.coordtotal; ++r) {
+                                   if (s_.coordcities[r] == w && s_.coordcountries[r] != k) return true;
+                               }
+                               return false;
+                           },
+                           "a wrong city of the asked country");
+            }
+        }
+    }
+
+    std::string check_currency(Values& values) {
+        if (kind_ == 1) {
+            values["K"] = s_.currencycountry[a_];
+            return expect(correct_ == s_.currency[a_], "wrong currency");
+        }
+        const std::string& m = s_.currency[a_];
+        values["M"] = m;
+        return expect(correct_ == s_.currencycountry[a_], "wrong currency country") +
+               all_wrong(
+                   [&](auto& w) {
+                       for (int r = 1; r <= s_.currencytotal; ++r) {
+                           if (s_.currencycountry[r] == w && s_.currency[r] != m) return true;
+                       }
+                       return false;
+                   },
+                   "a wrong country that uses the asked currency");
+    }
+
+    std::string check_coordinates(Values& values) {
+        values["LAT"] = s_.coordlatitudes[a_];
+        values["LON"] = s_.coordlongitudes[a_];
+        const auto spot = questions::map_position(s_.coordlatitudes[a_], s_.coordlongitudes[a_]);
+        if (v_.get("mapdotx").x != spot.x || v_.get("mapdotx").y != spot.y ||
+            v_.get("latitudelinex").y != spot.y || v_.get("longitudeliney").x != spot.x) {
+            return "the map markers are not at the asked city";
+        }
+        std::set<std::string> countries;
+        for (int slot = 1; slot <= 4; ++slot) countries.insert(s_.answersx[slot]);
+        if (countries.size() != 4) return "two cities in one country";
+        return expect(correct_ == s_.coordcities[a_], "wrong coordinate city") +
+               all_wrong(
+                   [&](auto& w) {
+                       for (int r = 1; r <= s_.coordtotal; ++r) {
+                           if (s_.coordcities[r] == w && s_.coordcitiesx[r] == "x" &&
+                               std::abs(questions::scaled_longitude(s_.coordlongitudes[r]) - spot.scaled_longitude) >= 8) {
+                               return true;
+                           }
+                       }
+                       return false;
+                   },
+                   "a wrong city that is unmarked or too close in longitude");
+    }
+
+    std::string continent_of(const std::string& name) const {
+        for (int r = 1; r <= s_.nationtotal; ++r) {
+            if (s_.nation[r][0] == name) return s_.nation[r][1];
+        }
+        return "?";
+    }
+
+    std::string check_continent(Values& values) {
+        const auto& row = s_.nation[a_];
+        if (row[1] == "X") return "an \"X\" nation asked about";
+        values["name"] = row[0];
+        values["continent"] = row[1];
+        for (int k = 1; k <= 5; ++k) {
+            if (s_.nationcont[k] == row[1]) values["adjective"] = s_.nationcontx[k];
+        }
+        const std::string& c = row[1];
+        switch (kind_) {
+            case 1:
+                return expect(correct_ == c, "wrong continent") +
+                       all_wrong([&](auto& w) { return in_column(s_.nationcont, w) && w != "X"; }, "not a continent");
+            case 2:
+                return expect(continent_of(correct_) != c && continent_of(correct_) != "X", "odd one out is not odd") +
+                       all_wrong([&](auto& w) { return continent_of(w) == c; }, "a wrong nation not on the continent");
+            default:
+                return expect(correct_ == row[0], "wrong nation") +
+                       all_wrong([&](auto& w) { return continent_of(w) != c && continent_of(w) != "X"; },
+                                 "a wrong nation on the continent");
+        }
+    }
+
+    std::string check_border(Values& values) {
+        const auto& row = s_.nation[a_];
+        values["name"] = row[0];
+        const auto neighbour = [&](const std::string& w) {
+            return std::find(row.begin() + 2, row.end(), w) != row.end();
+        };
+        return expect(neighbour(correct_) && correct_ != "N", "the answer is no neighbour") +
+               all_wrong([&](auto& w) { return !neighbour(w) && w != row[0] && continent_of(w) != "?"; },
+                         "a wrong answer that is a listed neighbour or no nation");
+    }
+
+    std::string check_sports(Values& values) {
+        if (kind_ <= 2) {
+            if (a_ < 13 || (a_ >= 27 && a_ <= 32)) return "an Olympic row that is never asked";
+            const bool winter = a_ > 26;
+            if (v_.visible("Olympics.snowx") != winter || !v_.visible("Olympics")) return "wrong Olympic picture";
+            if (v_.text("Olympics.olympicdate") != s_.olympicdate[a_]) return "wrong Olympic year shown";
+            values["year"] = s_.olympicdate[a_];
+            values["type"] = winter ? "Winter " : "";
+            const Column& col = kind_ == 1 ? s_.olympiccityname : s_.olympiccountryname;
+            return expect(correct_ == col[a_], "wrong Olympic answer") +
+                   all_wrong([&](auto& w) { return in_column(col, w); }, "not an Olympic host");
+        }
+        if (v_.visible("Olympics")) return "the Olympic picture is shown for a World Cup question";
+        const auto& row = s_.worldcup[a_];
+        for (int cell = 0; cell < 6; ++cell) values["cell" + std::to_string(cell)] = row[cell];
+        const int cell = kind_ == 3 ? 2 : kind_ == 5 ? 1 : 0;
+        if (kind_ == 7) {
+            std::set<std::string> years;
+            for (int slot = 1; slot <= 4; ++slot) years.insert(s_.answers[slot].substr(0, 4));
+            return expect(correct_ == row[0] + " in " + row[1], "wrong tournament") +
+                   expect(years.size() == 4, "two answers of the same year");
+        }
+        return expect(correct_ == row[cell], "wrong World Cup answer");
+    }
+
+    std::string check_alliance(int type) {
+        static const Column AppState::*columns[] = {&AppState::allyopec, &AppState::allynato, &AppState::allyperun,
+                                                   &AppState::allyeu,   &AppState::allyarab, &AppState::allyasean,
+                                                   &AppState::allygoe};
+        if (v_.picture("emblemsx") != 1 + kind_) return "the emblem is not the alliance asked";
+        const Column& members = s_.*columns[kind_ - 1];
+        const std::string wanted = type == 13 ? "Y" : "N";
+        const auto value_of = [&](const std::string& name) {
+            for (int r = 1; r <= s_.allytotal; ++r) {
+                if (s_.allyname[r] == name) return members[r];
+            }
+            return std::string("?");
+        };
+        return expect(value_of(correct_) == wanted, "the answer has the wrong membership") +
+               all_wrong([&](auto& w) { return value_of(w) != wanted && value_of(w) != "?"; },
+                         "a wrong answer with the wanted membership");
+    }
+
+    std::string check_general(Values& values) {
+        switch (kind_) {
+            case 1: {
+                const auto& row = s_.randommany[a_];
+                values["cell0"] = row[0];
+                return expect(correct_ == row[1], "wrong number") +
+                       all_wrong([&](auto& w) { return leading(w) >= leading(row[2]) && leading(w) <= leading(row[3]); },
+                                 "a wrong number out of bounds");
+            }
+            case 2:
+                values["cell0"] = s_.planets[a_][0];
+                return expect(a_ != 3 && correct_ == s_.planets[a_][1], "wrong planet") +
+                       all_wrong([&](auto& w) { return w != "x"; }, "the Earth's row offered");
+            case 3: {
+                const auto& row = s_.random[a_];
+                values["item"] = row[1];
+                return expect(correct_ == row[2], "wrong home") +
+                       all_wrong([&](auto& w) { return continent_of(w) != "?"; }, "a wrong home that is no nation");
+            }
+            case 4: {
+                const auto& row = s_.randomgen[a_];
+                values["cell0"] = row[0];
+                std::multiset<std::string> expected{row[2], row[3], row[4]};
+                std::multiset<std::string> got(wrong_.begin(), wrong_.end());
+                return expect(correct_ == row[1] && expected == got, "not the row's own answers");
+            }
+            case 5: {
+                values["number"] = std::to_string(a_);
+                if (a_ < 182 || a_ > 4999) return "a number out of range";
+                return expect(correct_ == roman(a_), "wrong numeral for " + std::to_string(a_));
+            }
+            default:
+                values["cell0"] = s_.randomwhat[a_][0];
+                return expect(correct_ == s_.randomwhat[a_][1], "wrong definition");
+        }
+    }
+
+    testing::LoadedGame& game_;
+    AppState& s_;
+    const View& v_;
+    int a_ = 0;
+    int kind_ = 0;
+    std::string correct_;
+    std::vector<std::string> wrong_;
+};
+
+TEST(Generators, EveryTypeAndKindBuildsFairQuestionsFromTheShippedContent) {
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+        testing::LoadedGame game(seed);
+        ASSERT_EQ(game.startup_error(), "");
+        Checker checker(game);
+        for (int round = 0; round < 400; ++round) {
+            for (int type = 1; type <= 15; ++type) {
+                game.ask(type);
+                ASSERT_FALSE(game.engine().sequence().playing()) << "type " << type;
+                ASSERT_EQ(game.engine().shown(), 46 + type);
+                const std::string fault = checker.check(type);
+                ASSERT_EQ(fault, "") << "type " << type << ", seed " << seed << ", round " << round;
+            }
+        }
+        // Every kind and every wording came up.
+        for (const auto& [type, kinds] : std::map<int, int>{{3, 3}, {4, 3}, {5, 4}, {6, 2}, {9, 3}, {11, 7},
+                                                            {12, 2}, {13, 7}, {14, 7}, {15, 6}}) {
+            for (int kind = 1; kind <= kinds; ++kind) {
+                EXPECT_GT(checker.seen_[std::make_pair(type, kind)], 0) << type << "/" << kind;
+            }
+        }
+        for (int i = 0; i < kWordingCount; ++i) {
+            EXPECT_TRUE(checker.wordings_seen_.count(i)) << "never shown: " << kWordings[i].text;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace globequiz

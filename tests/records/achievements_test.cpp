@@ -1,0 +1,143 @@
+#include "records/achievements.h"
+
+#include <gtest/gtest.h>
+
+#include "records/game_over.h"
+#include "support/game_harness.h"
+
+namespace globequiz {
+namespace {
+
+using testing::GameHarness;
+
+TEST(MedalLevels, TheHighestThresholdReachedCountsAndReachingItExactlyIsEnough) {
+    struct Case {
+        std::int32_t RecordsState::*counter;
+        int AchievementState::*medal;
+        std::int32_t value;
+        int level;
+    };
+    const Case cases[] = {
+        {&RecordsState::highestscore, &AchievementState::scoremedal, 49, 0},
+        {&RecordsState::highestscore, &AchievementState::scoremedal, 50, 1},
+        {&RecordsState::highestscore, &AchievementState::scoremedal, 700, 10},
+        {&RecordsState::highestscore, &AchievementState::scoremedal, 99999, 10},
+        {&RecordsState::totallatitudes, &AchievementState::latitudesmedal, 1, 1},
+        {&RecordsState::totalflags, &AchievementState::flagsmedal, 14, 3},
+        {&RecordsState::totalcountries, &AchievementState::countriesmedal, 4, 0},
+        {&RecordsState::totalolympics, &AchievementState::olympicsmedal, 200, 10},
+    };
+    for (const Case& c : cases) {
+        AppState s;
+        achievements::set_up(s);
+        s.*c.counter = c.value;
+        achievements::compute_levels(s);
+        EXPECT_EQ(s.*c.medal, c.level) << c.value;
+    }
+}
+
+// Boots to the main menu with records already stored, then opens the achievements screen.
+struct AchievementsFixture {
+    GameHarness game;
+    explicit AchievementsFixture(std::int32_t flags, std::int32_t score) {
+        game.store().store("testels", "0     ");
+        for (const auto& counter : records::kCounters) game.store().store(counter.key, "0     ");
+        game.store().store("totalflagsx", records::encode_counter(flags));
+        game.store().store("highestscorex", records::encode_counter(score));
+        game.boot();
+        game.engine().touch_down("doit");
+        game.driver().run_ticks(165);
+        game.engine().tap("challengex");
+    }
+};
+
+TEST(AchievementsScreen, MedalsShowLevelsAndTheDetailNamesTheThresholdNotTheCounter) {
+    AchievementsFixture f(14, 700);
+    Engine& e = f.game.engine();
+    const View& v = f.game.view();
+    ASSERT_EQ(e.shown(), 137);
+    EXPECT_EQ(v.text("medalsx4.medaltextxx.medaltext"), "Flags");
+    EXPECT_EQ(v.picture("medalsx4"), 4);  // level 3
+    EXPECT_EQ(v.picture("medalsx1"), 11);
+    EXPECT_EQ(v.picture("medalsx2"), 1);
+    ASSERT_TRUE(e.tap("medalsx4"));
+    EXPECT_EQ(e.shown(), 138);
+    EXPECT_FALSE(e.tap("medalsx1"));
+    EXPECT_EQ(v.text("medaltitle.medaltitletextx.medaltitletexty"), "World flags : 14");
+    EXPECT_EQ(v.text("QuestionXX.questiontexx"),
+              "Level 3 / 10 achieved - Answered 10 or more questions correctly about flags of the "
+              "world in any game.");
+    EXPECT_EQ(v.picture("medalzoomx"), 4);
+    EXPECT_EQ(v.picture("ach2"), 7);
+    ASSERT_TRUE(e.tap("ach2"));
+    ASSERT_TRUE(e.tap("medalsx1"));
+    EXPECT_EQ(v.text("QuestionXX.questiontexx"),
+              "Level 10 / 10 achieved - Scored 700 or more total points in the same game after 120 "
+              "seconds.");
+    ASSERT_TRUE(e.tap("ach2"));
+    ASSERT_TRUE(e.tap("medalsx2"));
+    EXPECT_EQ(v.text("QuestionXX.questiontexx"), "No achievements in this chain have been awarded yet.");
+    EXPECT_EQ(v.text("medaltitle.medaltitletextx.medaltitletexty"), "Most correct answers : 0");
+    ASSERT_TRUE(e.tap("gotomenu"));
+    EXPECT_EQ(e.shown(), 15);
+}
+
+TEST(RankTitles, EachThresholdCountsOnlyWhenTheScoreIsAboveIt) {
+    const std::pair<int, const char*> cases[] = {
+        {0, ""},           {200, ""},           {201, "Average"},       {300, "Average"},
+        {301, "Above average"}, {351, "Clever clogs"}, {401, "Smarty pants"}, {501, "Brain stormer"},
+        {551, "World class"},   {601, "Worldly wise"}, {700, "Epic quizzer"}, {701, "Legendary quizzer"}};
+    for (const auto& [score, title] : cases) EXPECT_EQ(game_over::rank_title(score), title) << score;
+}
+
+TEST(GameOver, SummaryLinesRecordsAndButtonsAndNothingStoredInCategoryMode) {
+    for (bool category_mode : {false, true}) {
+        SCOPED_TRACE(category_mode ? "category mode" : "normal mode");
+        GameHarness game(9);
+        game.boot();
+        game.engine().touch_down("doit");
+        game.driver().run_ticks(165);
+        if (category_mode) {
+            game.engine().tap("settingsx");
+            game.engine().tap("togglex5");
+            game.engine().tap("mainmenux10");
+        }
+        game.engine().tap("startgamex");
+        // Right answers at once until question 30, then wrong ones to the end.
+        int questions = 0;
+        while (game.run_to_next_question_or_game_over() && game.engine().shown() != 136) {
+            game.tap_slot(++questions <= 30 ? 1 : 2);
+        }
+        ASSERT_EQ(game.engine().shown(), 136);
+        const AppState& s = game.state();
+        const View& v = game.view();
+        EXPECT_EQ(s.totalscore, 900);
+        EXPECT_EQ(v.text("line1"), "Total score: 900 : Legendary quizzer");
+        for (int category = 1; category <= 10; ++category) {
+            const int correct = s.qutypeansweredcorrect[category];
+            const int asked = correct + s.qutypeansweredwrong[category];
+            const std::string line = v.text("line" + std::to_string(category + 1));
+            if (asked == 0) {
+                EXPECT_EQ(line.substr(line.size() - 4), " 0/0") << line;
+            } else {
+                EXPECT_NE(line.find(std::to_string(correct) + "/" + std::to_string(asked) + " correct. Scored " +
+                                    std::to_string(s.qutypeansweredscore[category])),
+                          std::string::npos)
+                    << line;
+            }
+        }
+        const auto stored_score = game.store().fetch("highestscorex");
+        EXPECT_EQ(records::parse_counter(*stored_score), category_mode ? 0 : 900);
+        EXPECT_EQ(records::parse_counter(*game.store().fetch("highestanswersx")), category_mode ? 0 : 30);
+        EXPECT_EQ(s.scoremedal, category_mode ? 0 : 10);
+        EXPECT_FALSE(game.engine().game_clock().running());
+        EXPECT_EQ(v.text("ach.Buttontext.AnswerText"), "Achievements");
+        EXPECT_EQ(v.text("newgame.Buttontext.AnswerText"), "Main menu");
+        ASSERT_TRUE(game.engine().tap("ach"));
+        EXPECT_EQ(game.engine().shown(), 137);
+        EXPECT_EQ(v.picture("medalsx1"), category_mode ? 1 : 11);
+    }
+}
+
+}  // namespace
+}  // namespace globequiz

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/directory_content_source.h"
+#include "shell/engine.h"
+#include "shell/host_driver.h"
+
+namespace globequiz::testing {
+
+// An engine that has loaded the shipped content and holds at the splash position, with the
+// real generators. ask(type) builds one question of that type as question select would.
+class LoadedGame {
+public:
+    explicit LoadedGame(std::uint64_t seed = 1)
+        : random_(seed),
+          content_(std::string(GLOBEQUIZ_ASSETS_DIR) + "/content", "assets/content"),
+          engine_(make_services()),
+          driver_(engine_) {
+        driver_.launch();
+        driver_.run_ticks(6);
+    }
+
+    // Empty when start-up went through; otherwise the loader's message.
+    std::string startup_error() const { return engine_.startup_error().value_or(""); }
+
+    void ask(int type) {
+        AppState& s = engine_.state();
+        s.questiontype = type;
+        s.questiontypex = s.qutypeconvert[type];
+        s.answergiven = 0;
+        engine_.sequence().play_from(46 + type);
+    }
+
+    Engine& engine() { return engine_; }
+    AppState& state() { return engine_.state(); }
+    const View& view() const { return engine_.view(); }
+
+private:
+    EngineServices make_services() {
+        EngineServices services{random_, store_};
+        services.content = &content_;
+        return services;
+    }
+
+    Xoshiro256 random_;
+    MemoryKeyValueStore store_;
+    DirectoryContentSource content_;
+    Engine engine_;
+    HostDriver driver_;
+};
+
+}  // namespace globequiz::testing

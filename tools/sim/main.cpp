@@ -1,0 +1,153 @@
+// globequiz-sim: the real engine, headless on virtual time or played in the terminal.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue_json.h"
+#include "catalogue/catalogue_loader.h"
+#include "options.h"
+#include "platform/directory_content_source.h"
+#include "platform/encrypted_file_store.h"
+#include "platform/offline_advertising_client.h"
+#include "platform/settings.h"
+#include "records/records.h"
+#include "session.h"
+#include "terminal_play.h"
+
+namespace fs = std::filesystem;
+using namespace globequiz;
+
+namespace {
+
+// A fresh folder under the system's temporary folder, removed when this goes away.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern = (fs::temp_directory_path() / "globequiz-sim-XXXXXX").string();
+        if (char* made = mkdtemp(pattern.data())) path_ = made;
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) fs::remove_all(path_, ignored);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+fs::path assets_folder(const sim::Options& options) {
+    if (!options.assets.empty()) return options.assets;
+    if (const char* env = std::getenv("GLOBEQUIZ_ASSETS")) return env;
+    return GLOBEQUIZ_ASSETS_DIR;
+}
+
+int dump_catalogue(const fs::path& assets) {
+    DirectoryContentSource content(assets / "content");
+    Catalogue catalogue;
+    if (auto error = load_catalogue(content, catalogue)) {
+        std::cerr << error->text() << '\n';
+        return 1;
+    }
+    std::cout << catalogue_to_json(catalogue) << '\n';
+    return 0;
+}
+
+int print_records(KeyValueStore& store) {
+    for (std::string_view key : {records::kFirstRunMarker}) {
+        auto bytes = store.fetch(key);
+        std::cout << key << " = " << (bytes ? "\"" + *bytes + "\"" : "(none)") << '\n';
+    }
+    for (const auto& counter : records::kCounters) {
+        auto bytes = store.fetch(counter.key);
+        std::cout << counter.key << " = " << (bytes ? "\"" + *bytes + "\"" : "(none)") << '\n';
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto parsed = sim::parse_options(std::vector<std::string>(argv + 1, argv + argc));
+    if (auto* message = std::get_if<std::string>(&parsed)) {
+        std::cerr << "globequiz-sim: " << *message << '\n';
+        return 2;
+    }
+    const sim::Options options = std::get<sim::Options>(parsed);
+    if (options.help) {
+        std::cout << sim::usage();
+        return 0;
+    }
+    const fs::path assets = assets_folder(options);
+    if (options.dump_catalogue) return dump_catalogue(assets);
+
+    SettingsResult settings;
+    if (auto config = default_config_folder()) settings = load_settings(*config);
+    for (const SettingsProblem& problem : settings.problems) std::cerr << problem.text() << '\n';
+
+    // The records: the folder asked for; the player's own when playing; else a fresh one.
+    TemporaryFolder temporary;
+    fs::path folder = options.store;
+    if (folder.empty() && options.play) folder = default_data_folder().value_or(fs::path());
+    if (folder.empty()) folder = temporary.path();
+    if (folder.empty()) {
+        std::cerr << "globequiz-sim: cannot make a temporary records folder\n";
+        return 1;
+    }
+    EncryptedFileStoreOptions store_options;
+    store_options.folder = folder;
+    if (!settings.settings.records_key.empty()) store_options.hex_key = settings.settings.records_key;
+    auto opened = EncryptedFileStore::open(store_options);
+    if (!opened.store) {
+        std::cerr << "globequiz-sim: " << opened.error << '\n';
+        return 1;
+    }
+    KeyValueStore& store = *opened.store;
+    if (options.print_records) return print_records(store);
+
+    const std::uint64_t seed = options.seed.value_or(std::random_device{}() * 0x100000001ULL ^ std::random_device{}());
+    DirectoryContentSource content(assets / "content");
+    OfflineAdvertisingClient ads;
+    GameSettings game_settings{settings.settings.ad_application_id, settings.settings.ad_interstitial_id};
+
+    if (options.play) return sim::play_in_terminal(store, content, ads, game_settings, seed, assets);
+
+    std::ofstream trace_file;
+    std::ostream* trace = nullptr;
+    if (options.trace == "-") {
+        trace = &std::cout;
+    } else if (!options.trace.empty()) {
+        trace_file.open(options.trace);
+        if (!trace_file) {
+            std::cerr << "globequiz-sim: cannot write the trace file " << options.trace << '\n';
+            return 1;
+        }
+        trace = &trace_file;
+    }
+    sim::SessionConfig config{seed,           options.games, options.player, options.accuracy,
+                              options.answer_after, options.off, options.background, trace,
+                              game_settings};
+    sim::Session session(config, store, content, &ads);
+    const auto started = std::chrono::steady_clock::now();
+    const sim::SessionResult result = session.run();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (trace) trace->flush();
+    if (!result.error.empty()) {
+        std::cerr << "globequiz-sim: " << result.error << " (seed " << seed << ")\n";
+        return 1;
+    }
+    long long total = 0;
+    for (const auto& game : result.games) total += game.totalscore;
+    std::fprintf(stderr, "seed %llu: %zu games, %lld display ticks, mean score %.1f; %.3f s, %.0f games/s\n",
+                 static_cast<unsigned long long>(seed), result.games.size(),
+                 static_cast<long long>(result.ticks),
+                 result.games.empty() ? 0.0 : static_cast<double>(total) / result.games.size(), seconds,
+                 seconds > 0 ? result.games.size() / seconds : 0.0);
+    return 0;
+}

@@ -1,0 +1,241 @@
+#include "session.h"
+
+#include <cmath>
+#include <set>
+#include <utility>
+
+#include "json.h"
+#include "questions/question_start.h"
+
+namespace globequiz::sim {
+
+namespace {
+
+constexpr int kBootTickLimit = 50;
+constexpr int kSplashTickLimit = 400;
+// Far beyond any real game (an idle player's game takes about 3,400 ticks).
+constexpr std::int64_t kGameTickLimit = 2'000'000;
+// Ticks over which the background moments of a game are spread.
+constexpr double kBackgroundSpread = 4000.0;
+
+const char* result_name(Assessment result) {
+    switch (result) {
+        case Assessment::correct: return "correct";
+        case Assessment::wrong: return "wrong";
+        case Assessment::question_timeout: return "question_timeout";
+        case Assessment::game_timeout: return "game_timeout";
+    }
+    return "?";
+}
+
+}  // namespace
+
+// Passes every write through to the real store and traces it.
+class Session::TracingStore final : public KeyValueStore {
+public:
+    TracingStore(KeyValueStore& inner, Session& session) : inner_(inner), session_(session) {}
+    std::optional<std::string> fetch(std::string_view key) override { return inner_.fetch(key); }
+    void store(std::string_view key, std::string_view bytes) override {
+        inner_.store(key, bytes);
+        session_.emit(JsonObject().field("e", "store").field("key", key).field("value", bytes).str());
+    }
+
+private:
+    KeyValueStore& inner_;
+    Session& session_;
+};
+
+Session::Session(SessionConfig config, KeyValueStore& store, ContentSource& content,
+                 AdvertisingClient* advertising)
+    : config_(std::move(config)),
+      store_(std::make_unique<TracingStore>(store, *this)),
+      random_(config_.seed),
+      // The player draws from its own source so that its choices never shift the game's.
+      player_random_(config_.seed ^ 0x5DEECE66DULL) {
+    EngineServices services{random_, *store_};
+    services.content = &content;
+    services.advertising = advertising;
+    services.settings = config_.settings;
+    engine_ = std::make_unique<Engine>(services);
+    engine_->set_observer(this);
+    driver_ = std::make_unique<HostDriver>(*engine_);
+    driver_->on_shown = [this](std::int64_t tick, int position) {
+        emit(JsonObject().field("e", "shown").field("tick", tick).field("pos", position).str());
+    };
+}
+
+Session::~Session() = default;
+
+void Session::emit(const std::string& line) {
+    if (config_.trace) *config_.trace << line << '\n';
+}
+
+void Session::fail(std::string message) {
+    if (result_.error.empty()) result_.error = std::move(message);
+}
+
+int Session::choose_slot() {
+    const AppState& s = engine_->state();
+    const int correct = s.answer;
+    const int wrong = correct == 4 ? 1 : correct + 1;
+    switch (config_.player) {
+        case PlayerKind::perfect: return correct;
+        case PlayerKind::wrong: return wrong;
+        case PlayerKind::idle: return 0;
+        case PlayerKind::random: return randRange(player_random_, 1, 4);
+        case PlayerKind::accuracy: {
+            if (player_random_.next_unit() < config_.accuracy) return correct;
+            const int offset = randRange(player_random_, 1, 3);
+            return (correct - 1 + offset) % 4 + 1;
+        }
+    }
+    return 0;
+}
+
+void Session::question_shown() {
+    const AppState& s = engine_->state();
+    const View& v = engine_->view();
+    ++questions_in_game_;
+    std::vector<std::string> answers(s.answers.begin() + 1, s.answers.begin() + 5);
+    emit(JsonObject()
+             .field("e", "question")
+             .field("game", game_)
+             .field("n", s.questionnumber)
+             .field("type", s.questiontype)
+             .field("category", s.questiontypex)
+             .field("text", s.questiontext)
+             .field("answers", answers)
+             .field("correct", s.answer)
+             .field("tick", driver_->ticks())
+             .str());
+    const std::string where = "game " + std::to_string(game_) + ", question " +
+                              std::to_string(s.questionnumber) + " (type " +
+                              std::to_string(s.questiontype) + ")";
+    if (s.answer < 1 || s.answer > 4) fail(where + ": the correct slot is " + std::to_string(s.answer));
+    if (s.questiontext.empty()) fail(where + ": the question text is empty");
+    std::set<std::string> distinct;
+    for (int slot = 1; slot <= 4; ++slot) {
+        if (s.answers[slot].empty()) fail(where + ": answer " + std::to_string(slot) + " is empty");
+        if (v.text(kAnswerTexts[slot]) != s.answers[slot]) fail(where + ": button text differs from its answer");
+        distinct.insert(s.answers[slot]);
+    }
+    if (distinct.size() != 4) fail(where + ": two buttons show the same answer: " + s.questiontext);
+    tap_slot_ = choose_slot();
+    tap_due_ = tap_slot_ == 0 ? -1
+                              : driver_->ticks() +
+                                    static_cast<std::int64_t>(std::llround(config_.answer_after * kTicksPerSecond));
+}
+
+void Session::assessed(Assessment result) {
+    const AppState& s = engine_->state();
+    tap_due_ = -1;
+    emit(JsonObject()
+             .field("e", "assess")
+             .field("game", game_)
+             .field("n", s.questionnumber)
+             .field("result", result_name(result))
+             .field("tapped", s.answergiven)
+             .field("points", result == Assessment::correct ? s.fl_SecondsToCountDown_3 : 0)
+             .field("totalscore", s.totalscore)
+             .field("gameclock", s.fl_SecondsToCountDown_4)
+             .field("display", engine_->view().text("displayxxx.displayit"))
+             .field("tick", driver_->ticks())
+             .str());
+}
+
+void Session::game_over() {
+    const AppState& s = engine_->state();
+    std::vector<std::string> lines;
+    for (int line = 1; line <= 11; ++line) lines.push_back(engine_->view().text("line" + std::to_string(line)));
+    emit(JsonObject()
+             .field("e", "gameover")
+             .field("game", game_)
+             .field("totalscore", s.totalscore)
+             .field("correct", s.answerscount)
+             .field("title", s.titlename)
+             .field("lines", lines)
+             .field("tick", driver_->ticks())
+             .str());
+    result_.games.push_back({s.totalscore, s.answerscount, questions_in_game_, s.titlename});
+    game_over_ = true;
+}
+
+bool Session::boot_to_main_menu() {
+    driver_->launch();
+    const bool held = driver_->run_until(
+        [this] { return engine_->startup_error() || (engine_->shown() == 7 && !engine_->sequence().playing()); },
+        kBootTickLimit);
+    if (engine_->startup_error()) {
+        fail(*engine_->startup_error());
+        return false;
+    }
+    if (!held || !engine_->touch_down("doit")) {
+        fail("the splash screen did not offer \"Press to start\"");
+        return false;
+    }
+    if (!driver_->run_until([this] { return engine_->shown() == 15; }, kSplashTickLimit)) {
+        fail("the splash animation did not reach the main menu");
+        return false;
+    }
+    if (!config_.off.empty()) {
+        engine_->tap("settingsx");
+        for (int group : config_.off) engine_->tap("togglex" + std::to_string(group));
+        engine_->tap("mainmenux10");
+        if (engine_->shown() != 15) {
+            fail("the categories screen did not return to the main menu");
+            return false;
+        }
+    }
+    return true;
+}
+
+void Session::maybe_background() {
+    if (config_.background <= 0 || !engine_->state().timerrun) return;
+    if (player_random_.next_unit() >= config_.background / kBackgroundSpread) return;
+    engine_->lose_foreground();
+    driver_->run_ticks(randRange(player_random_, 1, 50));
+    engine_->regain_foreground();
+}
+
+bool Session::play_one_game(int game) {
+    game_ = game;
+    game_over_ = false;
+    questions_in_game_ = 0;
+    tap_due_ = -1;
+    if (!engine_->tap("startgamex")) {
+        fail("the main menu did not take \"New game\"");
+        return false;
+    }
+    const std::int64_t start = driver_->ticks();
+    while (!game_over_) {
+        if (!result_.error.empty()) return false;
+        if (driver_->ticks() - start > kGameTickLimit) {
+            fail("game " + std::to_string(game) + " did not end");
+            return false;
+        }
+        driver_->tick();
+        if (tap_due_ >= 0 && driver_->ticks() >= tap_due_) {
+            const int slot = tap_slot_;
+            tap_due_ = -1;
+            engine_->tap(kAnswerButtons[slot]);
+        }
+        maybe_background();
+    }
+    if (!engine_->tap("newgame") || engine_->shown() != 15) {
+        fail("the game-over screen did not return to the main menu");
+        return false;
+    }
+    return true;
+}
+
+SessionResult Session::run() {
+    if (boot_to_main_menu()) {
+        for (int game = 1; game <= config_.games; ++game) {
+            if (!play_one_game(game)) break;
+        }
+    }
+    result_.ticks = driver_->ticks();
+    return result_;
+}
+
+}  // namespace globequiz::sim

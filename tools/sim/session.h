@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "options.h"
+#include "shell/engine.h"
+#include "shell/host_driver.h"
+
+namespace globequiz::sim {
+
+struct SessionConfig {
+    std::uint64_t seed = 1;
+    int games = 1;
+    PlayerKind player = PlayerKind::perfect;
+    double accuracy = 1.0;
+    double answer_after = 2.0;
+    std::vector<int> off;
+    int background = 0;
+    std::ostream* trace = nullptr;  // JSON Lines, one event a line; null for none
+    GameSettings settings = {};
+};
+
+struct GameSummary {
+    int totalscore = 0;
+    int correct = 0;
+    int questions = 0;
+    std::string title;
+};
+
+struct SessionResult {
+    std::vector<GameSummary> games;
+    std::int64_t ticks = 0;
+    std::string error;  // empty when every game ran to its end with every check passing
+};
+
+// Runs the real engine from launch on virtual time, as a host would: presses start, goes
+// through the splash animation to the main menu, switches subject groups off on the
+// categories screen, then plays whole games with a scripted player, back to the menu
+// between games. Every question shown is checked (four different, non-empty answers).
+class Session final : private EngineObserver {
+public:
+    Session(SessionConfig config, KeyValueStore& store, ContentSource& content,
+            AdvertisingClient* advertising);
+    ~Session() override;
+
+    SessionResult run();
+
+    Engine& engine() { return *engine_; }
+    HostDriver& driver() { return *driver_; }
+
+private:
+    void question_shown() override;
+    void assessed(Assessment result) override;
+    void game_over() override;
+
+    bool boot_to_main_menu();
+    bool play_one_game(int game);
+    void maybe_background();
+    int choose_slot();
+    void fail(std::string message);
+    void emit(const std::string& line);
+
+    class TracingStore;
+    SessionConfig config_;
+    std::unique_ptr<TracingStore> store_;
+    Xoshiro256 random_;
+    Xoshiro256 player_random_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<HostDriver> driver_;
+    SessionResult result_;
+    int game_ = 0;
+    std::int64_t tap_due_ = -1;  // tick after which the player taps; -1: no question waiting
+    int tap_slot_ = 0;
+    bool game_over_ = false;
+    int questions_in_game_ = 0;
+};
+
+}  // namespace globequiz::sim

@@ -1,0 +1,237 @@
+#include "terminal_play.h"
+
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "questions/question_start.h"
+#include "records/achievements.h"
+#include "shell/host_driver.h"
+
+namespace globequiz::sim {
+
+namespace {
+
+termios g_saved_terminal;
+bool g_raw = false;
+
+void restore_terminal() {
+    if (g_raw) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_terminal);
+        std::fputs("\x1b[?25h\n", stdout);
+        std::fflush(stdout);
+        g_raw = false;
+    }
+}
+
+void on_signal(int) {
+    restore_terminal();
+    std::_Exit(130);
+}
+
+bool enter_raw_mode() {
+    if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &g_saved_terminal) != 0) return false;
+    termios raw = g_saved_terminal;
+    raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+    raw.c_cc[VMIN] = 0;
+    raw.c_cc[VTIME] = 0;
+    if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) return false;
+    g_raw = true;
+    std::signal(SIGINT, on_signal);
+    std::signal(SIGTERM, on_signal);
+    std::fputs("\x1b[?25l", stdout);
+    return true;
+}
+
+// Reads one key if one is waiting, within `wait_ms`.
+int read_key(int wait_ms) {
+    pollfd fd{STDIN_FILENO, POLLIN, 0};
+    if (poll(&fd, 1, wait_ms) <= 0) return -1;
+    unsigned char c = 0;
+    return read(STDIN_FILENO, &c, 1) == 1 ? c : -1;
+}
+
+class TerminalExit final : public ApplicationExit {
+public:
+    void exit_application() override { requested = true; }
+    bool requested = false;
+};
+
+std::string picture_hint(const Engine& e) {
+    const AppState& s = e.state();
+    const View& v = e.view();
+    switch (s.questiontype) {
+        case 1:
+        case 2: return "  [a flag is shown here: picture " + std::to_string(v.picture("FlagsloadMov")) + "]\n";
+        case 3: return "  [a landmark photograph: picture " + std::to_string(v.picture("LandmarksloadMov")) + "]\n";
+        case 8: return "  [a country outline: picture " + std::to_string(v.picture("Shapes")) + "]\n";
+        case 7:
+            return "  [world map: dot at x " + std::to_string(s.longitude) + ", y " + std::to_string(s.latitude) +
+                   " of the 480 x 800 screen]\n";
+        case 11:
+            if (v.visible("Olympics")) {
+                return "  [Olympic rings, " + v.text("Olympics.olympicdate") +
+                       (v.visible("Olympics.snowx") ? ", with snow]\n" : "]\n");
+            }
+            return "";
+        case 13:
+        case 14: return "  [alliance emblem " + std::to_string(v.picture("emblemsx")) + "]\n";
+        default: return "";
+    }
+}
+
+std::string render(const Engine& e) {
+    const int pos = e.shown();
+    const AppState& s = e.state();
+    const View& v = e.view();
+    std::ostringstream out;
+    out << "\x1b[H\x1b[2J  GLOBE QUIZ\n\n";
+    if (pos <= 6) {
+        out << "  Loading...\n";
+    } else if (pos == 7) {
+        out << "  " << v.text("doit.Buttontext.AnswerText") << "  (any key)\n";
+    } else if (pos < 15) {
+        out << "  ...\n";
+    } else if (pos == 15) {
+        const char* items[] = {"New game", "How to play", "Achievements", "About", "Close app", "Categories"};
+        for (int i = 0; i < 6; ++i) out << "  " << i + 1 << "  " << items[i] << '\n';
+    } else if (pos >= 44 && pos <= 135) {
+        out << "  Time " << v.text("TimerMovXB.timer") << "    Score " << v.text("totalscoreX.score") << "\n\n";
+        if (v.visible("QuestionXX")) out << "  " << v.text(kQuestionText) << "\n\n" << picture_hint(e) << '\n';
+        for (int slot = 1; slot <= 4; ++slot) {
+            if (!v.visible(kAnswerButtons[slot])) continue;
+            const int look = v.picture(kAnswerButtons[slot]);
+            const char* mark = look == 6 ? "  <- right" : "";
+            const bool tapped = v.visible(std::string(kAnswerButtons[slot]) + ".glowx") && pos >= 90;
+            out << "  " << slot << "  " << v.text(kAnswerTexts[slot]) << mark << (tapped && look != 6 ? "  <- yours" : "")
+                << '\n';
+        }
+        out << "\n  " << v.text("displayxxx.displayit") << "\n\n  m  menu (leaves the game)\n";
+    } else if (pos == 136) {
+        for (int line = 1; line <= 11; ++line) out << "  " << v.text("line" + std::to_string(line)) << '\n';
+        out << "\n  1  Achievements    2  Main menu\n";
+    } else if (pos == 137) {
+        const auto& chains = achievements::chains();
+        for (int n = 1; n <= achievements::kChains; ++n) {
+            out << "  " << static_cast<char>('a' + n - 1) << "  " << chains[n - 1].caption << ": level "
+                << v.picture("medalsx" + std::to_string(n)) - 1 << '\n';
+        }
+        out << "\n  m  Main menu\n";
+    } else if (pos == 138) {
+        out << "  " << v.text("medaltitle.medaltitletextx.medaltitletexty") << "\n\n  " << v.text(kQuestionText)
+            << "\n\n  1  Achievements    2  Main menu\n";
+    } else if (pos == 141) {
+        out << "  Four answers, one right. A right answer scores the seconds left on the\n"
+               "  question's 30-second clock; a wrong one costs 5 of the game's 120 seconds.\n\n"
+               "  Time " << v.text("TimerMovXB.timer") << "    Score " << v.text("totalscoreX.score")
+            << "\n\n  m  Main menu\n";
+    } else if (pos == 142) {
+        out << "  Globe Quiz. Content and picture sources: assets/SOURCES.md\n\n  m  Main menu\n";
+    } else if (pos == 143) {
+        out << "  Close the app?\n\n  1  Main menu    2  Close app\n";
+    } else if (pos == 144) {
+        const char* groups[] = {"Currencies", "Olympics and World Cup", "Country shapes", "Alliances", "Studies",
+                                "Coordinates"};
+        for (int g = 1; g <= 6; ++g) {
+            out << "  " << g << "  [" << (v.picture("togglex" + std::to_string(g)) == 1 ? "on " : "off") << "] "
+                << groups[g - 1] << '\n';
+        }
+        out << "\n  m  Main menu\n";
+    }
+    (void)s;
+    return out.str();
+}
+
+void press(Engine& e, int key) {
+    const int pos = e.shown();
+    auto digit = key >= '1' && key <= '9' ? key - '0' : 0;
+    if (pos == 7) {
+        e.touch_down("doit");
+    } else if (pos == 15) {
+        const char* buttons[] = {"startgamex", "helpx", "challengex", "settings", "quitgamex", "settingsx"};
+        if (digit >= 1 && digit <= 6) e.tap(buttons[digit - 1]);
+    } else if (pos >= 44 && pos <= 135) {
+        if (digit >= 1 && digit <= 4) e.tap(kAnswerButtons[digit]);
+        if (key == 'm') e.tap("menupulldownx");
+    } else if (pos == 136) {
+        if (digit == 1) e.tap("ach");
+        if (digit == 2) e.tap("newgame");
+    } else if (pos == 137) {
+        if (key >= 'a' && key <= 'l') e.tap("medalsx" + std::to_string(key - 'a' + 1));
+        if (key == 'm') e.tap("mainmenux");
+    } else if (pos == 138) {
+        if (digit == 1) e.tap("ach2");
+        if (digit == 2) e.tap("gotomenu");
+    } else if (pos == 141 && key == 'm') {
+        e.tap("mainmenux2");
+    } else if (pos == 142 && key == 'm') {
+        e.tap("mainmenux6");
+    } else if (pos == 143) {
+        if (digit == 1) e.tap("gotomenup");
+        if (digit == 2) e.tap("quitgamexxx");
+    } else if (pos == 144) {
+        if (digit >= 1 && digit <= 6) e.tap("togglex" + std::to_string(digit));
+        if (key == 'm') e.tap("mainmenux10");
+    }
+}
+
+}  // namespace
+
+int play_in_terminal(KeyValueStore& store, ContentSource& content, AdvertisingClient& ads,
+                     const GameSettings& settings, std::uint64_t seed, const std::filesystem::path&) {
+    if (!enter_raw_mode()) {
+        std::cerr << "globequiz-sim --play needs a terminal to read keys from\n";
+        return 1;
+    }
+    Xoshiro256 random(seed);
+    TerminalExit exit;
+    EngineServices services{random, store};
+    services.content = &content;
+    services.advertising = &ads;
+    services.exit = &exit;
+    services.settings = settings;
+    Engine engine(services);
+    HostDriver driver(engine);
+    driver.launch();
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    Millis backlog = 0;
+    std::string shown;
+    while (!exit.requested) {
+        if (engine.startup_error()) {
+            restore_terminal();
+            std::cerr << *engine.startup_error() << '\n';
+            return 1;
+        }
+        const int key = read_key(static_cast<int>(kTickMillis / 2));
+        if (key == 3 || key == 27) break;  // Ctrl-C or Escape leaves the terminal game
+        if (key > 0) press(engine, key);
+        const auto now = Clock::now();
+        // A long gap (a suspended terminal) is clamped rather than fired as many ticks.
+        backlog += std::min<Millis>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count(), 250);
+        last = now;
+        while (backlog >= kTickMillis) {
+            backlog -= kTickMillis;
+            driver.tick();
+        }
+        const std::string screen = render(engine);
+        if (screen != shown) {
+            shown = screen;
+            std::fputs(screen.c_str(), stdout);
+            std::fflush(stdout);
+        }
+    }
+    restore_terminal();
+    return 0;
+}
+
+}  // namespace globequiz::sim
