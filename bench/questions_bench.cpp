@@ -1,10 +1,13 @@
 // Cost of building one question of each type from the shipped content: the median and the
 // worst single question, as counters. The "capped" runs first ask every widely known city,
-// so that the city kinds and the coordinate questions end their draws through the cap.
+// so that the city kinds and the coordinate questions end their draws through the cap; the
+// other runs start again from fresh asked lists every so often, as a new launch would, so
+// that they measure questions as players meet them. Each question is timed in the thread's
+// own CPU time, so that the worst case is the question's and not the scheduler's.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,29 @@ void report(benchmark::State& state, std::vector<double>& micros) {
     state.counters["median_us"] = micros[micros.size() / 2];
     state.counters["worst_us"] = micros.back();
 }
+
+double thread_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void clear_asked_lists(Catalogue& c) {
+    for (AskedList* list :
+         {&c.flagasked, &c.shapenameasked, &c.landmarknameasked, &c.landmarkcityasked, &c.landmarkcountryasked,
+          &c.peoplebornasked, &c.peoplecityasked, &c.peoplecountryasked, &c.capitalscountryasked,
+          &c.capitalsnameasked, &c.coordcountriesasked, &c.coordcitiesasked, &c.citieslatitudeasked,
+          &c.currencyasked, &c.currencycountryasked, &c.nationcontasked, &c.nationborasked,
+          &c.olympiccitynameasked, &c.olympiccountrynameasked, &c.allyopecasked, &c.allynatoasked,
+          &c.allyperunasked, &c.allyeuasked, &c.allyarabasked, &c.allyaseanasked, &c.allygoeasked,
+          &c.studydescriptionasked, &c.studynameasked, &c.randomasked, &c.randomwhatasked,
+          &c.randommanyasked, &c.randomgenasked}) {
+        list->clear();
+    }
+}
+
+// Questions of one type in one launch before the benchmark starts afresh.
+constexpr int kQuestionsPerLaunch = 100;
 
 void BM_Question(benchmark::State& state, int type, bool capped) {
     testing::LoadedGame game(static_cast<std::uint64_t>(type));
@@ -37,11 +63,12 @@ void BM_Question(benchmark::State& state, int type, bool capped) {
     }
     std::vector<double> micros;
     micros.reserve(1 << 16);
+    int asked = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        if (!capped && ++asked % kQuestionsPerLaunch == 0) clear_asked_lists(game.state());
+        const double start = thread_seconds();
         game.ask(type);
-        const auto end = std::chrono::steady_clock::now();
-        const double seconds = std::chrono::duration<double>(end - start).count();
+        const double seconds = thread_seconds() - start;
         state.SetIterationTime(seconds);
         micros.push_back(seconds * 1e6);
     }

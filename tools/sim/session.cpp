@@ -37,7 +37,7 @@ public:
     std::optional<std::string> fetch(std::string_view key) override { return inner_.fetch(key); }
     void store(std::string_view key, std::string_view bytes) override {
         inner_.store(key, bytes);
-        session_.emit(JsonObject().field("e", "store").field("key", key).field("value", bytes).str());
+        if (session_.config_.trace) session_.emit(JsonObject().field("e", "store").field("key", key).field("value", bytes).str());
     }
 
 private:
@@ -59,9 +59,11 @@ Session::Session(SessionConfig config, KeyValueStore& store, ContentSource& cont
     engine_ = std::make_unique<Engine>(services);
     engine_->set_observer(this);
     driver_ = std::make_unique<HostDriver>(*engine_);
-    driver_->on_shown = [this](std::int64_t tick, int position) {
-        emit(JsonObject().field("e", "shown").field("tick", tick).field("pos", position).str());
-    };
+    if (config_.trace) {
+        driver_->on_shown = [this](std::int64_t tick, int position) {
+            emit(JsonObject().field("e", "shown").field("tick", tick).field("pos", position).str());
+        };
+    }
 }
 
 Session::~Session() = default;
@@ -97,7 +99,7 @@ void Session::question_shown() {
     const View& v = engine_->view();
     ++questions_in_game_;
     std::vector<std::string> answers(s.answers.begin() + 1, s.answers.begin() + 5);
-    emit(JsonObject()
+    if (config_.trace) emit(JsonObject()
              .field("e", "question")
              .field("game", game_)
              .field("n", s.questionnumber)
@@ -129,6 +131,7 @@ void Session::question_shown() {
 void Session::assessed(Assessment result) {
     const AppState& s = engine_->state();
     tap_due_ = -1;
+    if (!config_.trace) return;
     emit(JsonObject()
              .field("e", "assess")
              .field("game", game_)
