@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "questions/fairness.h"
 #include "shell/engine.h"
 
 namespace globequiz::questions {
@@ -90,7 +91,10 @@ void distractor_fill(Engine& e, int total, const std::function<const std::string
             const int c = e.randRange(1, total);
             s.randomC = c;
             const std::string& text = text_of(c);
-            const bool rejected = on_a_button(e, text) || (rejects && rejects(c));
+            // A wrong answer must not also be right: the same text, or one that names the
+            // same place as the correct answer.
+            const bool rejected = on_a_button(e, text) || same_answer(text, s.answers[s.answer]) ||
+                                  (rejects && rejects(c));
             if (!rejected || (capped && draws > kDrawCap)) {
                 s.answers[slot] = text;
                 break;

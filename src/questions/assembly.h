@@ -55,11 +55,22 @@ int slot_choice(Engine& e, std::string correct);
 
 // Distractor fill over rows 1..total: for each slot but the correct one, in slot order,
 // draws candidate rows (randomC) until one is accepted. A candidate's text is
-// `text_of(row)`; it is rejected when it equals an answer already on a button, or when
-// `rejects(row)` holds. With `capped`, a slot takes its candidate after more than kDrawCap
+// `text_of(row)`; it is rejected when it equals an answer already on a button, when it would
+// also be right beside the correct answer (same_answer), or when `rejects(row)` holds: each
+// kind passes there its own tests, among them every row of its table that makes the
+// candidate right for the question shown. With `capped`, a slot takes its candidate after more than kDrawCap
 // draws whatever the tests said.
 void distractor_fill(Engine& e, int total, const std::function<const std::string&(int row)>& text_of,
                      const RowTest& rejects = {}, bool capped = false);
+
+// Whether any row from 1 to total passes the test.
+template <typename Test>
+bool any_row(int total, Test&& test) {
+    for (int row = 1; row <= total; ++row) {
+        if (test(row)) return true;
+    }
+    return false;
+}
 
 // Whether `text` is already on one of the four buttons.
 bool on_a_button(const Engine& e, std::string_view text);

@@ -72,17 +72,24 @@ void capital_question(Engine& e) {
                                        .threshold = 50,
                                        .eligible = [&s](int r) { return s.coordcitiesx[r] == "x"; },
                                        .capped = true});
+        const std::string& city = s.coordcities[row];
+        const std::string& country = s.coordcountries[row];
+        // A city name can stand in several countries: each of them is right.
+        const auto city_in = [&s](const std::string& name, const std::string& land) {
+            return any_row(s.coordtotal, [&](int r) { return s.coordcities[r] == name && s.coordcountries[r] == land; });
+        };
         if (kind == 3) {
-            s.questiontext = worded(e, kCountryOfCity, s.coordcities[row]);
-            slot_choice(e, s.coordcountries[row]);
-            distractor_fill(e, s.coordtotal, [&s](int c) -> const std::string& { return at(s.coordcountries, c); });
+            s.questiontext = worded(e, kCountryOfCity, city);
+            slot_choice(e, country);
+            distractor_fill(
+                e, s.coordtotal, [&s](int c) -> const std::string& { return at(s.coordcountries, c); },
+                [&](int c) { return city_in(city, s.coordcountries[c]); });
         } else {
-            const std::string& country = s.coordcountries[row];
             s.questiontext = worded(e, kCityInCountry, country);
-            slot_choice(e, s.coordcities[row]);
+            slot_choice(e, city);
             distractor_fill(
                 e, s.coordtotal, [&s](int c) -> const std::string& { return at(s.coordcities, c); },
-                [&s, &country](int c) { return s.coordcountries[c] == country; });
+                [&](int c) { return s.coordcountries[c] == country || city_in(s.coordcities[c], country); });
         }
     }
     question_start(e);

@@ -32,6 +32,11 @@ constexpr std::array<Wording, 4> kCountryOfCurrency{{
     {"Which of these four countries has ", " as its currency?"},
 }};
 
+// Whether any row has the country using the currency.
+bool uses(const AppState& s, const std::string& country, const std::string& money) {
+    return any_row(s.currencytotal, [&](int r) { return s.currencycountry[r] == country && s.currency[r] == money; });
+}
+
 void currency_question(Engine& e) {
     AppState& s = e.state();
     const int kind = choose_kind(e, 2);
@@ -39,8 +44,12 @@ void currency_question(Engine& e) {
         const int row = asked_draw(e, {.list = s.currencyasked, .total = s.currencytotal, .threshold = 10});
         const Wording& w = kCurrencyOfCountry[choose_wording(e, 5) - 1];
         s.questiontext = std::string(w.before) + s.currencycountry[row] + std::string(w.after);
+        const std::string& country = s.currencycountry[row];
         slot_choice(e, s.currency[row]);
-        distractor_fill(e, s.currencytotal, [&s](int c) -> const std::string& { return s.currency[c]; });
+        // A country that fills two rows uses both currencies.
+        distractor_fill(
+            e, s.currencytotal, [&s](int c) -> const std::string& { return s.currency[c]; },
+            [&](int c) { return uses(s, country, s.currency[c]); });
     } else {
         const int row =
             asked_draw(e, {.list = s.currencycountryasked, .total = s.currencytotal, .threshold = 10});
@@ -50,7 +59,7 @@ void currency_question(Engine& e) {
         slot_choice(e, s.currencycountry[row]);
         distractor_fill(
             e, s.currencytotal, [&s](int c) -> const std::string& { return s.currencycountry[c]; },
-            [&s, &money](int c) { return s.currency[c] == money; });
+            [&](int c) { return s.currency[c] == money || uses(s, s.currencycountry[c], money); });
     }
     question_start(e);
 }

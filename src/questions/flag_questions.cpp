@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "questions/assembly.h"
+#include "questions/fairness.h"
 #include "questions/generators.h"
 #include "shell/engine.h"
 
@@ -36,15 +37,19 @@ constexpr Wordings kShapeWordings{
     "Name the country with this distinct shape.",
 };
 
-// One picture, five wordings, wrong answers from the same column.
+// One picture, five wordings, wrong answers from the same column. With `look_alikes`, no
+// wrong answer is a flag too much like the one shown.
 void picture_question(Engine& e, const Column& names, AskedList& asked, int total,
-                      int threshold, std::string_view picture_set, const Wordings& wordings) {
+                      int threshold, std::string_view picture_set, const Wordings& wordings,
+                      bool look_alikes) {
     AppState& s = e.state();
     const int row = asked_draw(e, {.list = asked, .total = total, .threshold = threshold});
     select_picture(e, picture_set, row);
     s.questiontext = wordings[choose_wording(e, 5) - 1];
     slot_choice(e, names[row]);
-    distractor_fill(e, total, [&names](int c) -> const std::string& { return names[c]; });
+    distractor_fill(
+        e, total, [&names](int c) -> const std::string& { return names[c]; },
+        [&](int c) { return look_alikes && flags_look_alike(names[c], names[row]); });
     question_start(e);
 }
 
@@ -55,17 +60,17 @@ void install_flag_questions(Engine& engine) {
     seq.set_script(47, [&engine] {
         AppState& s = engine.state();
         picture_question(engine, s.flagname, s.flagasked, s.flagtotal, 10, "FlagsloadMov",
-                         kFlagNationWordings);
+                         kFlagNationWordings, true);
     });
     seq.set_script(48, [&engine] {
         AppState& s = engine.state();
         picture_question(engine, s.flagname, s.flagasked, s.flagtotal, 10, "FlagsloadMov",
-                         kFlagCountryWordings);
+                         kFlagCountryWordings, true);
     });
     seq.set_script(54, [&engine] {
         AppState& s = engine.state();
         picture_question(engine, s.shapename, s.shapenameasked, s.shapetotal, 6, "Shapes",
-                         kShapeWordings);
+                         kShapeWordings, false);
     });
 }
 

@@ -31,9 +31,10 @@ void numeric_question(Engine& e) {
     const int high = leading_number(table[a][3]);
     distractor_fill(
         e, s.randommanytotal, [&table](int c) -> const std::string& { return table[c][1]; },
-        [&table, low, high](int c) {
+        [&table, low, high, a](int c) {
             const int value = leading_number(table[c][1]);
-            return value < low || value > high;
+            // Another text of the same number would be right as well.
+            return value < low || value > high || value == leading_number(table[a][1]);
         });
 }
 

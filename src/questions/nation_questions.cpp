@@ -124,7 +124,8 @@ void border_question(Engine& e) {
             const std::string& candidate = nation[c][kName];
             if (candidate == name) return true;
             for (int cell = kFirstNeighbour; cell <= kLastNeighbour; ++cell) {
-                if (nation[a][cell] == candidate) return true;
+                // A border recorded in either row makes the candidate right.
+                if (nation[a][cell] == candidate || nation[c][cell] == name) return true;
             }
             return false;
         });

@@ -35,7 +35,10 @@ void study_question(Engine& e) {
     }
     const Column& column = kind == 1 ? s.studydescription : s.studyname;
     slot_choice(e, column[a]);
-    distractor_fill(e, s.studytotal, [&column](int c) -> const std::string& { return column[c]; });
+    // A field that studies the same thing is right too, and one named the same.
+    distractor_fill(
+        e, s.studytotal, [&column](int c) -> const std::string& { return column[c]; },
+        [&](int c) { return kind == 1 ? name == s.studyname[c] : description == s.studydescription[c]; });
     question_start(e);
 }
 

@@ -10,43 +10,15 @@
 #include <vector>
 
 #include "questions/coordinate_questions.h"
+#include "questions/wording_support.h"
 #include "support/loaded_game.h"
 
 namespace globequiz {
 namespace {
 
-struct WordingTemplate {
-    int type;
-    int kind;
-    const char* text;
-};
-
-const WordingTemplate kWordings[] = {
-#include "questions/wording_table.inc"
-};
-
-using Values = std::map<std::string, std::string>;
-
-std::string fill(std::string text, const Values& values) {
-    for (const auto& [name, value] : values) {
-        const std::string key = "{" + name + "}";
-        for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
-            text.replace(at, key.size(), value);
-        }
-    }
-    return text;
-}
-
-constexpr int kWordingCount = static_cast<int>(std::size(kWordings));
-
-// The index of the kind's wording that gives `text` with these values, or -1.
-int matching_wording(int type, int kind, const Values& values, const std::string& text) {
-    for (int i = 0; i < kWordingCount; ++i) {
-        const WordingTemplate& w = kWordings[i];
-        if (w.type == type && w.kind == kind && fill(w.text, values) == text) return i;
-    }
-    return -1;
-}
+using testing::Values;
+using testing::kWordingCount;
+using testing::kWordings;
 
 std::string roman(int n) {
     const std::pair<int, const char*> digits[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"},
@@ -84,10 +56,10 @@ public:
         }
         std::set<std::string> distinct(s_.answers.begin() + 1, s_.answers.begin() + 5);
         if (distinct.size() != 4 || distinct.count("")) return "the four answers are not four texts";
-        Values values;
-        std::string fault = check_kind(type, values);
+        Values values = testing::values_for(s_, type, kind_, a_);
+        std::string fault = check_kind(type);
         if (!fault.empty()) return fault;
-        const int wording = matching_wording(type, kind_, values, s_.questiontext);
+        const int wording = testing::matching_wording(type, kind_, values, s_.questiontext);
         if (wording < 0) {
             return "not a wording of type " + std::to_string(type) + " kind " + std::to_string(kind_) + ": " +
                    s_.questiontext;
@@ -118,7 +90,7 @@ private:
         return "";
     }
 
-    std::string check_kind(int type, Values& values) {
+    std::string check_kind(int type) {
         switch (type) {
             case 1:
             case 2:
@@ -130,7 +102,6 @@ private:
                 return expect(correct_ == s_.shapename[a_], "wrong shape answer");
             case 3: {
                 if (v_.picture("LandmarksloadMov") != a_) return "the photograph is not the row asked";
-                values["N"] = s_.landmarkname[a_];
                 if (s_.landmarknamed[a_] == "named" && s_.questiontext.find(s_.landmarkname[a_]) != std::string::npos) {
                     return "a \"named\" landmark is named: " + s_.questiontext;
                 }
@@ -139,51 +110,41 @@ private:
                        all_wrong([&](auto& w) { return in_column(col, w); }, "not from the landmark column");
             }
             case 4: {
-                values["F"] = s_.personfamous[a_];
-                values["P"] = s_.personname[a_];
                 const Column& col = kind_ == 1 ? s_.personborn : kind_ == 2 ? s_.personcity : s_.personcountry;
                 return expect(correct_ == col[a_], "wrong person answer") +
                        all_wrong([&](auto& w) { return in_column(col, w); }, "not from the person column");
             }
-            case 5: return check_capital(values);
-            case 6: return check_currency(values);
-            case 7: return check_coordinates(values);
-            case 9: return check_continent(values);
-            case 10: return check_border(values);
-            case 11: return check_sports(values);
+            case 5: return check_capital();
+            case 6: return check_currency();
+            case 7: return check_coordinates();
+            case 9: return check_continent();
+            case 10: return check_border();
+            case 11: return check_sports();
             case 12: {
-                values["name"] = s_.studyname[a_];
-                values["Name"] = s_.studyname[a_];
-                values["Name"][0] = static_cast<char>(std::toupper(values["Name"][0]));
-                values["description"] = s_.studydescription[a_];
                 const Column& col = kind_ == 1 ? s_.studydescription : s_.studyname;
                 return expect(correct_ == col[a_], "wrong study answer") +
                        all_wrong([&](auto& w) { return in_column(col, w); }, "not from the study column");
             }
             case 13:
             case 14: return check_alliance(type);
-            case 15: return check_general(values);
+            case 15: return check_general();
         }
         return "unknown type";
     }
 
-    std::string check_capital(Values& values) {
+    std::string check_capital() {
         switch (kind_) {
             case 1:
-                values["C"] = s_.capitalsname[a_];
                 return expect(correct_ == s_.capitalscountry[a_], "wrong capital's country") +
                        all_wrong([&](auto& w) { return in_column(s_.capitalscountry, w); }, "not a capitals country");
             case 2:
-                values["K"] = s_.capitalscountry[a_];
                 return expect(correct_ == s_.capitalsname[a_], "wrong capital");
             case 3:
-                values["Y"] = s_.coordcities[a_];
                 return expect(s_.coordcitiesx[a_] == "x", "an unmarked city asked") +
                        expect(correct_ == s_.coordcountries[a_], "wrong city's country") +
                        all_wrong([&](auto& w) { return in_column(s_.coordcountries, w); }, "not a city country");
             default: {
                 const std::string& k = s_.coordcountries[a_];
-                values["K"] = k;
                 return expect(correct_ == s_.coordcities[a_], "wrong city") +
                        all_wrong(
                            [&](auto& w) {
@@ -197,13 +158,11 @@ private:
         }
     }
 
-    std::string check_currency(Values& values) {
+    std::string check_currency() {
         if (kind_ == 1) {
-            values["K"] = s_.currencycountry[a_];
             return expect(correct_ == s_.currency[a_], "wrong currency");
         }
         const std::string& m = s_.currency[a_];
-        values["M"] = m;
         return expect(correct_ == s_.currencycountry[a_], "wrong currency country") +
                all_wrong(
                    [&](auto& w) {
@@ -215,9 +174,7 @@ private:
                    "a wrong country that uses the asked currency");
     }
 
-    std::string check_coordinates(Values& values) {
-        values["LAT"] = s_.coordlatitudes[a_];
-        values["LON"] = s_.coordlongitudes[a_];
+    std::string check_coordinates() {
         const auto spot = questions::map_position(s_.coordlatitudes[a_], s_.coordlongitudes[a_]);
         if (v_.get("mapdotx").x != spot.x || v_.get("mapdotx").y != spot.y ||
             v_.get("latitudelinex").y != spot.y || v_.get("longitudeliney").x != spot.x) {
@@ -247,14 +204,9 @@ private:
         return "?";
     }
 
-    std::string check_continent(Values& values) {
+    std::string check_continent() {
         const auto& row = s_.nation[a_];
         if (row[1] == "X") return "an \"X\" nation asked about";
-        values["name"] = row[0];
-        values["continent"] = row[1];
-        for (int k = 1; k <= 5; ++k) {
-            if (s_.nationcont[k] == row[1]) values["adjective"] = s_.nationcontx[k];
-        }
         const std::string& c = row[1];
         switch (kind_) {
             case 1:
@@ -270,9 +222,8 @@ private:
         }
     }
 
-    std::string check_border(Values& values) {
+    std::string check_border() {
         const auto& row = s_.nation[a_];
-        values["name"] = row[0];
         const auto neighbour = [&](const std::string& w) {
             return std::find(row.begin() + 2, row.end(), w) != row.end();
         };
@@ -281,21 +232,18 @@ private:
                          "a wrong answer that is a listed neighbour or no nation");
     }
 
-    std::string check_sports(Values& values) {
+    std::string check_sports() {
         if (kind_ <= 2) {
             if (a_ < 13 || (a_ >= 27 && a_ <= 32)) return "an Olympic row that is never asked";
             const bool winter = a_ > 26;
             if (v_.visible("Olympics.snowx") != winter || !v_.visible("Olympics")) return "wrong Olympic picture";
             if (v_.text("Olympics.olympicdate") != s_.olympicdate[a_]) return "wrong Olympic year shown";
-            values["year"] = s_.olympicdate[a_];
-            values["type"] = winter ? "Winter " : "";
             const Column& col = kind_ == 1 ? s_.olympiccityname : s_.olympiccountryname;
             return expect(correct_ == col[a_], "wrong Olympic answer") +
                    all_wrong([&](auto& w) { return in_column(col, w); }, "not an Olympic host");
         }
         if (v_.visible("Olympics")) return "the Olympic picture is shown for a World Cup question";
         const auto& row = s_.worldcup[a_];
-        for (int cell = 0; cell < 6; ++cell) values["cell" + std::to_string(cell)] = row[cell];
         const int cell = kind_ == 3 ? 2 : kind_ == 5 ? 1 : 0;
         if (kind_ == 7) {
             std::set<std::string> years;
@@ -324,39 +272,33 @@ private:
                          "a wrong answer with the wanted membership");
     }
 
-    std::string check_general(Values& values) {
+    std::string check_general() {
         switch (kind_) {
             case 1: {
                 const auto& row = s_.randommany[a_];
-                values["cell0"] = row[0];
                 return expect(correct_ == row[1], "wrong number") +
                        all_wrong([&](auto& w) { return leading(w) >= leading(row[2]) && leading(w) <= leading(row[3]); },
                                  "a wrong number out of bounds");
             }
             case 2:
-                values["cell0"] = s_.planets[a_][0];
                 return expect(a_ != 3 && correct_ == s_.planets[a_][1], "wrong planet") +
                        all_wrong([&](auto& w) { return w != "x"; }, "the Earth's row offered");
             case 3: {
                 const auto& row = s_.random[a_];
-                values["item"] = row[1];
                 return expect(correct_ == row[2], "wrong home") +
                        all_wrong([&](auto& w) { return continent_of(w) != "?"; }, "a wrong home that is no nation");
             }
             case 4: {
                 const auto& row = s_.randomgen[a_];
-                values["cell0"] = row[0];
                 std::multiset<std::string> expected{row[2], row[3], row[4]};
                 std::multiset<std::string> got(wrong_.begin(), wrong_.end());
                 return expect(correct_ == row[1] && expected == got, "not the row's own answers");
             }
             case 5: {
-                values["number"] = std::to_string(a_);
                 if (a_ < 182 || a_ > 4999) return "a number out of range";
                 return expect(correct_ == roman(a_), "wrong numeral for " + std::to_string(a_));
             }
             default:
-                values["cell0"] = s_.randomwhat[a_][0];
                 return expect(correct_ == s_.randomwhat[a_][1], "wrong definition");
         }
     }

@@ -1,0 +1,90 @@
+#include "questions/fairness.h"
+
+#include <array>
+#include <utility>
+
+namespace globequiz::questions {
+
+namespace {
+
+using Pair = std::pair<std::string_view, std::string_view>;
+
+// Names that share a place, either way round.
+constexpr std::array<Pair, 1> kEquivalents{{
+    // The 2026 Winter Games were held in Milan and in Cortina d'Ampezzo, host of 1956.
+    {"Milan and Cortina d'Ampezzo", "Cortina d'Ampezzo"},
+}};
+
+// A state of the past and the country its places belong to today: where the past name is
+// right, today's is right too.
+constexpr std::array<Pair, 2> kSuccessors{{
+    // Munich (1972) is in Germany today, and the football association counts West
+    // Germany's titles as Germany's.
+    {"West Germany", "Germany"},
+    // Moscow (1980) is in Russia today.
+    {"Soviet Union", "Russia"},
+}};
+
+// Flags that look alike at the size of a phone's picture: identical, mirrored, or the same
+// colours and layout with only a small emblem or shade between them.
+constexpr std::array<Pair, 22> kLookAlikeFlags{{
+    {"Indonesia", "Monaco"},        // red over white, only the proportions differ
+    {"Ireland", "Ivory Coast"},     // green, white, orange mirrored
+    {"Netherlands", "Luxembourg"},  // red, white, blue; a lighter blue
+    {"Australia", "New Zealand"},   // blue ensign with the Southern Cross
+    {"Senegal", "Mali"},            // green, yellow, red; a small star
+    {"Mali", "Guinea"},             // the same three colours mirrored
+    {"Senegal", "Guinea"},
+    {"Slovenia", "Slovakia"},       // white, blue, red with a small coat of arms
+    {"Slovakia", "Russia"},
+    {"Slovenia", "Russia"},
+    {"Qatar", "Bahrain"},           // a serrated white band, maroon or red
+    {"Egypt", "Iraq"},              // red, white, black with a small emblem or none
+    {"Egypt", "Yemen"},
+    {"Iraq", "Yemen"},
+    {"Colombia", "Ecuador"},        // yellow, blue, red; a coat of arms
+    {"Haiti", "Liechtenstein"},     // blue over red with a small emblem
+    {"El Salvador", "Nicaragua"},   // blue, white, blue with a small emblem
+    {"Honduras", "Nicaragua"},
+    {"Honduras", "El Salvador"},
+    {"Romania", "Moldova"},         // blue, yellow, red; an emblem or none
+    {"Romania", "Andorra"},
+    {"Andorra", "Moldova"},
+}};
+
+bool listed(std::string_view a, std::string_view b, const auto& pairs) {
+    for (const Pair& p : pairs) {
+        if ((p.first == a && p.second == b) || (p.first == b && p.second == a)) return true;
+    }
+    return false;
+}
+
+// Calls `each` with every "/"-separated part of a text (the text itself when it has none).
+template <typename Each>
+bool any_part(std::string_view text, Each&& each) {
+    for (;;) {
+        const auto slash = text.find('/');
+        if (each(text.substr(0, slash))) return true;
+        if (slash == std::string_view::npos) return false;
+        text.remove_prefix(slash + 1);
+    }
+}
+
+}  // namespace
+
+bool same_answer(std::string_view shown, std::string_view correct) {
+    if (shown == correct) return true;
+    return any_part(shown, [&](std::string_view s) {
+        return any_part(correct, [&](std::string_view c) {
+            if (s == c || listed(s, c, kEquivalents)) return true;
+            for (const Pair& p : kSuccessors) {
+                if (p.first == c && p.second == s) return true;
+            }
+            return false;
+        });
+    });
+}
+
+bool flags_look_alike(std::string_view a, std::string_view b) { return listed(a, b, kLookAlikeFlags); }
+
+}  // namespace globequiz::questions
