@@ -18,7 +18,8 @@ MemoryContentSource shipped_content() {
     const std::filesystem::path folder = std::filesystem::path(GLOBEQUIZ_ASSETS_DIR) / "content";
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.path().extension() != ".tsv") continue;
+        if (entry.path().extension() != ".tsv")
+            continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();

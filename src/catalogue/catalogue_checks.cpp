@@ -13,7 +13,9 @@ namespace globequiz::loading {
 
 namespace {
 
-std::string line_text(int row) { return std::to_string(tsv::Table::line_of(row)); }
+std::string line_text(int row) {
+    return std::to_string(tsv::Table::line_of(row));
+}
 
 // --- Currencies ---------------------------------------------------------------------
 
@@ -32,7 +34,7 @@ constexpr int kLongitudeMargin = 8;
 // Whether three (country, city) pairs can be chosen with three different countries and
 // three different cities: a matching of size three between countries and cities.
 class PairMatcher {
-public:
+  public:
     PairMatcher(int countries, int cities)
         : edges_(static_cast<std::size_t>(countries)),
           city_match_(static_cast<std::size_t>(cities), -1),
@@ -43,18 +45,21 @@ public:
     bool has_three() {
         int matched = 0;
         for (int country = 0; country < static_cast<int>(edges_.size()) && matched < 3; ++country) {
-            if (edges_[static_cast<std::size_t>(country)].empty()) continue;
+            if (edges_[static_cast<std::size_t>(country)].empty())
+                continue;
             std::fill(seen_.begin(), seen_.end(), 0);
-            if (augment(country)) ++matched;
+            if (augment(country))
+                ++matched;
         }
         return matched >= 3;
     }
 
-private:
+  private:
     bool augment(int country) {
         for (int city : edges_[static_cast<std::size_t>(country)]) {
             auto& seen = seen_[static_cast<std::size_t>(city)];
-            if (seen) continue;
+            if (seen)
+                continue;
             seen = 1;
             int& holder = city_match_[static_cast<std::size_t>(city)];
             if (holder < 0 || augment(holder)) {
@@ -72,14 +77,14 @@ private:
 
 // Dense numbers for the texts of a column.
 class Interner {
-public:
+  public:
     int id(std::string_view text) {
         const auto [it, inserted] = ids_.emplace(text, static_cast<int>(ids_.size()));
         return it->second;
     }
     int size() const { return static_cast<int>(ids_.size()); }
 
-private:
+  private:
     std::unordered_map<std::string_view, int> ids_;
 };
 
@@ -93,7 +98,9 @@ constexpr std::string_view kNoContinent = "X";
 constexpr std::string_view kNoNeighbour = "N";
 constexpr int kNationsPerContinent = 3;
 
-std::string border_name(int cell) { return "border" + std::to_string(cell - kFirstBorder + 1); }
+std::string border_name(int cell) {
+    return "border" + std::to_string(cell - kFirstBorder + 1);
+}
 
 // --- Alliances ------------------------------------------------------------------------
 
@@ -120,10 +127,17 @@ constexpr int kWrongAnswers = 3;
 // --- Country names --------------------------------------------------------------------
 
 // Base letters of U+00C0..U+00FF and U+0100..U+017F, for comparing names without accents.
-constexpr std::string_view kLatin1Base = "aaaaaaaceeeeiiiidnooooo*ouuuuytsaaaaaaaceeeeiiiidnooooo/ouuuuyty";
+constexpr std::string_view kLatin1Base =
+    "aaaaaaaceeeeiiiidnooooo*ouuuuytsaaaaaaaceeeeiiiidnooooo/ouuuuyty";
 constexpr std::string_view kLatinExtendedABase =
-    "aaaaaaccccccccdd" "ddeeeeeeeeeegggg" "gggghhhhiiiiiiii" "iiiijjkkklllllll"
-    "lllnnnnnnnnnoooo" "oooorrrrrrssssss" "ssttttttuuuuuuuu" "uuuuwwyyyzzzzzzs";
+    "aaaaaaccccccccdd"
+    "ddeeeeeeeeeegggg"
+    "gggghhhhiiiiiiii"
+    "iiiijjkkklllllll"
+    "lllnnnnnnnnnoooo"
+    "oooorrrrrrssssss"
+    "ssttttttuuuuuuuu"
+    "uuuuwwyyyzzzzzzs";
 static_assert(kLatin1Base.size() == 64);
 static_assert(kLatinExtendedABase.size() == 128);
 
@@ -144,8 +158,7 @@ constexpr std::string_view kAlternativeNames[][7] = {
     {"netherlands", "holland", "kingdom of the netherlands"},
     {"democratic republic of the congo", "dr congo", "drc", "congo kinshasa",
      "democratic republic of congo", "congo democratic republic of the", "zaire"},
-    {"republic of the congo", "congo", "congo brazzaville", "republic of congo",
-     "congo republic"},
+    {"republic of the congo", "congo", "congo brazzaville", "republic of congo", "congo republic"},
     {"south korea", "republic of korea", "korea republic of", "korea republic"},
     {"north korea", "democratic people's republic of korea", "dprk", "korea dpr"},
     {"russia", "russian federation"},
@@ -179,10 +192,12 @@ std::optional<char32_t> code_point(std::string_view text, std::size_t at, std::s
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
     const unsigned char lead = byte(0);
     length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    if (at + length > text.size() || length == 1) return std::nullopt;
+    if (at + length > text.size() || length == 1)
+        return std::nullopt;
     char32_t value = lead & (0x7F >> length);
     for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(k) & 0xC0) != 0x80) return std::nullopt;
+        if ((byte(k) & 0xC0) != 0x80)
+            return std::nullopt;
         value = (value << 6) | (byte(k) & 0x3F);
     }
     return value;
@@ -235,14 +250,17 @@ std::string fold(std::string_view name) {
         const std::size_t end = space == std::string::npos ? folded.size() : space;
         std::string_view word = std::string_view(folded).substr(start, end - start);
         start = end + 1;
-        if (word.empty()) continue;
+        if (word.empty())
+            continue;
         if (first && word == "the") {
             first = false;
             continue;
         }
         first = false;
-        if (word == "st") word = "saint";
-        if (!key.empty()) key += ' ';
+        if (word == "st")
+            word = "saint";
+        if (!key.empty())
+            key += ' ';
         key += word;
     }
     return key;
@@ -258,7 +276,8 @@ Check currency_rows(const TableFile& f) {
     for (int row = 1; row <= rows; ++row) {
         const std::string_view country = f.cell(row, kCurrencyCountry);
         const auto [it, inserted] = first_row.emplace(country, row);
-        if (inserted) continue;
+        if (inserted)
+            continue;
         const int earlier = it->second;
         if (pair_row != 0 && f.cell(pair_row, kCurrencyCountry) == country) {
             return f.at(row, quote("currencycountry", country) + " fills a third row (lines " +
@@ -273,8 +292,9 @@ Check currency_rows(const TableFile& f) {
         if (pair_row != 0) {
             return f.at(row, quote("currencycountry", country) +
                                  " is a second country that fills two rows (the first is \"" +
-                                 std::string(f.cell(pair_row, kCurrencyCountry)) + "\", line " +
-                                 line_text(pair_row) + "); only one may");
+                                 std::string(f.cell(pair_row, kCurrencyCountry)) + "\", lines " +
+                                 line_text(pair_row - 1) + " and " + line_text(pair_row) +
+                                 "); only one may");
         }
         if (f.cell(row, kCurrency) == f.cell(earlier, kCurrency)) {
             return f.at(row, quote("currency", f.cell(row, kCurrency)) + " repeats line " +
@@ -293,7 +313,8 @@ Check currency_rows(const TableFile& f) {
         std::vector<std::string_view> others;
         for (int c = 1; c <= rows && static_cast<int>(others.size()) < kWrongAnswers; ++c) {
             const std::string_view other = f.cell(c, kCurrencyCountry);
-            if (f.cell(c, kCurrency) == currency || other == country) continue;
+            if (f.cell(c, kCurrency) == currency || other == country)
+                continue;
             if (std::find(others.begin(), others.end(), other) == others.end()) {
                 others.push_back(other);
             }
@@ -320,44 +341,51 @@ Check marked_city_answers(const TableFile& f) {
     };
     std::vector<Marked> marked;
     for (int row = 1; row <= rows; ++row) {
-        const int country = countries.id(f.cell(row, kCityCountry));
-        const int city = cities.id(f.cell(row, kCity));
-        if (f.cell(row, kCityMark).empty()) continue;
+        if (f.cell(row, kCityMark).empty())
+            continue;
         // Coordinates are checked before this runs, so the reading succeeds.
         const auto longitude = read_longitude(f.cell(row, kLongitude));
-        marked.push_back({row, country, city,
+        marked.push_back({row, countries.id(f.cell(row, kCityCountry)),
+                          cities.id(f.cell(row, kCity)),
                           scaled_longitude_degrees(longitude ? longitude->degrees : 0)});
     }
+    const auto far_and_apart = [](const Marked& m, const Marked& other) {
+        return other.country != m.country && other.city != m.city &&
+               std::abs(other.scaled - m.scaled) >= kLongitudeMargin;
+    };
     for (const Marked& m : marked) {
         const std::string_view city = f.cell(m.row, kCity);
         const std::string_view country = f.cell(m.row, kCityCountry);
-        // "Which of these cities is in K?": cities of any row in another country.
-        std::vector<std::string_view> elsewhere;
-        for (int c = 1; c <= rows && static_cast<int>(elsewhere.size()) < kWrongAnswers; ++c) {
-            const std::string_view other = f.cell(c, kCity);
-            if (f.cell(c, kCityCountry) == country || other == city) continue;
-            if (std::find(elsewhere.begin(), elsewhere.end(), other) == elsewhere.end()) {
-                elsewhere.push_back(other);
-            }
-        }
-        if (static_cast<int>(elsewhere.size()) < kWrongAnswers) {
-            return f.at(m.row, "the marked city " + quote("coordcities", city) +
-                                   " leaves the questions on cities of \"" +
-                                   std::string(country) +
-                                   "\" fewer than 3 cities of other countries to offer");
-        }
         // The coordinate questions: marked cities in three other countries, under three
-        // other names, far enough away in longitude to be told apart on the map.
+        // other names, far enough away in longitude to be told apart on the map. That also
+        // leaves "Which of these cities is in K?" three cities of other countries. A greedy
+        // pick nearly always finds three at once; only when it fails is the exact search run.
+        std::array<const Marked*, kWrongAnswers> picked{};
+        int count = 0;
+        for (const Marked& other : marked) {
+            if (!far_and_apart(m, other))
+                continue;
+            bool clash = false;
+            for (int k = 0; k < count; ++k) {
+                clash = clash || picked[static_cast<std::size_t>(k)]->country == other.country ||
+                        picked[static_cast<std::size_t>(k)]->city == other.city;
+            }
+            if (clash)
+                continue;
+            picked[static_cast<std::size_t>(count++)] = &other;
+            if (count == kWrongAnswers)
+                break;
+        }
+        if (count == kWrongAnswers)
+            continue;
         PairMatcher matcher(countries.size(), cities.size());
         for (const Marked& other : marked) {
-            if (other.country == m.country || other.city == m.city) continue;
-            if (std::abs(other.scaled - m.scaled) < kLongitudeMargin) continue;
-            matcher.add(other.country, other.city);
+            if (far_and_apart(m, other))
+                matcher.add(other.country, other.city);
         }
         if (!matcher.has_three()) {
             return f.at(m.row,
-                        "the marked city " + quote("coordcities", city) + " (" +
-                            std::string(country) +
+                        "the marked city \"" + std::string(city) + "\" (" + std::string(country) +
                             ") leaves the coordinate questions fewer than three wrong answers: "
                             "they need marked cities in three other countries, under three other "
                             "names, at least 8 scaled degrees of longitude away");
@@ -370,7 +398,8 @@ Check nation_rows(const TableFile& f, const Column& continent_names) {
     const int rows = f.rows();
     std::unordered_map<std::string_view, int> first_row;
     std::unordered_map<std::string_view, int> per_continent;
-    for (std::size_t k = 1; k < continent_names.size(); ++k) per_continent[continent_names[k]] = 0;
+    for (std::size_t k = 1; k < continent_names.size(); ++k)
+        per_continent[continent_names[k]] = 0;
     for (int row = 1; row <= rows; ++row) {
         const std::string_view name = f.cell(row, kNationName);
         if (const auto [it, inserted] = first_row.emplace(name, row); !inserted) {
@@ -385,8 +414,8 @@ Check nation_rows(const TableFile& f, const Column& continent_names) {
                 for (std::size_t k = 1; k < continent_names.size(); ++k) {
                     list += "\"" + continent_names[k] + "\", ";
                 }
-                return f.at(row, quote("continent", continent) + " must be one of " + list +
-                                     "or \"X\"");
+                return f.at(row,
+                            quote("continent", continent) + " must be one of " + list + "or \"X\"");
             }
             ++it->second;
         }
@@ -409,8 +438,8 @@ Check nation_rows(const TableFile& f, const Column& continent_names) {
             }
             for (int before = kFirstBorder; before < cell; ++before) {
                 if (f.cell(row, before) == border) {
-                    return f.at(row, quote(border_name(cell), border) + " repeats " +
-                                         border_name(before));
+                    return f.at(
+                        row, quote(border_name(cell), border) + " repeats " + border_name(before));
                 }
             }
         }
@@ -442,7 +471,8 @@ Check numeric_bounds(const TableFile& f) {
         for (int c = 1; c <= rows && static_cast<int>(within.size()) < kWrongAnswers; ++c) {
             const std::string_view other = f.cell(c, kAnswer);
             const int n = numbers[static_cast<std::size_t>(c)];
-            if (other == own || n < low || n > high) continue;
+            if (other == own || n < low || n > high)
+                continue;
             if (std::find(within.begin(), within.end(), other) == within.end()) {
                 within.push_back(other);
             }
@@ -496,7 +526,8 @@ std::string country_key(std::string_view name) {
     std::string key = fold(name);
     for (const auto& group : kAlternativeNames) {
         for (std::string_view alternative : group) {
-            if (!alternative.empty() && key == alternative) return std::string(group[0]);
+            if (!alternative.empty() && key == alternative)
+                return std::string(group[0]);
         }
     }
     return key;
@@ -520,16 +551,18 @@ Check country_forms(const Catalogue& c,
             const std::size_t slash = std::min(cell.find('/', start), cell.size());
             const std::string_view text = cell.substr(start, slash - start);
             start = slash + 1;
-            if (text.empty()) continue;
+            if (text.empty())
+                continue;
             auto known = key_of.find(text);
-            if (known == key_of.end()) known = key_of.emplace(text, country_key(text)).first;
+            if (known == key_of.end())
+                known = key_of.emplace(text, country_key(text)).first;
             const auto [it, inserted] = first.emplace(known->second, Seen{text, file, row});
-            if (inserted || it->second.text == text) continue;
+            if (inserted || it->second.text == text)
+                continue;
             problem = LoadError{shown(file), tsv::Table::line_of(row),
                                 "country \"" + std::string(text) + "\" is written \"" +
                                     std::string(it->second.text) + "\" in " +
-                                    shown(it->second.file) + ":" +
-                                    line_text(it->second.row) +
+                                    shown(it->second.file) + ":" + line_text(it->second.row) +
                                     "; every table must use one form per country"};
         }
     };
@@ -549,12 +582,14 @@ Check country_forms(const Catalogue& c,
     column("alliances.tsv", c.allyname);
     for (std::size_t row = 1; row < c.nation.size() && !problem; ++row) {
         for (int cell = kNationName; cell <= kLastBorder; ++cell) {
-            if (cell == kContinent || c.nation[row][cell] == kNoNeighbour) continue;
+            if (cell == kContinent || c.nation[row][cell] == kNoNeighbour)
+                continue;
             visit("nations.tsv", static_cast<int>(row), c.nation[row][cell]);
         }
     }
     for (std::size_t row = 1; row < c.worldcup.size() && !problem; ++row) {
-        for (int cell : {1, 2, 5}) visit("worldcup.tsv", static_cast<int>(row), c.worldcup[row][cell]);
+        for (int cell : {1, 2, 5})
+            visit("worldcup.tsv", static_cast<int>(row), c.worldcup[row][cell]);
     }
     for (std::size_t row = 1; row < c.random.size() && !problem; ++row) {
         visit("random.tsv", static_cast<int>(row), c.random[row][2]);

@@ -10,7 +10,7 @@ namespace {
 
 // Members of one JSON object, written one per line at a fixed indent.
 class ObjectWriter {
-public:
+  public:
     ObjectWriter(std::string& out, int indent) : out_(out), indent_(indent) { out_ += '{'; }
 
     void number(std::string_view name, int value) {
@@ -49,7 +49,8 @@ public:
             pad(indent_ + 4);
             out_ += '[';
             for (std::size_t cell = 0; cell < Cells; ++cell) {
-                if (cell > 0) out_ += ", ";
+                if (cell > 0)
+                    out_ += ", ";
                 out_ += json_string(table[row][cell]);
             }
             out_ += ']';
@@ -73,7 +74,7 @@ public:
         out_ += '}';
     }
 
-private:
+  private:
     void key(std::string_view name) {
         out_ += first_ ? "\n" : ",\n";
         first_ = false;
@@ -201,13 +202,27 @@ std::string json_string(std::string_view text) {
         }
         ++at;
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
             default:
                 if (c < 0x20) {
                     char escape[8];

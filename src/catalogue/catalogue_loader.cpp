@@ -13,45 +13,41 @@
 namespace globequiz {
 
 std::string LoadError::text() const {
-    if (file.empty()) return message;
-    if (line == 0) return file + ": " + message;
+    if (file.empty())
+        return message;
+    if (line == 0)
+        return file + ": " + message;
     return file + ":" + std::to_string(line) + ": " + message;
 }
 
 namespace {
 
 using loading::Check;
-using loading::TableFile;
 using loading::quote;
+using loading::TableFile;
 using tsv::ColumnSpec;
 
 constexpr ColumnSpec kFlagColumns[] = {{"flagname"}, {"code"}};
 constexpr ColumnSpec kShapeColumns[] = {{"shapename"}, {"code"}};
-constexpr ColumnSpec kLandmarkColumns[] = {{"landmarkname"},
-                                           {"landmarkcity"},
-                                           {"landmarkcountry"},
-                                           {"landmarknamed", true},
-                                           {"source"}};
-constexpr ColumnSpec kPeopleColumns[] = {{"personname"}, {"personfamous"}, {"personborn"},
+constexpr ColumnSpec kLandmarkColumns[] = {
+    {"landmarkname"}, {"landmarkcity"}, {"landmarkcountry"}, {"landmarknamed", true}, {"source"}};
+constexpr ColumnSpec kPeopleColumns[] = {{"personname"}, {"personfamous"},  {"personborn"},
                                          {"personcity"}, {"personcountry"}, {"source"}};
 constexpr ColumnSpec kCapitalColumns[] = {{"capitalscountry"}, {"capitalsname"}};
 constexpr ColumnSpec kCurrencyColumns[] = {{"currencycountry"}, {"currency"}};
-constexpr ColumnSpec kCityColumns[] = {{"coordcities"},     {"coordcountries"},
-                                       {"coordlatitudes"},  {"coordlongitudes"},
+constexpr ColumnSpec kCityColumns[] = {{"coordcities"},        {"coordcountries"},
+                                       {"coordlatitudes"},     {"coordlongitudes"},
                                        {"coordcitiesx", true}, {"geonameid"}};
 constexpr ColumnSpec kNationColumns[] = {{"nation"},  {"continent"}, {"border1"},
                                          {"border2"}, {"border3"},   {"border4"},
                                          {"border5"}, {"border6"},   {"border7"}};
 constexpr ColumnSpec kContinentColumns[] = {{"nationcont"}, {"nationcontx"}};
-constexpr ColumnSpec kWorldCupColumns[] = {{"year"},          {"host"},
-                                           {"winner"},        {"winnerscore"},
-                                           {"runnerupscore"}, {"runnerup"},
-                                           {"source"}};
+constexpr ColumnSpec kWorldCupColumns[] = {
+    {"year"}, {"host"}, {"winner"}, {"winnerscore"}, {"runnerupscore"}, {"runnerup"}, {"source"}};
 constexpr ColumnSpec kOlympicColumns[] = {
     {"olympicdate"}, {"olympiccityname"}, {"olympiccountryname"}, {"source"}};
-constexpr ColumnSpec kAllianceColumns[] = {{"allyname"}, {"allyopec"}, {"allynato"},
-                                           {"allyperun"}, {"allyeu"},  {"allyarab"},
-                                           {"allyasean"}, {"allygoe"}};
+constexpr ColumnSpec kAllianceColumns[] = {{"allyname"}, {"allyopec"}, {"allynato"},  {"allyperun"},
+                                           {"allyeu"},   {"allyarab"}, {"allyasean"}, {"allygoe"}};
 constexpr ColumnSpec kStudyColumns[] = {{"studyname"}, {"studydescription"}, {"source"}};
 constexpr ColumnSpec kRandomColumns[] = {{"kind"}, {"item"}, {"home"}, {"source"}};
 constexpr ColumnSpec kRandomWhatColumns[] = {{"question"}, {"answer"}, {"source"}};
@@ -88,7 +84,8 @@ constexpr std::array<std::array<std::string_view, 2>, 5> kContinents{{
 // The first problem of a list of checks, run in order.
 Check first_problem(std::initializer_list<std::function<Check()>> checks) {
     for (const auto& check : checks) {
-        if (auto problem = check()) return problem;
+        if (auto problem = check())
+            return problem;
     }
     return std::nullopt;
 }
@@ -148,7 +145,8 @@ Check numbers_for_generators(const TableFile& f, int column, std::string_view na
 
 Check load_roman(ContentSource& content, Catalogue& c) {
     TableFile f;
-    if (auto e = loading::open_table(content, "roman.tsv", kRomanColumns, kRomanDigits, f)) return e;
+    if (auto e = loading::open_table(content, "roman.tsv", kRomanColumns, kRomanDigits, f))
+        return e;
     for (int row = 1; row <= kRomanDigits; ++row) {
         const std::string digit = std::to_string(row - 1);
         if (f.cell(row, 0) != digit) {
@@ -156,7 +154,8 @@ Check load_roman(ContentSource& content, Catalogue& c) {
                                  "\": the rows hold the digits 0 to 9 in order");
         }
         for (std::size_t place = 0; place < kRomanNumerals.size(); ++place) {
-            const std::string_view expected = kRomanNumerals[place][static_cast<std::size_t>(row - 1)];
+            const std::string_view expected =
+                kRomanNumerals[place][static_cast<std::size_t>(row - 1)];
             const std::string_view found = f.cell(row, static_cast<int>(place) + 1);
             if (found != expected) {
                 return f.at(row, quote(kRomanColumns[place + 1].name, found) + " must be \"" +
@@ -169,7 +168,8 @@ Check load_roman(ContentSource& content, Catalogue& c) {
         const int entries = place == 0 ? kRomanThousands : kRomanDigits;
         places[place]->assign(static_cast<std::size_t>(entries), std::string());
         for (int digit = 0; digit < entries; ++digit) {
-            (*places[place])[static_cast<std::size_t>(digit)] = f.cell(digit + 1, static_cast<int>(place) + 1);
+            (*places[place])[static_cast<std::size_t>(digit)] =
+                f.cell(digit + 1, static_cast<int>(place) + 1);
         }
     }
     return std::nullopt;
@@ -181,7 +181,10 @@ Check load_general_knowledge(ContentSource& content, Catalogue& c, ContentProven
     TableFile many;
     TableFile gen;
     auto problem = first_problem({
-        [&] { return loading::open_table(content, "random.tsv", kRandomColumns, c.randomtotal, random); },
+        [&] {
+            return loading::open_table(content, "random.tsv", kRandomColumns, c.randomtotal,
+                                       random);
+        },
         [&] {
             return loading::one_of(random, 0, "kind", {"Creature", "Company", "Martial art"});
         },
@@ -221,18 +224,20 @@ Check load_general_knowledge(ContentSource& content, Catalogue& c, ContentProven
             for (int row = 1; row <= gen.rows(); ++row) {
                 for (int cell = 2; cell <= 4; ++cell) {
                     for (int before = 1; before < cell; ++before) {
-                        if (gen.cell(row, cell) != gen.cell(row, before)) continue;
-                        return gen.at(row, quote(kRandomGenColumns[cell].name, gen.cell(row, cell)) +
-                                               " repeats " +
-                                               std::string(kRandomGenColumns[before].name) +
-                                               "; a general question needs four different answers");
+                        if (gen.cell(row, cell) != gen.cell(row, before))
+                            continue;
+                        return gen.at(
+                            row, quote(kRandomGenColumns[cell].name, gen.cell(row, cell)) +
+                                     " repeats " + std::string(kRandomGenColumns[before].name) +
+                                     "; a general question needs four different answers");
                     }
                 }
             }
             return std::nullopt;
         },
     });
-    if (problem) return problem;
+    if (problem)
+        return problem;
     fill(c.random, random);
     fill(c.randomwhat, what);
     fill(c.randommany, many);
@@ -250,7 +255,8 @@ Check load_general_knowledge(ContentSource& content, Catalogue& c, ContentProven
 
 Check load_planets(ContentSource& content, Catalogue& c, ContentProvenance& p) {
     TableFile f;
-    if (auto e = loading::open_table(content, "planets.tsv", kPlanetColumns, kPlanets, f)) return e;
+    if (auto e = loading::open_table(content, "planets.tsv", kPlanetColumns, kPlanets, f))
+        return e;
     std::unordered_set<std::string_view> counts;
     for (int row = 1; row <= kPlanets; ++row) {
         const std::string_view moons = f.cell(row, 1);
@@ -280,8 +286,8 @@ Check load_landmarks(ContentSource& content, Catalogue& c, ContentProvenance& p,
     TableFile f;
     auto problem = first_problem({
         [&] {
-            return loading::open_table(content, "landmarks.tsv", kLandmarkColumns,
-                                       c.landmarktotal, f);
+            return loading::open_table(content, "landmarks.tsv", kLandmarkColumns, c.landmarktotal,
+                                       f);
         },
         [&] { return loading::distinct(f, 0, "landmarkname"); },
         [&] { return loading::enough_distinct(f, 0, "landmarkname"); },
@@ -291,7 +297,8 @@ Check load_landmarks(ContentSource& content, Catalogue& c, ContentProvenance& p,
             return loading::marker_column(f, 3, "landmarknamed", "named", markers.named_landmarks);
         },
     });
-    if (problem) return problem;
+    if (problem)
+        return problem;
     fill(c.landmarkname, f, 0);
     fill(c.landmarkcity, f, 1);
     fill(c.landmarkcountry, f, 2);
@@ -303,7 +310,9 @@ Check load_landmarks(ContentSource& content, Catalogue& c, ContentProvenance& p,
 Check load_people(ContentSource& content, Catalogue& c, ContentProvenance& p) {
     TableFile f;
     auto problem = first_problem({
-        [&] { return loading::open_table(content, "people.tsv", kPeopleColumns, c.persontotal, f); },
+        [&] {
+            return loading::open_table(content, "people.tsv", kPeopleColumns, c.persontotal, f);
+        },
         [&] { return loading::distinct(f, 0, "personname"); },
         [&] {
             return loading::each_cell(f, 2, "personborn", loading::is_birth_year,
@@ -314,7 +323,8 @@ Check load_people(ContentSource& content, Catalogue& c, ContentProvenance& p) {
         [&] { return loading::enough_distinct(f, 3, "personcity"); },
         [&] { return loading::enough_distinct(f, 4, "personcountry"); },
     });
-    if (problem) return problem;
+    if (problem)
+        return problem;
     fill(c.personname, f, 0);
     fill(c.personfamous, f, 1);
     fill(c.personborn, f, 2);
@@ -328,14 +338,16 @@ Check load_capitals(ContentSource& content, Catalogue& c) {
     TableFile f;
     auto problem = first_problem({
         [&] {
-            return loading::open_table(content, "capitals.tsv", kCapitalColumns, c.capitalstotal, f);
+            return loading::open_table(content, "capitals.tsv", kCapitalColumns, c.capitalstotal,
+                                       f);
         },
         [&] { return loading::distinct(f, 0, "capitalscountry"); },
         [&] { return loading::distinct(f, 1, "capitalsname"); },
         [&] { return loading::enough_distinct(f, 0, "capitalscountry"); },
         [&] { return loading::enough_distinct(f, 1, "capitalsname"); },
     });
-    if (problem) return problem;
+    if (problem)
+        return problem;
     fill(c.capitalscountry, f, 0);
     fill(c.capitalsname, f, 1);
     return std::nullopt;
@@ -357,7 +369,8 @@ Check load_pictured_names(ContentSource& content, std::string_view file,
         },
         [&] { return loading::distinct(f, 1, "code"); },
     });
-    if (problem) return problem;
+    if (problem)
+        return problem;
     fill(names, f, 0);
     fill(codes, f, 1);
     return std::nullopt;
@@ -367,18 +380,22 @@ Check load_olympics(ContentSource& content, Catalogue& c, ContentProvenance& p) 
     TableFile f;
     auto problem = first_problem({
         [&] {
-            return loading::open_table(content, "olympics.tsv", kOlympicColumns,
-                                       c.olympiccitytotal, f);
+            return loading::open_table(content, "olympics.tsv", kOlympicColumns, c.olympiccitytotal,
+                                       f);
         },
-        [&] { return loading::each_cell(f, 0, "olympicdate", loading::is_year, "a four-digit year"); },
+        [&] {
+            return loading::each_cell(f, 0, "olympicdate", loading::is_year, "a four-digit year");
+        },
         [&]() -> Check {
             for (int row = 2; row <= f.rows(); ++row) {
-                if (row == kSummerGames + 1) continue;
-                if (f.cell(row, 0) > f.cell(row - 1, 0)) continue;
+                if (row == kSummerGames + 1)
+                    continue;
+                if (f.cell(row, 0) > f.cell(row - 1, 0))
+                    continue;
                 const bool summer = row <= kSummerGames;
-                return f.at(row, quote("olympicdate", f.cell(row, 0)) +
-                                     " does not come after \"" + std::string(f.cell(row - 1, 0)) +
-                                     "\": rows " + (summer ? "1 to 26 (Summer" : "27 on (Winter") +
+                return f.at(row, quote("olympicdate", f.cell(row, 0)) + " does not come after \"" +
+                                     std::string(f.cell(row - 1, 0)) + "\": rows " +
+                                     (summer ? "1 to 26 (Summer" : "27 on (Winter") +
                                      " Games) run in chronological order");
             }
             return std::nullopt;
@@ -386,7 +403,8 @@ Check load_olympics(ContentSource& content, Catalogue& c, ContentProvenance& p) 
         [&] { return loading::enough_distinct(f, 1, "olympiccityname"); },
         [&] { return loading::enough_distinct(f, 2, "olympiccountryname"); },
     });
-    if (problem) return problem;
+    if (problem)
+        return problem;
     fill(c.olympicdate, f, 0);
     fill(c.olympiccityname, f, 1);
     fill(c.olympiccountryname, f, 2);
@@ -417,13 +435,15 @@ Check check_totals(const Catalogue& c) {
     };
     for (const auto& [name, total] : totals) {
         if (total < 1 || total > 100000) {
-            return LoadError{"", 0, "table size " + std::string(name) + " is " +
-                                        std::to_string(total) + "; it must be from 1 to 100000"};
+            return LoadError{"", 0,
+                             "table size " + std::string(name) + " is " + std::to_string(total) +
+                                 "; it must be from 1 to 100000"};
         }
     }
     if (c.olympiccountrytotal != c.olympiccitytotal) {
-        return LoadError{"", 0, "olympiccountrytotal must equal olympiccitytotal: the Olympic "
-                                "columns share one file"};
+        return LoadError{"", 0,
+                         "olympiccountrytotal must equal olympiccitytotal: the Olympic "
+                         "columns share one file"};
     }
     return std::nullopt;
 }
@@ -434,8 +454,8 @@ Check load_currencies(ContentSource& content, Catalogue& c) {
     TableFile f;
     auto problem = first_problem({
         [&] {
-            return loading::open_table(content, "currencies.tsv", kCurrencyColumns,
-                                       c.currencytotal, f);
+            return loading::open_table(content, "currencies.tsv", kCurrencyColumns, c.currencytotal,
+                                       f);
         },
         [&]() -> Check {
             for (int row = 1; row <= f.rows(); ++row) {
@@ -449,7 +469,8 @@ Check load_currencies(ContentSource& content, Catalogue& c) {
         [&] { return loading::enough_distinct(f, 1, "currency"); },
         [&] { return loading::currency_rows(f); },
     });
-    if (problem) return problem;
+    if (problem)
+        return problem;
     fill(c.currencycountry, f, 0);
     fill(c.currency, f, 1);
     return std::nullopt;
@@ -460,14 +481,18 @@ Check load_alliances(ContentSource& content, Catalogue& c) {
     if (auto e = loading::open_table(content, "alliances.tsv", kAllianceColumns, c.allytotal, f)) {
         return e;
     }
-    if (auto e = loading::distinct(f, 0, "allyname")) return e;
+    if (auto e = loading::distinct(f, 0, "allyname"))
+        return e;
     for (int column = 1; column <= 7; ++column) {
-        if (auto e = loading::one_of(f, column, kAllianceColumns[column].name, {"Y", "N"})) return e;
+        if (auto e = loading::one_of(f, column, kAllianceColumns[column].name, {"Y", "N"}))
+            return e;
     }
-    if (auto e = loading::alliance_columns(f)) return e;
-    Column* columns[] = {&c.allyname, &c.allyopec, &c.allynato, &c.allyperun,
+    if (auto e = loading::alliance_columns(f))
+        return e;
+    Column* columns[] = {&c.allyname, &c.allyopec, &c.allynato,  &c.allyperun,
                          &c.allyeu,   &c.allyarab, &c.allyasean, &c.allygoe};
-    for (int column = 0; column <= 7; ++column) fill(*columns[column], f, column);
+    for (int column = 0; column <= 7; ++column)
+        fill(*columns[column], f, column);
     return std::nullopt;
 }
 
@@ -481,7 +506,8 @@ Check load_studies(ContentSource& content, Catalogue& c, ContentProvenance& p) {
         [&] { return loading::enough_distinct(f, 0, "studyname"); },
         [&] { return loading::enough_distinct(f, 1, "studydescription"); },
     });
-    if (problem) return problem;
+    if (problem)
+        return problem;
     fill(c.studyname, f, 0);
     fill(c.studydescription, f, 1);
     fill(p.studysource, f, 2);
@@ -496,9 +522,10 @@ Check load_continents(ContentSource& content, Catalogue& c) {
     }
     for (int row = 1; row <= f.rows(); ++row) {
         for (int cell = 0; cell < 2; ++cell) {
-            const std::string_view expected = kContinents[static_cast<std::size_t>(row - 1)]
-                                                         [static_cast<std::size_t>(cell)];
-            if (f.cell(row, cell) == expected) continue;
+            const std::string_view expected =
+                kContinents[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(cell)];
+            if (f.cell(row, cell) == expected)
+                continue;
             return f.at(row, quote(kContinentColumns[cell].name, f.cell(row, cell)) +
                                  " must be \"" + std::string(expected) +
                                  "\": the continents are North America, South America, Asia, "
@@ -514,11 +541,14 @@ Check load_worldcup(ContentSource& content, Catalogue& c, ContentProvenance& p) 
     TableFile f;
     auto problem = first_problem({
         [&] {
-            return loading::open_table(content, "worldcup.tsv", kWorldCupColumns, c.worldcuptotal, f);
+            return loading::open_table(content, "worldcup.tsv", kWorldCupColumns, c.worldcuptotal,
+                                       f);
         },
         [&] { return loading::each_cell(f, 0, "year", loading::is_year, "a four-digit year"); },
         [&] { return loading::distinct(f, 0, "year"); },
-        [&] { return loading::each_cell(f, 3, "winnerscore", loading::is_decimal, "a whole number"); },
+        [&] {
+            return loading::each_cell(f, 3, "winnerscore", loading::is_decimal, "a whole number");
+        },
         [&] {
             return loading::each_cell(f, 4, "runnerupscore", loading::is_decimal, "a whole number");
         },
@@ -534,7 +564,8 @@ Check load_worldcup(ContentSource& content, Catalogue& c, ContentProvenance& p) 
         [&] { return loading::enough_distinct(f, 1, "host"); },
         [&] { return loading::enough_distinct(f, 2, "winner"); },
     });
-    if (problem) return problem;
+    if (problem)
+        return problem;
     fill(c.worldcup, f);
     fill(p.worldcupsource, f, 6);
     return std::nullopt;
@@ -545,7 +576,8 @@ Check load_nations(ContentSource& content, Catalogue& c) {
     if (auto e = loading::open_table(content, "nations.tsv", kNationColumns, c.nationtotal, f)) {
         return e;
     }
-    if (auto e = loading::nation_rows(f, c.nationcont)) return e;
+    if (auto e = loading::nation_rows(f, c.nationcont))
+        return e;
     fill(c.nation, f);
     return std::nullopt;
 }
@@ -560,32 +592,45 @@ std::optional<LoadError> CatalogueLoader::run_stage(int stage, Catalogue& catalo
         return LoadError{"", 0, "there is no loading stage " + std::to_string(stage)};
     }
     if (stage != stages_done_ + 1) {
-        return LoadError{"", 0, "loading stage " + std::to_string(stage) +
-                                    " cannot run: the stages run once each, in order, and " +
-                                    (stages_done_ == 0 ? std::string("none has run")
-                                                       : "the last one completed is stage " +
-                                                             std::to_string(stages_done_))};
+        return LoadError{"", 0,
+                         "loading stage " + std::to_string(stage) +
+                             " cannot run: the stages run once each, in order, and " +
+                             (stages_done_ == 0 ? std::string("none has run")
+                                                : "the last one completed is stage " +
+                                                      std::to_string(stages_done_))};
     }
     std::optional<LoadError> problem;
     switch (stage) {
-        case 1: problem = stage_1(catalogue); break;
-        case 2: problem = stage_2(catalogue); break;
-        case 3: problem = stage_3(catalogue); break;
-        case 4: problem = stage_4(catalogue); break;
-        default: problem = stage_5(catalogue); break;
+        case 1:
+            problem = stage_1(catalogue);
+            break;
+        case 2:
+            problem = stage_2(catalogue);
+            break;
+        case 3:
+            problem = stage_3(catalogue);
+            break;
+        case 4:
+            problem = stage_4(catalogue);
+            break;
+        default:
+            problem = stage_5(catalogue);
+            break;
     }
-    if (!problem) stages_done_ = stage;
+    if (!problem)
+        stages_done_ = stage;
     return problem;
 }
 
 std::optional<LoadError> CatalogueLoader::stage_1(Catalogue& c) {
-    if (auto e = check_totals(c)) return e;
+    if (auto e = check_totals(c))
+        return e;
     // The columns that later stages fill, created empty: entry 0 only.
-    for (Column* column : {&c.currencycountry, &c.currency, &c.coordlatitudes,
-                           &c.coordlongitudes, &c.coordcountries, &c.coordcities,
-                           &c.coordcitiesx, &c.allyname, &c.allyopec, &c.allynato, &c.allyperun,
-                           &c.allyeu, &c.allyarab, &c.allyasean, &c.allygoe, &c.studyname,
-                           &c.studydescription, &c.nationcont, &c.nationcontx}) {
+    for (Column* column :
+         {&c.currencycountry, &c.currency, &c.coordlatitudes, &c.coordlongitudes, &c.coordcountries,
+          &c.coordcities, &c.coordcitiesx, &c.allyname, &c.allyopec, &c.allynato, &c.allyperun,
+          &c.allyeu, &c.allyarab, &c.allyasean, &c.allygoe, &c.studyname, &c.studydescription,
+          &c.nationcont, &c.nationcontx}) {
         column->assign(1, std::string());
     }
     c.nation.assign(1, {});
@@ -599,8 +644,8 @@ std::optional<LoadError> CatalogueLoader::stage_1(Catalogue& c) {
         [&] { return load_people(content_, c, provenance_); },
         [&] { return load_capitals(content_, c); },
         [&] {
-            return load_pictured_names(content_, "flags.tsv", kFlagColumns, c.flagtotal,
-                                       c.flagname, provenance_.flagcode);
+            return load_pictured_names(content_, "flags.tsv", kFlagColumns, c.flagtotal, c.flagname,
+                                       provenance_.flagcode);
         },
         [&] {
             return load_pictured_names(content_, "shapes.tsv", kShapeColumns, c.shapetotal,
@@ -611,13 +656,15 @@ std::optional<LoadError> CatalogueLoader::stage_1(Catalogue& c) {
 }
 
 std::optional<LoadError> CatalogueLoader::stage_2(Catalogue& c) {
-    if (auto e = load_currencies(content_, c)) return e;
+    if (auto e = load_currencies(content_, c))
+        return e;
     TableFile f;
     if (auto e = loading::open_table(content_, "cities.tsv", kCityColumns, c.coordtotal, f)) {
         return e;
     }
     for (int row = 1; row <= f.rows(); ++row) {
-        if (auto message = latitude_problem(f.cell(row, 2))) return f.at(row, std::move(*message));
+        if (auto message = latitude_problem(f.cell(row, 2)))
+            return f.at(row, std::move(*message));
     }
     fill(c.coordlatitudes, f, 2);
     cities_ = std::move(f.table);
@@ -642,7 +689,8 @@ std::optional<LoadError> CatalogueLoader::stage_3(Catalogue& c) {
         [&] { return loading::enough_distinct(f, 1, "coordcountries"); },
         [&] { return loading::marked_city_answers(f); },
     });
-    if (problem) return problem;
+    if (problem)
+        return problem;
     fill(c.coordlongitudes, f, 3);
     fill(c.coordcountries, f, 1);
     fill(c.coordcities, f, 0);
@@ -652,7 +700,8 @@ std::optional<LoadError> CatalogueLoader::stage_3(Catalogue& c) {
 }
 
 std::optional<LoadError> CatalogueLoader::stage_4(Catalogue& c) {
-    if (auto e = load_alliances(content_, c)) return e;
+    if (auto e = load_alliances(content_, c))
+        return e;
     return load_studies(content_, c, provenance_);
 }
 
@@ -697,9 +746,11 @@ std::optional<LoadError> load_catalogue(ContentSource& content, Catalogue& catal
                                         MarkerCounts markers, ContentProvenance* provenance) {
     CatalogueLoader loader(content, markers);
     for (int stage = 1; stage <= 5; ++stage) {
-        if (auto problem = loader.run_stage(stage, catalogue)) return problem;
+        if (auto problem = loader.run_stage(stage, catalogue))
+            return problem;
     }
-    if (provenance) *provenance = loader.provenance();
+    if (provenance)
+        *provenance = loader.provenance();
     return std::nullopt;
 }
 

@@ -31,7 +31,7 @@ struct ContentProvenance {
 // never starts on tables that could leave a question without four different answers or a
 // draw without an end. The expected row counts are the catalogue's totals.
 class CatalogueLoader {
-public:
+  public:
     explicit CatalogueLoader(ContentSource& content, MarkerCounts markers = {});
 
     // Runs one loading stage into the catalogue; stages run in order 1 to 5, each once:
@@ -50,7 +50,7 @@ public:
     // The provenance of the tables loaded so far.
     const ContentProvenance& provenance() const { return provenance_; }
 
-private:
+  private:
     std::optional<LoadError> stage_1(Catalogue& c);
     std::optional<LoadError> stage_2(Catalogue& c);
     std::optional<LoadError> stage_3(Catalogue& c);

@@ -31,6 +31,8 @@ std::optional<std::string> longitude_problem(std::string_view text);
 // The longitude's degrees on the map's scale, hemisphere ignored: floor(degrees * 0.83),
 // computed in whole numbers so that it is exact. The coordinate questions keep their wrong
 // cities 8 or more of these away from the right one.
-constexpr int scaled_longitude_degrees(int degrees) { return degrees * 83 / 100; }
+constexpr int scaled_longitude_degrees(int degrees) {
+    return degrees * 83 / 100;
+}
 
 }  // namespace globequiz

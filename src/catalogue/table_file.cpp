@@ -1,6 +1,5 @@
 #include "catalogue/table_file.h"
 
-#include <limits>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -9,10 +8,15 @@ namespace globequiz::loading {
 
 namespace {
 
+// More digits than this could overflow the generators' whole numbers.
+constexpr std::size_t kMostDigits = 9;
+
 bool all_digits(std::string_view text) {
-    if (text.empty()) return false;
+    if (text.empty())
+        return false;
     for (char c : text) {
-        if (c < '0' || c > '9') return false;
+        if (c < '0' || c > '9')
+            return false;
     }
     return true;
 }
@@ -31,7 +35,8 @@ Check open_table(ContentSource& content, std::string_view name,
                  std::span<const tsv::ColumnSpec> columns, int rows, TableFile& file) {
     file.shown = content.describe(name);
     std::optional<std::string> text = content.read(name);
-    if (!text) return file.whole("the file cannot be read");
+    if (!text)
+        return file.whole("the file cannot be read");
     if (auto problem = tsv::parse(std::move(*text), columns, rows, file.table)) {
         return LoadError{file.shown, problem->line, std::move(problem->message)};
     }
@@ -61,7 +66,8 @@ Check enough_distinct(const TableFile& file, int column, std::string_view name, 
     for (int row = 1; row <= file.rows() && static_cast<int>(seen.size()) < need; ++row) {
         seen.insert(file.cell(row, column));
     }
-    if (static_cast<int>(seen.size()) >= need) return std::nullopt;
+    if (static_cast<int>(seen.size()) >= need)
+        return std::nullopt;
     return file.whole(std::string(name) + " holds " + std::to_string(seen.size()) +
                       " different texts; its questions need at least " + std::to_string(need) +
                       " to offer four different answers");
@@ -72,17 +78,18 @@ Check marker_column(const TableFile& file, int column, std::string_view name,
     int marked = 0;
     for (int row = 1; row <= file.rows(); ++row) {
         const std::string_view text = file.cell(row, column);
-        if (text.empty()) continue;
+        if (text.empty())
+            continue;
         if (text != marker) {
-            return file.at(row, quote(name, text) + " must be \"" + std::string(marker) +
-                                    "\" or empty");
+            return file.at(row,
+                           quote(name, text) + " must be \"" + std::string(marker) + "\" or empty");
         }
         ++marked;
     }
-    if (marked == count) return std::nullopt;
+    if (marked == count)
+        return std::nullopt;
     return file.whole(std::to_string(marked) + " rows hold the " + std::string(name) +
-                      " marker \"" + std::string(marker) + "\"; expected " +
-                      std::to_string(count));
+                      " marker \"" + std::string(marker) + "\"; expected " + std::to_string(count));
 }
 
 Check one_of(const TableFile& file, int column, std::string_view name,
@@ -90,11 +97,14 @@ Check one_of(const TableFile& file, int column, std::string_view name,
     for (int row = 1; row <= file.rows(); ++row) {
         const std::string_view text = file.cell(row, column);
         bool found = false;
-        for (std::string_view a : allowed) found = found || text == a;
-        if (found) continue;
+        for (std::string_view a : allowed)
+            found = found || text == a;
+        if (found)
+            continue;
         std::string list;
         for (std::string_view a : allowed) {
-            if (!list.empty()) list += ", ";
+            if (!list.empty())
+                list += ", ";
             list += "\"" + std::string(a) + "\"";
         }
         return file.at(row, quote(name, text) + " must be one of " + list);
@@ -106,7 +116,8 @@ Check each_cell(const TableFile& file, int column, std::string_view name,
                 bool (*test)(std::string_view), std::string_view expected) {
     for (int row = 1; row <= file.rows(); ++row) {
         const std::string_view text = file.cell(row, column);
-        if (!test(text)) return file.at(row, quote(name, text) + " is not " + std::string(expected));
+        if (!test(text))
+            return file.at(row, quote(name, text) + " is not " + std::string(expected));
     }
     return std::nullopt;
 }
@@ -115,7 +126,9 @@ bool is_decimal(std::string_view text) {
     return all_digits(text) && (text.size() == 1 || text[0] != '0');
 }
 
-bool is_year(std::string_view text) { return text.size() == 4 && is_decimal(text); }
+bool is_year(std::string_view text) {
+    return text.size() == 4 && is_decimal(text);
+}
 
 bool is_birth_year(std::string_view text) {
     if (text.ends_with(" BC")) {
@@ -126,28 +139,32 @@ bool is_birth_year(std::string_view text) {
 }
 
 bool is_country_code(std::string_view text) {
-    return text.size() == 2 && text[0] >= 'a' && text[0] <= 'z' && text[1] >= 'a' &&
-           text[1] <= 'z';
+    return text.size() == 2 && text[0] >= 'a' && text[0] <= 'z' && text[1] >= 'a' && text[1] <= 'z';
 }
 
-bool is_number_id(std::string_view text) { return all_digits(text); }
+bool is_number_id(std::string_view text) {
+    return all_digits(text);
+}
 
 bool has_upper_case_letter(std::string_view text) {
     for (char c : text) {
-        if (c >= 'A' && c <= 'Z') return true;
+        if (c >= 'A' && c <= 'Z')
+            return true;
     }
     return false;
 }
 
 std::optional<int> leading_number(std::string_view text) {
-    long long value = 0;
+    int value = 0;
     std::size_t digits = 0;
     for (; digits < text.size() && text[digits] >= '0' && text[digits] <= '9'; ++digits) {
+        if (digits == kMostDigits)
+            return std::nullopt;
         value = value * 10 + (text[digits] - '0');
-        if (value > std::numeric_limits<int>::max()) return std::nullopt;
     }
-    if (digits == 0) return std::nullopt;
-    return static_cast<int>(value);
+    if (digits == 0)
+        return std::nullopt;
+    return value;
 }
 
 }  // namespace globequiz::loading

@@ -62,7 +62,7 @@ bool is_country_code(std::string_view text);  // two letters a-z
 bool is_number_id(std::string_view text);     // digits
 bool has_upper_case_letter(std::string_view text);
 // The whole number formed by the text's leading decimal digits, as the generators read it;
-// nothing when there are none or the number is too large for them.
+// nothing when there are none or more than nine, which their whole numbers could not hold.
 std::optional<int> leading_number(std::string_view text);
 
 }  // namespace globequiz::loading

@@ -17,18 +17,26 @@ std::size_t utf8_sequence(std::string_view text, std::size_t at) {
         return at + k < text.size() && (byte(k) & 0xC0) == 0x80;
     };
     const unsigned char lead = byte(0);
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) return continuation(1) ? 2 : 0;
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return continuation(1) ? 2 : 0;
     if (lead >= 0xE0 && lead <= 0xEF) {
-        if (!continuation(1) || !continuation(2)) return 0;
-        if (lead == 0xE0 && byte(1) < 0xA0) return 0;  // overlong
-        if (lead == 0xED && byte(1) >= 0xA0) return 0;  // surrogate
+        if (!continuation(1) || !continuation(2))
+            return 0;
+        if (lead == 0xE0 && byte(1) < 0xA0)
+            return 0;  // overlong
+        if (lead == 0xED && byte(1) >= 0xA0)
+            return 0;  // surrogate
         return 3;
     }
     if (lead >= 0xF0 && lead <= 0xF4) {
-        if (!continuation(1) || !continuation(2) || !continuation(3)) return 0;
-        if (lead == 0xF0 && byte(1) < 0x90) return 0;  // overlong
-        if (lead == 0xF4 && byte(1) >= 0x90) return 0;  // above U+10FFFF
+        if (!continuation(1) || !continuation(2) || !continuation(3))
+            return 0;
+        if (lead == 0xF0 && byte(1) < 0x90)
+            return 0;  // overlong
+        if (lead == 0xF4 && byte(1) >= 0x90)
+            return 0;  // above U+10FFFF
         return 4;
     }
     return 0;
@@ -39,14 +47,16 @@ namespace {
 std::optional<std::string> encoding_problem(std::string_view line) {
     for (std::size_t at = 0; at < line.size();) {
         const auto c = static_cast<unsigned char>(line[at]);
-        if (c == '\r') return "carriage return (CR) character: lines must end in LF alone";
+        if (c == '\r')
+            return "carriage return (CR) character: lines must end in LF alone";
         if ((c < 0x20 && c != '\t') || c == 0x7F) {
             char code[8];
             std::snprintf(code, sizeof code, "%02X", c);
             return std::string("control character U+00") + code;
         }
         const std::size_t length = utf8_sequence(line, at);
-        if (length == 0) return "invalid UTF-8 at byte " + std::to_string(at + 1) + " of the line";
+        if (length == 0)
+            return "invalid UTF-8 at byte " + std::to_string(at + 1) + " of the line";
         at += length;
     }
     return std::nullopt;
@@ -63,7 +73,8 @@ bool ends_with_space(std::string_view cell) {
 std::string column_list(std::span<const ColumnSpec> columns) {
     std::string list;
     for (const ColumnSpec& column : columns) {
-        if (!list.empty()) list += ", ";
+        if (!list.empty())
+            list += ", ";
         list += column.name;
     }
     return list;
@@ -74,9 +85,11 @@ std::string quoted_list(std::string_view header) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t tab = header.find('\t', start);
-        if (!list.empty()) list += ", ";
+        if (!list.empty())
+            list += ", ";
         list += header.substr(start, tab - start);
-        if (tab == std::string_view::npos) break;
+        if (tab == std::string_view::npos)
+            break;
         start = tab + 1;
     }
     return list;
@@ -87,8 +100,10 @@ bool header_matches(std::string_view header, std::span<const ColumnSpec> columns
     for (std::size_t k = 0; k < columns.size(); ++k) {
         const std::size_t tab = header.find('\t', start);
         const bool last = k + 1 == columns.size();
-        if (last != (tab == std::string_view::npos)) return false;
-        if (header.substr(start, tab - start) != columns[k].name) return false;
+        if (last != (tab == std::string_view::npos))
+            return false;
+        if (header.substr(start, tab - start) != columns[k].name)
+            return false;
         start = tab + 1;
     }
     return true;
@@ -104,7 +119,8 @@ std::string_view Table::cell(int row, int column) const {
 bool valid_utf8(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t length = utf8_sequence(text, at);
-        if (length == 0) return false;
+        if (length == 0)
+            return false;
         at += length;
     }
     return true;
@@ -113,8 +129,10 @@ bool valid_utf8(std::string_view text) {
 std::optional<Problem> parse(std::string text, std::span<const ColumnSpec> columns, int rows,
                              Table& table) {
     table = Table{};
-    if (text.size() > kLargestFile) return Problem{0, "the file is too large to be a table"};
-    if (text.empty()) return Problem{0, "the file is empty"};
+    if (text.size() > kLargestFile)
+        return Problem{0, "the file is too large to be a table"};
+    if (text.empty())
+        return Problem{0, "the file is empty"};
     if (text.starts_with("\xEF\xBB\xBF")) {
         return Problem{1, "the file starts with a byte order mark; save it as UTF-8 without one"};
     }
@@ -126,12 +144,14 @@ std::optional<Problem> parse(std::string text, std::span<const ColumnSpec> colum
     for (std::size_t start = 0; start < all.size();) {
         ++line;
         std::size_t end = all.find('\n', start);
-        if (end == std::string_view::npos) end = all.size();
+        if (end == std::string_view::npos)
+            end = all.size();
         const std::string_view content = all.substr(start, end - start);
         const std::size_t line_start = start;
         start = end + 1;
 
-        if (auto problem = encoding_problem(content)) return Problem{line, std::move(*problem)};
+        if (auto problem = encoding_problem(content))
+            return Problem{line, std::move(*problem)};
         if (line == 1) {
             if (!header_matches(content, columns)) {
                 return Problem{1, "the header names the columns " + quoted_list(content) +
@@ -140,11 +160,12 @@ std::optional<Problem> parse(std::string text, std::span<const ColumnSpec> colum
             }
             continue;
         }
-        if (content.empty()) return Problem{line, "blank line"};
+        if (content.empty())
+            return Problem{line, "blank line"};
         ++data_lines;
         if (data_lines > rows) {
-            return Problem{line, "more data lines than the table's " + std::to_string(rows) +
-                                     " rows"};
+            return Problem{line,
+                           "more data lines than the table's " + std::to_string(rows) + " rows"};
         }
         std::size_t cell_start = 0;
         for (std::size_t k = 0; k < columns.size(); ++k) {
@@ -152,16 +173,18 @@ std::optional<Problem> parse(std::string text, std::span<const ColumnSpec> colum
             const bool last = k + 1 == columns.size();
             if ((tab == std::string_view::npos) != last) {
                 std::size_t found = 1;
-                for (char c : content) found += c == '\t' ? 1 : 0;
+                for (char c : content)
+                    found += c == '\t' ? 1 : 0;
                 return Problem{line, std::to_string(found) + (found == 1 ? " cell" : " cells") +
-                                         " where the table has " +
-                                         std::to_string(columns.size()) + " (" +
-                                         column_list(columns) + ")"};
+                                         " where the table has " + std::to_string(columns.size()) +
+                                         " (" + column_list(columns) + ")"};
             }
-            if (last) tab = content.size();
+            if (last)
+                tab = content.size();
             const std::string_view cell = content.substr(cell_start, tab - cell_start);
             const std::string name(columns[k].name);
-            if (cell.empty() && !columns[k].may_be_empty) return Problem{line, name + " is empty"};
+            if (cell.empty() && !columns[k].may_be_empty)
+                return Problem{line, name + " is empty"};
             if (starts_with_space(cell)) {
                 return Problem{line, name + " \"" + std::string(cell) + "\" starts with a space"};
             }

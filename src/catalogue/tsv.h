@@ -27,14 +27,14 @@ struct Problem {
 // A table read from its file: rows 1..rows(), cells 0..columns()-1. It keeps the file's
 // text, so cells stay valid for as long as the table lives, moves included.
 class Table {
-public:
+  public:
     int rows() const { return rows_; }
     int columns() const { return columns_; }
     std::string_view cell(int row, int column) const;
     // The file line that holds a row.
     static int line_of(int row) { return row + 1; }
 
-private:
+  private:
     friend std::optional<Problem> parse(std::string text, std::span<const ColumnSpec> columns,
                                         int rows, Table& table);
     struct Span {

@@ -18,14 +18,16 @@ inline std::string tsv_file(std::initializer_list<std::string_view> header,
     const auto line = [&text](const auto& cells) {
         bool first = true;
         for (std::string_view cell : cells) {
-            if (!first) text += '\t';
+            if (!first)
+                text += '\t';
             first = false;
             text += cell;
         }
         text += '\n';
     };
     line(header);
-    for (const auto& row : rows) line(row);
+    for (const auto& row : rows)
+        line(row);
     return text;
 }
 
@@ -59,35 +61,36 @@ struct CatalogueFixture {
 
         constexpr std::string_view src = "https://example.org/source";
         content.set("flags.tsv", tsv_file({"flagname", "code"}, {
-                                              {"United States", "us"},
-                                              {"France", "fr"},
-                                              {"Japan", "jp"},
-                                              {"Egypt", "eg"},
-                                          }));
+                                                                    {"United States", "us"},
+                                                                    {"France", "fr"},
+                                                                    {"Japan", "jp"},
+                                                                    {"Egypt", "eg"},
+                                                                }));
         content.set("shapes.tsv", tsv_file({"shapename", "code"}, {
-                                               {"Chile", "cl"},
-                                               {"Italy", "it"},
-                                               {"Japan", "jp"},
-                                               {"Egypt", "eg"},
-                                           }));
-        content.set("landmarks.tsv",
-                    tsv_file({"landmarkname", "landmarkcity", "landmarkcountry", "landmarknamed",
-                              "source"},
-                             {
-                                 {"Eiffel Tower", "Paris", "France", "", src},
-                                 {"Great Pyramid of Giza", "Giza", "Egypt", "named", src},
-                                 {"Colosseum", "Rome", "Italy", "", src},
-                                 {"Taj Mahal", "Agra", "India", "", src},
-                             }));
-        content.set("people.tsv",
-                    tsv_file({"personname", "personfamous", "personborn", "personcity",
-                              "personcountry", "source"},
-                             {
-                                 {"Leonardo da Vinci", "painter/inventor", "1452", "Vinci", "Italy", src},
-                                 {"Aristotle", "philosopher", "384 BC", "Stagira", "Greece", src},
-                                 {"Marie Curie", "physicist/chemist", "1867", "Warsaw", "Poland", src},
-                                 {"Albert Einstein", "physicist", "1879", "Ulm", "Germany", src},
-                             }));
+                                                                      {"Chile", "cl"},
+                                                                      {"Italy", "it"},
+                                                                      {"Japan", "jp"},
+                                                                      {"Egypt", "eg"},
+                                                                  }));
+        content.set(
+            "landmarks.tsv",
+            tsv_file({"landmarkname", "landmarkcity", "landmarkcountry", "landmarknamed", "source"},
+                     {
+                         {"Eiffel Tower", "Paris", "France", "", src},
+                         {"Great Pyramid of Giza", "Giza", "Egypt", "named", src},
+                         {"Colosseum", "Rome", "Italy", "", src},
+                         {"Taj Mahal", "Agra", "India", "", src},
+                     }));
+        content.set(
+            "people.tsv",
+            tsv_file({"personname", "personfamous", "personborn", "personcity", "personcountry",
+                      "source"},
+                     {
+                         {"Leonardo da Vinci", "painter/inventor", "1452", "Vinci", "Italy", src},
+                         {"Aristotle", "philosopher", "384 BC", "Stagira", "Greece", src},
+                         {"Marie Curie", "physicist/chemist", "1867", "Warsaw", "Poland", src},
+                         {"Albert Einstein", "physicist", "1879", "Ulm", "Germany", src},
+                     }));
         content.set("capitals.tsv", tsv_file({"capitalscountry", "capitalsname"},
                                              {
                                                  {"United States", "Washington, D.C."},
@@ -96,14 +99,14 @@ struct CatalogueFixture {
                                                  {"Egypt", "Cairo"},
                                              }));
         // Panama fills two neighbouring rows, one per currency.
-        content.set("currencies.tsv", tsv_file({"currencycountry", "currency"},
-                                               {
-                                                   {"Panama", "balboa"},
-                                                   {"Panama", "dollar"},
-                                                   {"Japan", "yen"},
-                                                   {"Peru", "sol"},
-                                                   {"France", "euro"},
-                                               }));
+        content.set("currencies.tsv",
+                    tsv_file({"currencycountry", "currency"}, {
+                                                                  {"Panama", "balboa"},
+                                                                  {"Panama", "dollar"},
+                                                                  {"Japan", "yen"},
+                                                                  {"Peru", "sol"},
+                                                                  {"France", "euro"},
+                                                              }));
         // Every variant the readers accept: "E/W" on the prime meridian, an apostrophe for
         // the prime, one digit of minutes, "º" for the degree sign.
         content.set("cities.tsv",
@@ -116,35 +119,41 @@ struct CatalogueFixture {
                                  {"Tokyo", "Japan", "35º41′N", "139º41′E", "x", "1850147"},
                                  {"Lyon", "France", "45°45′N", "4°50′E", "", "2996944"},
                              }));
-        content.set("nations.tsv",
-                    tsv_file({"nation", "continent", "border1", "border2", "border3", "border4",
-                              "border5", "border6", "border7"},
-                             {
-                                 {"Argentina", "South America", "Bolivia", "Brazil", "Chile", "Paraguay", "Uruguay", "N", "N"},
-                                 {"Brazil", "South America", "Argentina", "Bolivia", "Colombia", "Paraguay", "Peru", "Uruguay", "Venezuela"},
-                                 {"Canada", "North America", "United States", "N", "N", "N", "N", "N", "N"},
-                                 {"Chile", "South America", "Argentina", "Bolivia", "Peru", "N", "N", "N", "N"},
-                                 {"China", "Asia", "India", "Nepal", "Mongolia", "N", "N", "N", "N"},
-                                 {"Egypt", "Africa", "Libya", "Sudan", "Israel", "N", "N", "N", "N"},
-                                 {"France", "Europe", "Spain", "Belgium", "Germany", "N", "N", "N", "N"},
-                                 {"Ghana", "Africa", "Togo", "Burkina Faso", "Côte d'Ivoire", "N", "N", "N", "N"},
-                                 {"India", "Asia", "China", "Nepal", "Pakistan", "N", "N", "N", "N"},
-                                 {"Mexico", "North America", "United States", "Guatemala", "Belize", "N", "N", "N", "N"},
-                                 {"Nepal", "Asia", "China", "India", "N", "N", "N", "N", "N"},
-                                 {"Portugal", "Europe", "Spain", "N", "N", "N", "N", "N", "N"},
-                                 {"Russia", "X", "China", "Mongolia", "Norway", "N", "N", "N", "N"},
-                                 {"Spain", "Europe", "France", "Portugal", "Andorra", "N", "N", "N", "N"},
-                                 {"Togo", "Africa", "Ghana", "Benin", "Burkina Faso", "N", "N", "N", "N"},
-                                 {"United States", "North America", "Canada", "Mexico", "N", "N", "N", "N", "N"},
-                             }));
-        content.set("continents.tsv", tsv_file({"nationcont", "nationcontx"},
-                                               {
-                                                   {"North America", "North American"},
-                                                   {"South America", "South American"},
-                                                   {"Asia", "Asian"},
-                                                   {"Europe", "European"},
-                                                   {"Africa", "African"},
-                                               }));
+        content.set(
+            "nations.tsv",
+            tsv_file(
+                {"nation", "continent", "border1", "border2", "border3", "border4", "border5",
+                 "border6", "border7"},
+                {
+                    {"Argentina", "South America", "Bolivia", "Brazil", "Chile", "Paraguay",
+                     "Uruguay", "N", "N"},
+                    {"Brazil", "South America", "Argentina", "Bolivia", "Colombia", "Paraguay",
+                     "Peru", "Uruguay", "Venezuela"},
+                    {"Canada", "North America", "United States", "N", "N", "N", "N", "N", "N"},
+                    {"Chile", "South America", "Argentina", "Bolivia", "Peru", "N", "N", "N", "N"},
+                    {"China", "Asia", "India", "Nepal", "Mongolia", "N", "N", "N", "N"},
+                    {"Egypt", "Africa", "Libya", "Sudan", "Israel", "N", "N", "N", "N"},
+                    {"France", "Europe", "Spain", "Belgium", "Germany", "N", "N", "N", "N"},
+                    {"Ghana", "Africa", "Togo", "Burkina Faso", "Côte d'Ivoire", "N", "N", "N",
+                     "N"},
+                    {"India", "Asia", "China", "Nepal", "Pakistan", "N", "N", "N", "N"},
+                    {"Mexico", "North America", "United States", "Guatemala", "Belize", "N", "N",
+                     "N", "N"},
+                    {"Nepal", "Asia", "China", "India", "N", "N", "N", "N", "N"},
+                    {"Portugal", "Europe", "Spain", "N", "N", "N", "N", "N", "N"},
+                    {"Russia", "X", "China", "Mongolia", "Norway", "N", "N", "N", "N"},
+                    {"Spain", "Europe", "France", "Portugal", "Andorra", "N", "N", "N", "N"},
+                    {"Togo", "Africa", "Ghana", "Benin", "Burkina Faso", "N", "N", "N", "N"},
+                    {"United States", "North America", "Canada", "Mexico", "N", "N", "N", "N", "N"},
+                }));
+        content.set("continents.tsv",
+                    tsv_file({"nationcont", "nationcontx"}, {
+                                                                {"North America", "North American"},
+                                                                {"South America", "South American"},
+                                                                {"Asia", "Asian"},
+                                                                {"Europe", "European"},
+                                                                {"Africa", "African"},
+                                                            }));
         content.set("worldcup.tsv",
                     tsv_file({"year", "host", "winner", "winnerscore", "runnerupscore", "runnerup",
                               "source"},
@@ -214,37 +223,37 @@ struct CatalogueFixture {
                                  {"How many sides does a heptagon have", "7", "3", "12", src},
                                  {"How many sides does an octagon have", "8", "3", "12", src},
                              }));
-        content.set("randomgen.tsv",
-                    tsv_file({"question", "answer", "wrong1", "wrong2", "wrong3", "source"},
-                             {
-                                 {"What is the chemical symbol for gold?", "Au", "Ag", "Gd", "Go", src},
-                                 {"What is the chemical symbol for iron?", "Fe", "Ir", "In", "Fr", src},
-                             }));
-        content.set("planets.tsv", tsv_file({"planet", "moons", "source"},
-                                            {
-                                                {"Mercury", "0", src},
-                                                {"Venus", "0", src},
-                                                {"Earth", "x", src},
-                                                {"Mars", "2", src},
-                                                {"Jupiter", "95", src},
-                                                {"Saturn", "274", src},
-                                                {"Uranus", "29", src},
-                                                {"Neptune", "16", src},
-                                            }));
-        content.set("roman.tsv",
-                    tsv_file({"digit", "roman1000", "roman100", "roman10", "roman1"},
-                             {
-                                 {"0", "", "", "", ""},
-                                 {"1", "M", "C", "X", "I"},
-                                 {"2", "MM", "CC", "XX", "II"},
-                                 {"3", "MMM", "CCC", "XXX", "III"},
-                                 {"4", "MMMM", "CD", "XL", "IV"},
-                                 {"5", "", "D", "L", "V"},
-                                 {"6", "", "DC", "LX", "VI"},
-                                 {"7", "", "DCC", "LXX", "VII"},
-                                 {"8", "", "DCCC", "LXXX", "VIII"},
-                                 {"9", "", "CM", "XC", "IX"},
-                             }));
+        content.set(
+            "randomgen.tsv",
+            tsv_file({"question", "answer", "wrong1", "wrong2", "wrong3", "source"},
+                     {
+                         {"What is the chemical symbol for gold?", "Au", "Ag", "Gd", "Go", src},
+                         {"What is the chemical symbol for iron?", "Fe", "Ir", "In", "Fr", src},
+                     }));
+        content.set("planets.tsv",
+                    tsv_file({"planet", "moons", "source"}, {
+                                                                {"Mercury", "0", src},
+                                                                {"Venus", "0", src},
+                                                                {"Earth", "x", src},
+                                                                {"Mars", "2", src},
+                                                                {"Jupiter", "95", src},
+                                                                {"Saturn", "274", src},
+                                                                {"Uranus", "29", src},
+                                                                {"Neptune", "16", src},
+                                                            }));
+        content.set("roman.tsv", tsv_file({"digit", "roman1000", "roman100", "roman10", "roman1"},
+                                          {
+                                              {"0", "", "", "", ""},
+                                              {"1", "M", "C", "X", "I"},
+                                              {"2", "MM", "CC", "XX", "II"},
+                                              {"3", "MMM", "CCC", "XXX", "III"},
+                                              {"4", "MMMM", "CD", "XL", "IV"},
+                                              {"5", "", "D", "L", "V"},
+                                              {"6", "", "DC", "LX", "VI"},
+                                              {"7", "", "DCC", "LXX", "VII"},
+                                              {"8", "", "DCCC", "LXXX", "VIII"},
+                                              {"9", "", "CM", "XC", "IX"},
+                                          }));
     }
 };
 

@@ -23,7 +23,8 @@ TEST(CatalogueJson, EscapesTextsAsJsonStrings) {
         {"sep\u2028", "\"sep\\u2028\""},
         {"", "\"\""},
     };
-    for (const auto& [text, json] : cases) EXPECT_EQ(json_string(text), json);
+    for (const auto& [text, json] : cases)
+        EXPECT_EQ(json_string(text), json);
 }
 
 TEST(CatalogueJson, KeysTablesByTheirNamesFromRowOne) {
@@ -46,7 +47,8 @@ TEST(CatalogueJson, KeysTablesByTheirNamesFromRowOne) {
         "    [\"2022\", \"Qatar\", \"Argentina\", \"3\", \"3\", \"France\"]\n  ],\n",
         "\n  \"planets\": [\n    [\"Mercury\", \"0\"],\n",
         // Digit tables keep entry 0, so that an index is the digit.
-        "\n  \"roman1000\": [\n    \"\",\n    \"M\",\n    \"MM\",\n    \"MMM\",\n    \"MMMM\"\n  ],\n",
+        "\n  \"roman1000\": [\n    \"\",\n    \"M\",\n    \"MM\",\n    \"MMM\",\n    \"MMMM\"\n  "
+        "],\n",
         "    \"IX\"\n  ]\n}\n",
     };
     for (const std::string& fragment : fragments) {

@@ -19,7 +19,8 @@ struct ReadCase {
 void expect_reads(const ReadCase& k, const std::optional<CoordinateText>& read) {
     SCOPED_TRACE(k.text);
     ASSERT_EQ(read.has_value(), k.readable);
-    if (!read) return;
+    if (!read)
+        return;
     EXPECT_EQ(read->degrees, k.degrees);
     EXPECT_EQ(read->minutes, k.minutes);
     EXPECT_EQ(read->hemisphere, k.hemisphere);
@@ -46,7 +47,8 @@ TEST(Coordinates, ReadsLatitudesInTheStoredFormAndItsVariants) {
         {"°51′N", false},
         {"", false},
     };
-    for (const ReadCase& k : cases) expect_reads(k, read_latitude(k.text));
+    for (const ReadCase& k : cases)
+        expect_reads(k, read_latitude(k.text));
 }
 
 TEST(Coordinates, ReadsLongitudesWithThePrimeMeridiansEastWestAsWest) {
@@ -65,7 +67,8 @@ TEST(Coordinates, ReadsLongitudesWithThePrimeMeridiansEastWestAsWest) {
         {"2°21′EW", false},
         {"-2°21′E", false},
     };
-    for (const ReadCase& k : cases) expect_reads(k, read_longitude(k.text));
+    for (const ReadCase& k : cases)
+        expect_reads(k, read_longitude(k.text));
 }
 
 TEST(Coordinates, ProblemChecksRefuseUnusableTexts) {

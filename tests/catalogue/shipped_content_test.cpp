@@ -13,7 +13,7 @@ namespace globequiz {
 namespace {
 
 class ShippedContent : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         DirectoryContentSource content(GLOBEQUIZ_ASSETS_DIR "/content", "assets/content");
         catalogue_ = new Catalogue;
@@ -40,22 +40,29 @@ protected:
 Catalogue* ShippedContent::catalogue_ = nullptr;
 std::string ShippedContent::error_;
 
-TEST_F(ShippedContent, LoadsWithoutAProblem) { EXPECT_EQ(error_, ""); }
+TEST_F(ShippedContent, LoadsWithoutAProblem) {
+    EXPECT_EQ(error_, "");
+}
 
 TEST_F(ShippedContent, FillsEveryTableToItsTotal) {
     ASSERT_EQ(error_, "");
     const Catalogue& c = *catalogue_;
     const std::pair<const Column*, int> columns[] = {
-        {&c.flagname, 170},           {&c.shapename, 40},        {&c.landmarkname, 70},
-        {&c.landmarkcity, 70},        {&c.landmarkcountry, 70},  {&c.landmarknamed, 70},
-        {&c.personname, 100},         {&c.personfamous, 100},    {&c.personborn, 100},
-        {&c.personcity, 100},         {&c.personcountry, 100},   {&c.capitalscountry, 179},
-        {&c.capitalsname, 179},       {&c.currencycountry, 129}, {&c.currency, 129},
-        {&c.coordlatitudes, 819},     {&c.coordlongitudes, 819}, {&c.coordcountries, 819},
-        {&c.coordcities, 819},        {&c.coordcitiesx, 819},    {&c.olympicdate, 46},
-        {&c.olympiccityname, 46},     {&c.olympiccountryname, 46}, {&c.allyname, 74},
-        {&c.allyopec, 74},            {&c.allygoe, 74},          {&c.studyname, 101},
-        {&c.studydescription, 101},   {&c.nationcont, 5},        {&c.nationcontx, 5},
+        {&c.flagname, 170},          {&c.shapename, 40},
+        {&c.landmarkname, 70},       {&c.landmarkcity, 70},
+        {&c.landmarkcountry, 70},    {&c.landmarknamed, 70},
+        {&c.personname, 100},        {&c.personfamous, 100},
+        {&c.personborn, 100},        {&c.personcity, 100},
+        {&c.personcountry, 100},     {&c.capitalscountry, 179},
+        {&c.capitalsname, 179},      {&c.currencycountry, 129},
+        {&c.currency, 129},          {&c.coordlatitudes, 819},
+        {&c.coordlongitudes, 819},   {&c.coordcountries, 819},
+        {&c.coordcities, 819},       {&c.coordcitiesx, 819},
+        {&c.olympicdate, 46},        {&c.olympiccityname, 46},
+        {&c.olympiccountryname, 46}, {&c.allyname, 74},
+        {&c.allyopec, 74},           {&c.allygoe, 74},
+        {&c.studyname, 101},         {&c.studydescription, 101},
+        {&c.nationcont, 5},          {&c.nationcontx, 5},
     };
     for (const auto& [column, total] : columns) {
         EXPECT_EQ(column->size(), static_cast<std::size_t>(total) + 1);
@@ -79,7 +86,8 @@ TEST_F(ShippedContent, FillsEveryTableToItsTotal) {
 TEST_F(ShippedContent, HoldsTheRowsThatDoNotChange) {
     ASSERT_EQ(error_, "");
     const Catalogue& c = *catalogue_;
-    EXPECT_EQ(c.nationcont, (Column{"", "North America", "South America", "Asia", "Europe", "Africa"}));
+    EXPECT_EQ(c.nationcont,
+              (Column{"", "North America", "South America", "Asia", "Europe", "Africa"}));
     EXPECT_EQ(c.nationcontx[4], "European");
     EXPECT_EQ(c.planets[1][0], "Mercury");
     EXPECT_EQ(c.planets[3], (std::array<std::string, 2>{"Earth", "x"}));

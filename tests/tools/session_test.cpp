@@ -1,0 +1,215 @@
+// Whole games through the headless player's own driver, on the shipped content and the real
+// encrypted records store.
+#include "session.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "options.h"
+#include "platform/directory_content_source.h"
+#include "platform/encrypted_file_store.h"
+#include "platform/offline_advertising_client.h"
+#include "records/records.h"
+
+namespace globequiz {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecordsFolder {
+public:
+    RecordsFolder() {
+        std::string pattern = (fs::temp_directory_path() / "globequiz-session-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+    }
+    ~RecordsFolder() { fs::remove_all(path_); }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+struct PlayedRun {
+    sim::SessionResult result;
+    std::string trace;
+    std::string errors;
+};
+
+PlayedRun play(const fs::path& folder, sim::SessionConfig config) {
+    std::ostringstream errors;
+    EncryptedFileStoreOptions options;
+    options.folder = folder;
+    options.errors = &errors;
+    auto opened = EncryptedFileStore::open(options);
+    EXPECT_TRUE(opened.store) << opened.error;
+    DirectoryContentSource content(std::string(GLOBEQUIZ_ASSETS_DIR) + "/content");
+    OfflineAdvertisingClient ads;
+    std::ostringstream trace;
+    config.trace = &trace;
+    config.settings.ad_interstitial_id = "unit-under-test";
+    sim::Session session(config, *opened.store, content, &ads);
+    PlayedRun run{session.run(), trace.str(), errors.str()};
+    EXPECT_EQ(ads.interstitial_requests(), static_cast<int>(run.result.games.size()));
+    if (!run.result.games.empty()) {
+        EXPECT_EQ(ads.last_unit_id(), "unit-under-test");
+    }
+    return run;
+}
+
+int count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+TEST(Session, AFirstLaunchCreatesThirteenZerosAndASecondReadsThemBackWritingNothing) {
+    RecordsFolder folder;
+    sim::SessionConfig config;
+    config.games = 0;
+    PlayedRun first = play(folder.path(), config);
+    ASSERT_EQ(first.result.error, "");
+    EXPECT_EQ(count(first.trace, "\"e\":\"store\""), 13);
+    EXPECT_EQ(count(first.trace, "\"value\":\"0     \""), 13);
+    PlayedRun second = play(folder.path(), config);
+    ASSERT_EQ(second.result.error, "");
+    EXPECT_EQ(count(second.trace, "\"e\":\"store\""), 0);
+    EXPECT_EQ(second.errors, "");
+}
+
+TEST(Session, APerfectGameSetsRecordsThatTheNextLaunchShowsAsMedals) {
+    RecordsFolder folder;
+    sim::SessionConfig config;
+    config.seed = 3;
+    config.games = 1;
+    // A tap a second after each question scores 29; the game clock loses that second too,
+    // and at the 120th question it runs out just before the tap.
+    config.answer_after = 1;
+    PlayedRun run = play(folder.path(), config);
+    ASSERT_EQ(run.result.error, "");
+    ASSERT_EQ(run.result.games.size(), 1u);
+    EXPECT_EQ(run.result.games[0].totalscore, 29 * 119);
+    EXPECT_EQ(run.result.games[0].questions, 120);
+    EXPECT_EQ(run.result.games[0].title, "Legendary quizzer");
+
+    // The next launch reads the records back; the achievements screen shows them.
+    std::ostringstream errors;
+    EncryptedFileStoreOptions options;
+    options.folder = folder.path();
+    options.errors = &errors;
+    auto store = EncryptedFileStore::open(options);
+    ASSERT_TRUE(store.store);
+    EXPECT_EQ(records::parse_counter(*store.store->fetch("highestscorex")), 29 * 119);
+    EXPECT_EQ(records::parse_counter(*store.store->fetch("highestanswersx")), 119);
+    EXPECT_EQ(records::parse_counter(*store.store->fetch("highestanswersinarowx")), 119);
+    DirectoryContentSource content(std::string(GLOBEQUIZ_ASSETS_DIR) + "/content");
+    sim::SessionConfig idle;
+    idle.games = 0;
+    sim::Session session(idle, *store.store, content, nullptr);
+    ASSERT_EQ(session.run().error, "");
+    ASSERT_TRUE(session.engine().tap("challengex"));
+    EXPECT_EQ(session.engine().view().picture("medalsx1"), 11);  // Score, level 10
+    EXPECT_EQ(session.engine().view().picture("medalsx3"), 11);  // In a row, level 10
+}
+
+TEST(Session, CategoryModeAsksNoSwitchedOffTypeAndSetsNoBestGameRecord) {
+    RecordsFolder folder;
+    sim::SessionConfig config;
+    config.seed = 4;
+    config.games = 3;
+    config.off = {1, 4};
+    PlayedRun run = play(folder.path(), config);
+    ASSERT_EQ(run.result.error, "");
+    for (const char* type : {"\"type\":6,", "\"type\":13,", "\"type\":14,"}) EXPECT_EQ(count(run.trace, type), 0) << type;
+    EXPECT_GT(count(run.trace, "\"e\":\"question\""), 100);
+    for (const char* key : {"highestscorex", "highestanswersx", "highestanswersinarowx"}) {
+        EXPECT_EQ(count(run.trace, std::string("\"key\":\"") + key + "\""), 1) << key;  // the first run's zero only
+    }
+    EXPECT_GT(count(run.trace, "\"key\":\"totalflagsx\""), 1);  // subject counters still grow
+}
+
+TEST(Session, EveryPlayerAndForegroundLossesPlayWholeGamesWithEveryCheckPassing) {
+    const struct {
+        sim::PlayerKind player;
+        double answer_after;
+        int background;
+    } cases[] = {{sim::PlayerKind::random, 0.5, 0},  {sim::PlayerKind::wrong, 0, 0},
+                 {sim::PlayerKind::idle, 0, 0},      {sim::PlayerKind::accuracy, 3, 6},
+                 {sim::PlayerKind::perfect, 1.5, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.player));
+        RecordsFolder folder;
+        sim::SessionConfig config;
+        config.seed = 17;
+        config.games = 4;
+        config.player = c.player;
+        config.accuracy = 0.6;
+        config.answer_after = c.answer_after;
+        config.background = c.background;
+        PlayedRun run = play(folder.path(), config);
+        ASSERT_EQ(run.result.error, "");
+        ASSERT_EQ(run.result.games.size(), 4u);
+        EXPECT_EQ(count(run.trace, "\"e\":\"gameover\""), 4);
+        EXPECT_EQ(count(run.trace, "\"e\":\"question\""), count(run.trace, "\"e\":\"assess\""));
+        if (c.player == sim::PlayerKind::idle) {
+            EXPECT_EQ(count(run.trace, "\"result\":\"question_timeout\""), 12);  // 3 a game,
+            EXPECT_EQ(count(run.trace, "\"result\":\"game_timeout\""), 4);      // then the clock
+        }
+        // Wrong at once: only the penalty runs the game clock down, 5 seconds a question.
+        if (c.player == sim::PlayerKind::wrong) {
+            EXPECT_EQ(count(run.trace, "\"result\":\"wrong\""), 4 * 24);
+        }
+    }
+}
+
+TEST(Session, ASeedReproducesTheWholeTrace) {
+    RecordsFolder a, b;
+    sim::SessionConfig config;
+    config.seed = 99;
+    config.games = 2;
+    config.player = sim::PlayerKind::accuracy;
+    config.accuracy = 0.5;
+    config.background = 4;
+    const PlayedRun first = play(a.path(), config);
+    const PlayedRun second = play(b.path(), config);
+    ASSERT_EQ(first.result.error, "");
+    EXPECT_EQ(first.trace, second.trace);
+    EXPECT_GT(first.trace.size(), 1000u);
+}
+
+TEST(SimOptions, BadOptionsAreNamedAndGoodOnesRead) {
+    const struct {
+        std::vector<std::string> args;
+        std::string error_part;  // empty: parses
+    } cases[] = {
+        {{"--games", "3", "--player", "accuracy:0.25", "--off", "1,4", "--answer-after", "0.5"}, ""},
+        {{"--frobnicate"}, "unknown option \"--frobnicate\""},
+        {{"--games", "-1"}, "--games"},
+        {{"--player", "accuracy:1.5"}, "--player"},
+        {{"--player", "genius"}, "unknown kind \"genius\""},
+        {{"--off", "7"}, "\"7\" is not a subject group"},
+        {{"--seed"}, "--seed"},
+        {{"--answer-after", "soon"}, "--answer-after"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = sim::parse_options(c.args);
+        if (c.error_part.empty()) {
+            ASSERT_TRUE(std::holds_alternative<sim::Options>(parsed)) << std::get<std::string>(parsed);
+            const auto& o = std::get<sim::Options>(parsed);
+            EXPECT_EQ(o.games, 3);
+            EXPECT_EQ(o.player, sim::PlayerKind::accuracy);
+            EXPECT_DOUBLE_EQ(o.accuracy, 0.25);
+            EXPECT_EQ(o.off, (std::vector<int>{1, 4}));
+            EXPECT_DOUBLE_EQ(o.answer_after, 0.5);
+        } else {
+            ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.args[0];
+            EXPECT_NE(std::get<std::string>(parsed).find(c.error_part), std::string::npos) << std::get<std::string>(parsed);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace globequiz
