@@ -467,11 +467,13 @@ Check numeric_bounds(const TableFile& f) {
         const int low = leading_number(f.cell(row, kLow)).value_or(0);
         const int high = leading_number(f.cell(row, kHigh)).value_or(0);
         const std::string_view own = f.cell(row, kAnswer);
+        const int own_number = numbers[static_cast<std::size_t>(row)];
         std::vector<std::string_view> within;
         for (int c = 1; c <= rows && static_cast<int>(within.size()) < kWrongAnswers; ++c) {
             const std::string_view other = f.cell(c, kAnswer);
             const int n = numbers[static_cast<std::size_t>(c)];
-            if (other == own || n < low || n > high)
+            // Another text of the row's own number would be right as well: it never counts.
+            if (other == own || n == own_number || n < low || n > high)
                 continue;
             if (std::find(within.begin(), within.end(), other) == within.end()) {
                 within.push_back(other);

@@ -8,6 +8,7 @@
 
 #include "catalogue/catalogue_checks.h"
 #include "catalogue/coordinates.h"
+#include "catalogue/fairness.h"
 #include "catalogue/table_file.h"
 
 namespace globequiz {
@@ -230,6 +231,14 @@ Check load_general_knowledge(ContentSource& content, Catalogue& c, ContentProven
                             row, quote(kRandomGenColumns[cell].name, gen.cell(row, cell)) +
                                      " repeats " + std::string(kRandomGenColumns[before].name) +
                                      "; a general question needs four different answers");
+                    }
+                }
+                // A wrong answer that names what the answer names would be right as well.
+                for (int cell = 2; cell <= 4; ++cell) {
+                    if (same_answer(gen.cell(row, cell), gen.cell(row, 1))) {
+                        return gen.at(row, quote(kRandomGenColumns[cell].name, gen.cell(row, cell)) +
+                                               " names the same as the answer " +
+                                               quote("answer", gen.cell(row, 1)));
                     }
                 }
             }
@@ -501,6 +510,8 @@ Check load_studies(ContentSource& content, Catalogue& c, ContentProvenance& p) {
     auto problem = first_problem({
         [&] { return loading::open_table(content, "studies.tsv", kStudyColumns, c.studytotal, f); },
         [&] { return loading::distinct(f, 0, "studyname"); },
+        // Two fields described alike would both be right for "What is the study of ...".
+        [&] { return loading::distinct(f, 1, "studydescription"); },
         [&] { return lower_case_start(f, 0, "studyname"); },
         [&] { return lower_case_start(f, 1, "studydescription"); },
         [&] { return loading::enough_distinct(f, 0, "studyname"); },

@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "questions/fairness.h"
+#include "catalogue/fairness.h"
 #include "shell/engine.h"
 
 namespace globequiz::questions {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "questions/assembly.h"
-#include "questions/fairness.h"
+#include "catalogue/fairness.h"
 #include "questions/generators.h"
 #include "shell/engine.h"
 

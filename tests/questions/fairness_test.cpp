@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "questions/fairness.h"
+#include "catalogue/fairness.h"
 #include "questions/general_questions.h"
 #include "questions/wording_support.h"
 #include "support/loaded_game.h"
@@ -16,7 +16,6 @@
 namespace globequiz {
 namespace {
 
-using questions::same_answer;
 
 int kind_of(const AppState& s, int type) {
     switch (type) {
@@ -110,7 +109,7 @@ std::vector<std::string> right_answers(const AppState& s, const View& v, int typ
         if (testing::matching_wording(type, kind, testing::values_for(s, type, kind, r), s.questiontext) < 0) continue;
         // The picture must be the same too, or one too much alike to tell apart.
         if ((type == 1 || type == 2) && r != v.picture("FlagsloadMov") &&
-            !questions::flags_look_alike(s.flagname[r], s.flagname[v.picture("FlagsloadMov")])) {
+            !flags_look_alike(s.flagname[r], s.flagname[v.picture("FlagsloadMov")])) {
             continue;
         }
         if (type == 3 && r != v.picture("LandmarksloadMov")) continue;
@@ -176,11 +175,11 @@ TEST(Fairness, TheReviewedListsNameRealRowsAndOverlapsAreFound) {
     const AppState& s = game.state();
     int look_alike_pairs = 0;
     for (int a = 1; a <= s.flagtotal; ++a) {
-        for (int b = a + 1; b <= s.flagtotal; ++b) look_alike_pairs += questions::flags_look_alike(s.flagname[a], s.flagname[b]);
+        for (int b = a + 1; b <= s.flagtotal; ++b) look_alike_pairs += flags_look_alike(s.flagname[a], s.flagname[b]);
     }
     EXPECT_EQ(look_alike_pairs, 22);  // every listed pair names two flags of the table
-    EXPECT_TRUE(questions::flags_look_alike("Monaco", "Indonesia"));
-    EXPECT_FALSE(questions::flags_look_alike("Monaco", "Poland"));
+    EXPECT_TRUE(flags_look_alike("Monaco", "Indonesia"));
+    EXPECT_FALSE(flags_look_alike("Monaco", "Poland"));
     const struct {
         const char* a;
         const char* b;

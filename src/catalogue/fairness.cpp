@@ -1,9 +1,9 @@
-#include "questions/fairness.h"
+#include "catalogue/fairness.h"
 
 #include <array>
 #include <utility>
 
-namespace globequiz::questions {
+namespace globequiz {
 
 namespace {
 
@@ -87,4 +87,4 @@ bool same_answer(std::string_view shown, std::string_view correct) {
 
 bool flags_look_alike(std::string_view a, std::string_view b) { return listed(a, b, kLookAlikeFlags); }
 
-}  // namespace globequiz::questions
+}  // namespace globequiz

@@ -3,7 +3,7 @@
 #include <string_view>
 
 // Rules that keep a wrong answer from also being right.
-namespace globequiz::questions {
+namespace globequiz {
 
 // Whether a button showing `shown` would also be right where `correct` is: equal texts;
 // texts that share a part, where a text names several places joined by "/"
@@ -16,4 +16,4 @@ bool same_answer(std::string_view shown, std::string_view correct);
 // from the reviewed list of look-alike flags.
 bool flags_look_alike(std::string_view a, std::string_view b);
 
-}  // namespace globequiz::questions
+}  // namespace globequiz
