@@ -1,32 +1,8 @@
 #include "json.h"
 
-#include <cstdio>
+#include "catalogue/catalogue_json.h"
 
 namespace globequiz::sim {
-
-std::string json_string(std::string_view text) {
-    std::string out = "\"";
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += ch;  // UTF-8 passes through as it is
-                }
-        }
-    }
-    out += '"';
-    return out;
-}
 
 void JsonObject::name(std::string_view name) {
     if (text_.size() > 1) text_ += ',';

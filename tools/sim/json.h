@@ -7,9 +7,6 @@
 
 namespace globequiz::sim {
 
-// A JSON string literal of a UTF-8 text, quotes included.
-std::string json_string(std::string_view text);
-
 // Builds one JSON object, field by field, in the order given.
 class JsonObject {
 public:

@@ -51,11 +51,12 @@ fs::path assets_folder(const sim::Options& options) {
 int dump_catalogue(const fs::path& assets) {
     DirectoryContentSource content(assets / "content");
     Catalogue catalogue;
-    if (auto error = load_catalogue(content, catalogue)) {
+    ContentProvenance provenance;
+    if (auto error = load_catalogue(content, catalogue, {}, &provenance)) {
         std::cerr << error->text() << '\n';
         return 1;
     }
-    std::cout << catalogue_to_json(catalogue) << '\n';
+    std::cout << catalogue_to_json(catalogue, provenance) << '\n';
     return 0;
 }
 

@@ -1,0 +1,357 @@
+// The shipped pictures: every picture index the screens can ask for resolves, through
+// assets/pictures/manifest.json, to a PNG that decodes at the size the manifest gives, and
+// the world map places known points of the Earth where the coordinate questions expect them.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const fs::path kPictures = fs::path(GLOBEQUIZ_ASSETS_DIR) / "pictures";
+const fs::path kContent = fs::path(GLOBEQUIZ_ASSETS_DIR) / "content";
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgba;
+
+    struct Pixel {
+        int r, g, b, a;
+    };
+    Pixel at(int x, int y) const {
+        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+        return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
+    }
+    // Pixels at least `alpha` opaque.
+    int pixels_above(int alpha) const {
+        int n = 0;
+        for (std::size_t i = 3; i < rgba.size(); i += 4) n += rgba[i] > alpha ? 1 : 0;
+        return n;
+    }
+};
+
+// Decodes a PNG file into 8-bit RGBA; nullopt when it is missing or does not decode.
+std::optional<Image> load_png(const fs::path& file) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, file.c_str())) return std::nullopt;
+    image.format = PNG_FORMAT_RGBA;
+    Image out;
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    out.rgba.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    return out;
+}
+
+json load_json(const fs::path& file) {
+    std::ifstream in(file);
+    EXPECT_TRUE(in.good()) << file;
+    return json::parse(in, nullptr, /*allow_exceptions=*/false);
+}
+
+const json& manifest() {
+    static const json m = load_json(kPictures / "manifest.json");
+    return m;
+}
+
+// The file of picture `index` of a set, as the manifest resolves it; empty when the set or
+// the index is not there.
+std::string file_of(const json& set, int index) {
+    if (set.contains("files")) {
+        const std::string key = std::to_string(index);
+        return set["files"].contains(key) ? set["files"][key].get<std::string>() : std::string();
+    }
+    if (index < set.value("from", 0) || index > set.value("to", -1)) return {};
+    std::string number = std::to_string(index);
+    number.insert(0, 3 - std::min<std::size_t>(3, number.size()), '0');
+    std::string pattern = set["pattern"].get<std::string>();
+    pattern.replace(pattern.find("{n}"), 3, number);
+    return pattern;
+}
+
+std::string twice(const std::string& file) { return file.substr(0, file.size() - 4) + "@2x.png"; }
+
+int data_rows(const std::string& table) {
+    std::ifstream in(kContent / table);
+    std::string line;
+    int rows = -1;  // the header line is not a row
+    while (std::getline(in, line)) rows += line.empty() ? 0 : 1;
+    return rows;
+}
+
+// Every picture set and index that the screens show, from the screen pieces and their
+// scripts; `blank` lists the indices that are meant to show nothing (a mark or a star
+// burst at rest).
+struct Needed {
+    const char* set;
+    int from, to;
+    std::vector<int> blank;
+};
+const std::vector<Needed> kNeeded = {
+    {"FlagsloadMov", 1, 170, {}},   {"Shapes", 1, 40, {}},       {"LandmarksloadMov", 1, 70, {}},
+    {"splashextras", 98, 100, {}},  {"backgroundx", 1, 8, {}},   {"buttons", 1, 8, {}},
+    {"menubuttons", 1, 8, {}},      {"buttonglow", 1, 1, {}},    {"menubuttonglow", 1, 1, {}},
+    {"tick", 1, 2, {1}},            {"cross", 1, 2, {1}},        {"starsx", 1, 13, {1}},
+    {"starsxx", 1, 13, {1}},        {"lettersx", 1, 4, {}},      {"questionbubble", 1, 1, {}},
+    {"TimerMovXB", 1, 1, {}},       {"totalscoreX", 1, 1, {}},   {"menubutton", 1, 1, {}},
+    {"Olympics", 1, 1, {}},         {"snowx", 1, 1, {}},         {"emblemsx", 1, 8, {}},
+    {"medals", 1, 11, {}},          {"togglex1", 1, 2, {}},      {"togglex2", 1, 2, {}},
+    {"togglex3", 1, 2, {}},         {"togglex4", 1, 2, {}},      {"togglex5", 1, 2, {}},
+    {"togglex6", 1, 2, {}},         {"worldmap", 1, 1, {}},      {"mapdotx", 1, 1, {}},
+    {"latitudelinex", 1, 1, {}},    {"longitudeliney", 1, 1, {}}, {"appicon", 1, 1, {}},
+};
+
+TEST(PictureManifest, EveryIndexTheScreensAskForResolvesToAPictureThatDecodes) {
+    ASSERT_TRUE(manifest().is_object()) << "manifest.json does not parse";
+    const json& sets = manifest()["sets"];
+    for (const Needed& need : kNeeded) {
+        ASSERT_TRUE(sets.contains(need.set)) << need.set;
+        const json& set = sets[need.set];
+        const int width = set["size"][0].get<int>();
+        const int height = set["size"][1].get<int>();
+        for (int index = need.from; index <= need.to; ++index) {
+            const std::string file = file_of(set, index);
+            ASSERT_FALSE(file.empty()) << need.set << " " << index << " has no file";
+            const auto one = load_png(kPictures / file);
+            const auto two = load_png(kPictures / twice(file));
+            ASSERT_TRUE(one.has_value()) << file << " does not decode";
+            ASSERT_TRUE(two.has_value()) << twice(file) << " does not decode";
+            EXPECT_EQ(one->width, width) << file;
+            EXPECT_EQ(one->height, height) << file;
+            EXPECT_EQ(two->width, 2 * width) << twice(file);
+            EXPECT_EQ(two->height, 2 * height) << twice(file);
+            const bool blank = std::find(need.blank.begin(), need.blank.end(), index) != need.blank.end();
+            if (blank) {
+                EXPECT_EQ(one->pixels_above(0), 0) << file << " should show nothing";
+            } else {
+                EXPECT_GT(one->pixels_above(32), width * height / 200) << file << " is (nearly) empty";
+            }
+        }
+    }
+}
+
+TEST(PictureManifest, IndexesOutsideASetResolveToNothing) {
+    const json& sets = manifest()["sets"];
+    struct Case {
+        const char* set;
+        int index;
+    };
+    for (const Case& c : {Case{"FlagsloadMov", 0}, Case{"FlagsloadMov", 171}, Case{"medals", 12},
+                          Case{"splashextras", 97}, Case{"splashextras", 101}, Case{"Olympics", 2}}) {
+        EXPECT_EQ(file_of(sets[c.set], c.index), "") << c.set << " " << c.index;
+    }
+}
+
+TEST(PictureManifest, RowPictureSetsHaveOnePicturePerContentRow) {
+    struct Case {
+        const char* set;
+        const char* table;
+    };
+    for (const Case& c : {Case{"FlagsloadMov", "flags.tsv"}, Case{"Shapes", "shapes.tsv"},
+                          Case{"LandmarksloadMov", "landmarks.tsv"}}) {
+        const json& set = manifest()["sets"][c.set];
+        EXPECT_EQ(set["rows"].get<std::string>(), c.table);
+        EXPECT_EQ(set["from"].get<int>(), 1) << c.set;
+        EXPECT_EQ(set["to"].get<int>(), data_rows(c.table)) << c.set << " against " << c.table;
+    }
+}
+
+// ---- the world map ----------------------------------------------------------------------
+
+// The projection of the coordinate questions, in layout units.
+constexpr double kEquatorY = 182;
+constexpr double kMeridianX = 271;
+constexpr double kPerDegreeLat = 0.81;
+constexpr double kPerDegreeLon = 0.83;
+
+struct MapPicture {
+    Image image;
+    double left = 0, top = 0;  // layout position of the picture's top-left corner
+    int scale = 1;
+
+    enum class Seen { land, sea, other };
+    // What the map shows at a layout position: land is drawn green, sea blue.
+    Seen at_layout(double x, double y) const {
+        const int px = static_cast<int>(std::floor((x - left) * scale));
+        const int py = static_cast<int>(std::floor((y - top) * scale));
+        if (px < 0 || py < 0 || px >= image.width || py >= image.height) return Seen::other;
+        const Image::Pixel p = image.at(px, py);
+        if (p.a < 250) return Seen::other;
+        if (p.g > p.b + 30) return Seen::land;
+        if (p.b > p.g + 30) return Seen::sea;
+        return Seen::other;
+    }
+};
+
+std::vector<MapPicture> map_pictures() {
+    const json layout = load_json(kPictures / "map" / "worldmap.json");
+    const json& piece = layout["pieces"]["worldmap"];
+    std::vector<MapPicture> out;
+    for (int scale : {1, 2}) {
+        const std::string file = piece["picture"].get<std::string>();
+        auto image = load_png(kPictures / (scale == 1 ? file : twice(file)));
+        EXPECT_TRUE(image.has_value()) << file << " at " << scale << "x";
+        if (!image) continue;
+        out.push_back({*image, piece["x"].get<double>(), piece["y"].get<double>(), scale});
+    }
+    return out;
+}
+
+const char* name_of(MapPicture::Seen s) {
+    return s == MapPicture::Seen::land ? "land" : s == MapPicture::Seen::sea ? "sea" : "neither";
+}
+
+TEST(WorldMap, UsesTheProjectionOfTheCoordinateQuestions) {
+    const json layout = load_json(kPictures / "map" / "worldmap.json");
+    const json& p = layout["projection"];
+    EXPECT_EQ(p["equator_y"].get<double>(), kEquatorY);
+    EXPECT_EQ(p["meridian_x"].get<double>(), kMeridianX);
+    EXPECT_EQ(p["units_per_degree_lat"].get<double>(), kPerDegreeLat);
+    EXPECT_EQ(p["units_per_degree_lon"].get<double>(), kPerDegreeLon);
+    // The whole world fits in the picture: its four corners are map, not transparent margin.
+    for (const MapPicture& map : map_pictures()) {
+        for (double lat : {89.0, -89.0}) {
+            for (double lon : {-179.0, 179.0}) {
+                const auto seen = map.at_layout(kMeridianX + kPerDegreeLon * lon, kEquatorY - kPerDegreeLat * lat);
+                EXPECT_NE(seen, MapPicture::Seen::other) << lat << "," << lon << " at " << map.scale << "x";
+            }
+        }
+    }
+}
+
+TEST(WorldMap, KnownPlacesLieOnLandOrSea) {
+    using Seen = MapPicture::Seen;
+    struct Place {
+        const char* name;
+        double lat, lon;  // degrees, north and east positive
+        Seen expected;
+    };
+    const Place places[] = {
+        {"Paris", 48.86, 2.35, Seen::land},           {"Cairo", 30.04, 31.24, Seen::land},
+        {"Tokyo", 35.68, 139.69, Seen::land},         {"Buenos Aires", -34.60, -58.38, Seen::land},
+        {"Canberra", -35.28, 149.13, Seen::land},     {"Moscow", 55.76, 37.62, Seen::land},
+        {"Nairobi", -1.29, 36.82, Seen::land},        {"Delhi", 28.61, 77.21, Seen::land},
+        {"Beijing", 39.90, 116.40, Seen::land},       {"Brasília", -15.79, -47.88, Seen::land},
+        {"Mexico City", 19.43, -99.13, Seen::land},   {"Denver", 39.74, -104.99, Seen::land},
+        {"mid-Atlantic", 0, -30, Seen::sea},          {"mid-Pacific", 0, -150, Seen::sea},
+        {"Indian Ocean", -30, 80, Seen::sea},         {"Tasman Sea", -38, 160, Seen::sea},
+        {"Gulf of Mexico", 25, -90, Seen::sea},       {"Arabian Sea", 15, 65, Seen::sea},
+        {"Ionian Sea", 35, 18, Seen::sea},            {"Hudson Bay", 60, -85, Seen::sea},
+        {"Bay of Bengal", 15, 88, Seen::sea},
+        // Pairs a few units apart across a coast: a map shifted by a couple of units fails.
+        {"inland Portugal", 39.5, -7.5, Seen::land},  {"off Portugal", 39.5, -11.5, Seen::sea},
+        {"inland Western Australia", -31.9, 117.5, Seen::land}, {"off Perth", -31.9, 113, Seen::sea},
+        {"inland Chile", -33, -70.3, Seen::land},     {"off Valparaíso", -33, -74, Seen::sea},
+        {"inland Somalia", 5, 45.5, Seen::land},      {"off Somalia", 2, 50, Seen::sea},
+    };
+    const auto maps = map_pictures();
+    ASSERT_EQ(maps.size(), 2u);
+    for (const MapPicture& map : maps) {
+        for (const Place& p : places) {
+            const Seen seen = map.at_layout(kMeridianX + kPerDegreeLon * p.lon, kEquatorY - kPerDegreeLat * p.lat);
+            EXPECT_EQ(seen, p.expected) << p.name << " shows " << name_of(seen) << " at " << map.scale << "x";
+        }
+    }
+}
+
+// The coordinate questions put the dot at whole layout units: degrees times 0.81 or 0.83,
+// fraction cut off, then from the equator and the prime meridian.
+TEST(WorldMap, TheGamesDotForWidelyKnownCitiesLandsOnLand) {
+    struct City {
+        const char* name;
+        int lat_degrees;
+        char ns;
+        int lon_degrees;
+        char ew;
+    };
+    const City cities[] = {
+        {"Madrid", 40, 'N', 3, 'W'},       {"Moscow", 55, 'N', 37, 'E'},    {"Nairobi", 1, 'S', 36, 'E'},
+        {"Delhi", 28, 'N', 77, 'E'},       {"Beijing", 39, 'N', 116, 'E'},  {"Brasília", 15, 'S', 47, 'W'},
+        {"Mexico City", 19, 'N', 99, 'W'}, {"Ulaanbaatar", 47, 'N', 106, 'E'}, {"Paris", 48, 'N', 2, 'E'},
+        {"Cairo", 30, 'N', 31, 'E'},       {"Johannesburg", 26, 'S', 28, 'E'}, {"Canberra", 35, 'S', 149, 'E'},
+        {"Buenos Aires", 34, 'S', 58, 'W'}, {"Denver", 39, 'N', 104, 'W'}, {"Tehran", 35, 'N', 51, 'E'},
+    };
+    for (const MapPicture& map : map_pictures()) {
+        for (const City& c : cities) {
+            const int dy = c.lat_degrees * 81 / 100;
+            const int dx = c.lon_degrees * 83 / 100;
+            const int y = c.ns == 'N' ? 182 - dy : 182 + dy;
+            const int x = c.ew == 'E' ? 271 + dx : 271 - dx;
+            const auto seen = map.at_layout(x, y);
+            EXPECT_EQ(seen, MapPicture::Seen::land) << c.name << " at (" << x << ", " << y << ") shows " << name_of(seen)
+                                                     << " at " << map.scale << "x";
+        }
+    }
+}
+
+TEST(WorldMap, MarkerAnchorsLieOnTheirDrawnPixels) {
+    const json layout = load_json(kPictures / "map" / "worldmap.json");
+    const json& pieces = layout["pieces"];
+    const auto dot = load_png(kPictures / pieces["mapdotx"]["picture"].get<std::string>());
+    const auto lat = load_png(kPictures / pieces["latitudelinex"]["picture"].get<std::string>());
+    const auto lon = load_png(kPictures / pieces["longitudeliney"]["picture"].get<std::string>());
+    ASSERT_TRUE(dot && lat && lon);
+    EXPECT_GT(dot->at(pieces["mapdotx"]["anchor_x"].get<int>(), pieces["mapdotx"]["anchor_y"].get<int>()).a, 200);
+    // The lines are drawn across the whole map box, on their anchor row or column.
+    const json& box = layout["map_box"];
+    const double map_left = pieces["latitudelinex"]["x"].get<double>();
+    const double map_top = pieces["longitudeliney"]["y"].get<double>();
+    const int row = pieces["latitudelinex"]["anchor_y"].get<int>();
+    const int column = pieces["longitudeliney"]["anchor_x"].get<int>();
+    for (double x = box["left"].get<double>() + 2; x < box["right"].get<double>() - 2; x += 5) {
+        EXPECT_GT(lat->at(static_cast<int>(x - map_left), row).a, 200) << "latitude line at x " << x;
+    }
+    for (double y = box["top"].get<double>() + 2; y < box["bottom"].get<double>() - 2; y += 5) {
+        EXPECT_GT(lon->at(column, static_cast<int>(y - map_top)).a, 200) << "longitude line at y " << y;
+    }
+}
+
+// ---- marks ------------------------------------------------------------------------------
+
+// The tick and the cross must tell right from wrong to a player who cannot tell green
+// from red: their outlines differ, not only their colours.
+TEST(Marks, TickAndCrossDifferInShape) {
+    const json& sets = manifest()["sets"];
+    const auto tick = load_png(kPictures / file_of(sets["tick"], 2));
+    const auto cross = load_png(kPictures / file_of(sets["cross"], 2));
+    ASSERT_TRUE(tick && cross);
+    ASSERT_EQ(tick->width, cross->width);
+    ASSERT_EQ(tick->height, cross->height);
+    int only_one = 0;
+    int either = 0;
+    // Opaque and white (the symbol) masks, compared pixel by pixel.
+    int symbol_differs = 0;
+    for (int y = 0; y < tick->height; ++y) {
+        for (int x = 0; x < tick->width; ++x) {
+            const auto a = tick->at(x, y);
+            const auto b = cross->at(x, y);
+            const bool in_a = a.a > 128;
+            const bool in_b = b.a > 128;
+            only_one += in_a != in_b ? 1 : 0;
+            either += in_a || in_b ? 1 : 0;
+            const bool white_a = in_a && a.r > 230 && a.g > 230 && a.b > 230;
+            const bool white_b = in_b && b.r > 230 && b.g > 230 && b.b > 230;
+            symbol_differs += white_a != white_b ? 1 : 0;
+        }
+    }
+    ASSERT_GT(either, 0);
+    EXPECT_GT(only_one, either / 50) << "the two marks have the same outline";
+    EXPECT_GT(symbol_differs, either / 10) << "the two marks carry the same symbol";
+}
+
+}  // namespace

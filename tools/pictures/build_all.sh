@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Rebuilds every picture of the game, the font folder, the picture manifest and the contact
+# sheets from the pinned npm packages in tools/pictures/npm and Debian's tools. The output
+# under assets/pictures/ and assets/fonts/ is committed, so building the game never needs
+# this script or the network.
+#
+# Usage: tools/pictures/build_all.sh
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
+
+# librsvg draws the SVGs (flag-icons needs its <use> and colour support), ImageMagick
+# resizes photographs and lays out contact sheets, pngquant shrinks the PNGs, Noto Sans is
+# the game's font and the face the pictures' texts are drawn in.
+"$root/tools/ensure-packages.sh" librsvg2-bin imagemagick pngquant fonts-noto-core fontconfig
+# Node.js with npm: Debian's packages unless a Node.js that bundles npm is already there.
+command -v node >/dev/null && command -v npm >/dev/null || "$root/tools/ensure-packages.sh" nodejs npm
+
+(cd "$here/npm" && npm ci --no-audit --no-fund --loglevel=error)
+
+cd "$here"
+node build_fonts.mjs
+node build_flags.mjs
+node build_outlines.mjs
+node build_map.mjs
+node build_ui.mjs
+node build_backgrounds.mjs
+node build_landmarks.mjs
+
+# Shrink every picture the game loads (not the landmark source photographs). pngquant
+# keeps a file as it is when it cannot do better within the quality range (exit 98 or 99).
+find "$root/assets/pictures" -name '*.png' -not -path '*/landmarks/src/*' -not -path '*/contact-sheets/*' -print0 |
+  xargs -0 -n 16 -P "$(nproc)" sh -c 'pngquant --force --skip-if-larger --ext .png --quality 70-95 --speed 3 "$@"; rc=$?; [ $rc -eq 0 ] || [ $rc -eq 98 ] || [ $rc -eq 99 ]' sh
+
+node build_manifest.mjs
+node contact_sheet.mjs
+node build_sources.mjs
+du -sh "$root/assets"

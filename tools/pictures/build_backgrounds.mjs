@@ -1,0 +1,87 @@
+// Backgrounds 1-8 (480x800 layout, the whole screen) and the app icon. Each background
+// is a soft two-colour sky with a faint globe turned to a different part of the world
+// (Natural Earth 1:110m land from world-atlas, drawn with d3-geo) and a few decorations
+// of its theme, kept quiet so that buttons and texts read on top.
+import { join } from 'node:path';
+import { loadTopo } from './geo.mjs';
+import { ensureDir, importNpm, pad3, picturesDir, rasterisePair } from './lib.mjs';
+import { palette as c, shade, svgOpen } from './style.mjs';
+
+const d3 = await importNpm('d3-geo');
+const land = loadTopo('land-110m.json', 'land');
+const W = 480;
+const H = 800;
+
+// A deterministic pseudo-random sequence, so every build draws the same decorations.
+function seeded(seed) {
+  let s = seed >>> 0;
+  return () => {
+    s = (s * 1664525 + 1013904223) >>> 0;
+    return s / 2 ** 32;
+  };
+}
+
+function globe(rotate, cx, cy, r) {
+  const projection = d3.geoOrthographic().rotate(rotate).translate([cx, cy]).scale(r).clipAngle(90).precision(0.3);
+  const path = d3.geoPath(projection);
+  return {
+    sphere: path({ type: 'Sphere' }),
+    land: path(land),
+    graticule: path(d3.geoGraticule().step([20, 20])()),
+  };
+}
+
+const cloud = (x, y, s, o = 0.7) =>
+  `<path transform="translate(${x} ${y}) scale(${s})" d="M0 20 Q0 6 14 8 Q20 -4 36 2 Q50 -4 56 10 Q70 10 68 22 Q68 30 58 30 H8 Q0 30 0 20 Z" fill="#ffffff" fill-opacity="${o}"/>`;
+const twinkle = (x, y, r, o) =>
+  `<path d="M${x} ${y - r} L${x + r * 0.25} ${y - r * 0.25} L${x + r} ${y} L${x + r * 0.25} ${y + r * 0.25} L${x} ${y + r} L${x - r * 0.25} ${y + r * 0.25} L${x - r} ${y} L${x - r * 0.25} ${y - r * 0.25} Z" fill="#ffffff" fill-opacity="${o}"/>`;
+
+const THEMES = [
+  { name: 'morning sky', top: '#6ec3ff', bottom: '#dff3ff', rotate: [-10, -20], deco: (rnd) => [cloud(30, 90, 1.3), cloud(330, 60, 1.0, 0.6), cloud(360, 640, 1.6, 0.5), cloud(40, 700, 1.1, 0.45)].join('') },
+  { name: 'lagoon', top: '#1fb5ac', bottom: '#0c6f8a', rotate: [75, -10], deco: (rnd) => Array.from({ length: 9 }, (_, k) => { const y = 120 + k * 80 + rnd() * 20; return `<path d="M-20 ${y} Q40 ${y - 14} 100 ${y} T220 ${y} T340 ${y} T460 ${y} T580 ${y}" fill="none" stroke="#ffffff" stroke-opacity="0.10" stroke-width="5"/>`; }).join('') },
+  { name: 'sunset', top: '#ff8a5c', bottom: '#ffd66e', rotate: [-100, -25], deco: () => `<circle cx="370" cy="150" r="70" fill="#fff2b0" fill-opacity="0.55"/><circle cx="370" cy="150" r="100" fill="#fff2b0" fill-opacity="0.18"/>${cloud(30, 230, 1.2, 0.35)}${cloud(260, 620, 1.5, 0.3)}` },
+  { name: 'starry night', top: '#1b2450', bottom: '#4a3a8c', rotate: [170, 10], deco: (rnd) => Array.from({ length: 60 }, () => { const r = 0.8 + rnd() * 2.2; return `<circle cx="${(rnd() * W).toFixed(1)}" cy="${(rnd() * H).toFixed(1)}" r="${r.toFixed(2)}" fill="#ffffff" fill-opacity="${(0.35 + rnd() * 0.5).toFixed(2)}"/>`; }).join('') + twinkle(80, 120, 10, 0.8) + twinkle(400, 260, 8, 0.7) + twinkle(60, 640, 9, 0.6) },
+  { name: 'meadow', top: '#bdf0a0', bottom: '#57b85a', rotate: [-20, -5], deco: () => `<path d="M0 640 Q120 580 240 630 T480 610 V800 H0 Z" fill="#ffffff" fill-opacity="0.12"/><path d="M0 700 Q160 650 300 700 T480 690 V800 H0 Z" fill="#2a7f41" fill-opacity="0.18"/>${cloud(40, 80, 1.1, 0.55)}${cloud(320, 140, 0.9, 0.5)}` },
+  { name: 'desert', top: '#ffe3a8', bottom: '#ee9f52', rotate: [-45, -25], deco: () => `<circle cx="100" cy="130" r="46" fill="#ffffff" fill-opacity="0.35"/><path d="M0 620 Q140 560 260 620 T480 600 V800 H0 Z" fill="#ffffff" fill-opacity="0.14"/><path d="M0 690 Q200 640 340 700 T480 680 V800 H0 Z" fill="#b56a25" fill-opacity="0.18"/>` },
+  { name: 'polar', top: '#d9efff', bottom: '#9ccdf0', rotate: [0, -80], deco: (rnd) => Array.from({ length: 26 }, () => { const x = rnd() * W; const y = rnd() * H; const r = 3 + rnd() * 6; return `<g stroke="#ffffff" stroke-opacity="0.7" stroke-width="${(r / 4).toFixed(2)}" stroke-linecap="round">${[0, 60, 120].map((a) => `<line x1="${x.toFixed(1)}" y1="${(y - r).toFixed(1)}" x2="${x.toFixed(1)}" y2="${(y + r).toFixed(1)}" transform="rotate(${a} ${x.toFixed(1)} ${y.toFixed(1)})"/>`).join('')}</g>`; }).join('') + `<path d="M0 660 Q120 620 240 660 T480 650 V800 H0 Z" fill="#ffffff" fill-opacity="0.55"/>` },
+  { name: 'twilight', top: '#a27cf6', bottom: '#ff9bb8', rotate: [-140, 30], deco: (rnd) => Array.from({ length: 14 }, () => twinkle(+(rnd() * W).toFixed(1), +(rnd() * H).toFixed(1), 3 + rnd() * 6, (0.25 + rnd() * 0.4).toFixed(2))).join('') },
+];
+
+const out = ensureDir(join(picturesDir, 'backgrounds'));
+THEMES.forEach((t, i) => {
+  const rnd = seeded(1000 + i);
+  const g = globe(t.rotate, 240, 420, 290);
+  const dark = t.name === 'starry night' || t.name === 'lagoon';
+  const svg = `${svgOpen(W, H)}
+<defs>
+  <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="${t.top}"/><stop offset="1" stop-color="${t.bottom}"/></linearGradient>
+  <radialGradient id="glow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ffffff" stop-opacity="0.16"/><stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient>
+</defs>
+<rect width="${W}" height="${H}" fill="url(#sky)"/>
+<circle cx="240" cy="420" r="360" fill="url(#glow)"/>
+<path d="${g.sphere}" fill="#ffffff" fill-opacity="${dark ? 0.06 : 0.12}" stroke="#ffffff" stroke-opacity="0.35" stroke-width="2"/>
+<path d="${g.graticule}" fill="none" stroke="#ffffff" stroke-opacity="${dark ? 0.10 : 0.16}" stroke-width="1"/>
+<path d="${g.land}" fill="#ffffff" fill-opacity="${dark ? 0.13 : 0.22}"/>
+${t.deco(rnd)}
+</svg>`;
+  rasterisePair(svg, join(out, pad3(i + 1)), W, H);
+});
+
+// The app icon: a globe with a question bubble on a blue tile.
+const ICON = 256;
+const gi = globe([-15, -25], 118, 140, 88);
+const iconSvg = `${svgOpen(ICON, ICON)}
+<defs>
+  <linearGradient id="tile" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="${shade(c.blue, 0.25)}"/><stop offset="1" stop-color="${c.blueDark}"/></linearGradient>
+  <radialGradient id="sea" cx="0.38" cy="0.32" r="0.8"><stop offset="0" stop-color="#8fd3ff"/><stop offset="1" stop-color="${c.oceanDark}"/></radialGradient>
+</defs>
+<rect width="${ICON}" height="${ICON}" rx="56" fill="url(#tile)"/>
+<circle cx="118" cy="146" r="88" fill="#000000" fill-opacity="0.18"/>
+<path d="${gi.sphere}" fill="url(#sea)" stroke="#ffffff" stroke-width="5"/>
+<path d="${gi.graticule}" fill="none" stroke="#ffffff" stroke-opacity="0.25" stroke-width="1.2"/>
+<path d="${gi.land}" fill="${c.land}" stroke="${c.landDark}" stroke-width="1"/>
+<path d="M150 30 H222 A18 18 0 0 1 240 48 V98 A18 18 0 0 1 222 116 H196 L178 136 L180 116 H168 A18 18 0 0 1 150 98 V48 A18 18 0 0 1 168 30 Z" fill="${c.yellow}" stroke="#ffffff" stroke-width="5" stroke-linejoin="round"/>
+<text x="195" y="100" font-family="'Noto Sans', sans-serif" font-weight="700" font-size="70" fill="${c.ink}" text-anchor="middle">?</text>
+</svg>`;
+rasterisePair(iconSvg, join(picturesDir, 'icon', 'appicon'), ICON, ICON);
+console.log(`backgrounds: ${THEMES.length} pictures; app icon`);

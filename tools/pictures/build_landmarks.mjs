@@ -1,0 +1,91 @@
+// Landmarks 1-70, in the row order of the landmark table, and the three extra splash
+// pictures 98-100, all in one postcard frame. A row whose landmark has an openly licensed
+// photograph (listed in landmark_photos.tsv, copied into landmarks/src/ as NN-name.webp)
+// shows that photograph; the others show our own illustration from landmark_art.mjs.
+import { execFileSync } from 'node:child_process';
+import { existsSync, readdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { ART, ART_H, ART_W, SPLASH_ART } from './landmark_art.mjs';
+import { loadTopo } from './geo.mjs';
+import { ensureDir, importNpm, pad3, picturesDir, rasterisePair, readTsv } from './lib.mjs';
+import { POSTCARD } from './pieces.mjs';
+
+const { w: W, h: H } = POSTCARD;
+const INSET = 10; // the white border of the card; the window is ART_W x ART_H
+if (W - 2 * INSET !== ART_W || H - 2 * INSET !== ART_H) throw new Error('postcard window and art size differ');
+
+const srcDir = join(picturesDir, 'landmarks', 'src');
+const outDir = ensureDir(join(picturesDir, 'landmarks'));
+const splashDir = ensureDir(join(picturesDir, 'splash'));
+
+// The card: a warm white border with airmail stripes along its edge and a thin line
+// around the window; `content` fills the window.
+function postcard(content) {
+  return `<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="${W}" height="${H}" viewBox="0 0 ${W} ${H}">
+<defs>
+  <pattern id="air" width="16" height="16" patternUnits="userSpaceOnUse" patternTransform="rotate(45)">
+    <rect width="16" height="16" fill="#fffdf8"/><rect width="4" height="16" fill="#e8453c"/><rect x="8" width="4" height="16" fill="#2f6fd0"/>
+  </pattern>
+  <clipPath id="win"><rect x="${INSET}" y="${INSET}" width="${ART_W}" height="${ART_H}" rx="3"/></clipPath>
+</defs>
+<rect x="0.5" y="0.5" width="${W - 1}" height="${H - 1}" rx="9" fill="url(#air)" stroke="#c9c2b4" stroke-width="1"/>
+<rect x="4" y="4" width="${W - 8}" height="${H - 8}" rx="6" fill="#fffdf8"/>
+<g clip-path="url(#win)"><svg x="${INSET}" y="${INSET}" width="${ART_W}" height="${ART_H}" viewBox="0 0 ${ART_W} ${ART_H}" preserveAspectRatio="xMidYMid slice">${content}</svg></g>
+<rect x="${INSET - 0.5}" y="${INSET - 0.5}" width="${ART_W + 1}" height="${ART_H + 1}" rx="3.5" fill="none" stroke="#000000" stroke-opacity="0.18" stroke-width="1"/>
+</svg>`;
+}
+
+// A photograph fitted to the window at 2x: landscape photographs are cropped to fill it;
+// upright ones are shown whole over a blurred, enlarged copy of themselves, so that a
+// tower keeps its top.
+function photoWindow(file) {
+  const pw = ART_W * 2;
+  const ph = ART_H * 2;
+  const [w, h] = execFileSync('identify', ['-format', '%w %h', file], { encoding: 'utf8' }).trim().split(' ').map(Number);
+  const args =
+    w / h >= 1.1
+      ? [file, '-resize', `${pw}x${ph}^`, '-gravity', 'center', '-extent', `${pw}x${ph}`]
+      : ['(', file, '-resize', `${pw}x${ph}^`, '-gravity', 'center', '-extent', `${pw}x${ph}`, '-blur', '0x10', '-modulate', '100,85', ')',
+         '(', file, '-resize', `x${ph}`, ')', '-gravity', 'center', '-composite'];
+  const png = execFileSync('convert', [...args, '-strip', 'png:-'], { maxBuffer: 64 << 20 });
+  return `<image x="0" y="0" width="${ART_W}" height="${ART_H}" preserveAspectRatio="xMidYMid slice" xlink:href="data:image/png;base64,${png.toString('base64')}"/>`;
+}
+
+const rows = readTsv('landmarks.tsv');
+const photos = existsSync(join(picturesDir, '..', 'content', 'landmark_photos.tsv')) ? readTsv('landmark_photos.tsv') : [];
+const srcFiles = existsSync(srcDir) ? readdirSync(srcDir) : [];
+const missing = [];
+let photoCount = 0;
+rows.forEach((row, i) => {
+  const k = i + 1;
+  const listed = photos[i];
+  if (listed && listed.landmarkname !== row.landmarkname) {
+    throw new Error(`landmark_photos.tsv row ${k} is "${listed.landmarkname}", landmarks.tsv row ${k} is "${row.landmarkname}"`);
+  }
+  const prefix = `${String(k).padStart(2, '0')}-`;
+  const file = listed && listed.photo ? srcFiles.find((f) => f.startsWith(prefix)) : undefined;
+  let content;
+  if (file) {
+    content = photoWindow(join(srcDir, file));
+    photoCount++;
+  } else if (ART[row.landmarkname]) {
+    content = ART[row.landmarkname]();
+  } else {
+    missing.push(row.landmarkname);
+    return;
+  }
+  rasterisePair(postcard(content), join(outDir, pad3(k)), W, H);
+});
+if (missing.length) throw new Error(`no photograph and no illustration for: ${missing.join(', ')}`);
+
+// The title card's globe: Natural Earth 1:110m land on an orthographic globe.
+const d3 = await importNpm('d3-geo');
+const globeProjection = d3.geoOrthographic().rotate([-10, -30]).translate([110, 64]).scale(42).clipAngle(90).precision(0.3);
+const globePath = d3.geoPath(globeProjection);
+const globe = {
+  sphere: globePath({ type: 'Sphere' }),
+  land: globePath(loadTopo('land-110m.json', 'land')),
+  graticule: globePath(d3.geoGraticule().step([30, 30])()),
+};
+SPLASH_ART.forEach((draw, i) => rasterisePair(postcard(draw(globe)), join(splashDir, pad3(98 + i)), W, H));
+console.log(`landmarks: ${rows.length} pictures (${photoCount} photographs, ${rows.length - photoCount} illustrations); splash pictures 98-100`);

@@ -1,0 +1,91 @@
+// The world map of the coordinate questions and its three markers.
+//
+// The map is drawn in the game's own plate carrée: a point at latitude lat and longitude
+// lon (degrees, north and east positive) lies at x = 271 + 0.83 lon, y = 182 - 0.81 lat in
+// layout units, so the whole world fills x 121.6 to 420.4 and y 109.1 to 254.9. Land is
+// Natural Earth 1:50m (world-atlas land-50m); d3-geo cuts the rings that cross the
+// antimeridian and closes Antarctica along the bottom edge.
+//
+// Output, in assets/pictures/map/: worldmap.png (+@2x), a crop of the 480x800 layout whose
+// top-left corner sits at (CROP.x, CROP.y); mapdot, latitudeline and longitudeline; and
+// worldmap.json, which records where each piece goes and which of its pixels is the anchor.
+import { writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { loadTopo } from './geo.mjs';
+import { ensureDir, importNpm, picturesDir, rasterisePair } from './lib.mjs';
+import { palette, svgOpen } from './style.mjs';
+
+export const PROJECTION = { equator_y: 182, meridian_x: 271, units_per_degree_lat: 0.81, units_per_degree_lon: 0.83 };
+const P = PROJECTION;
+const MAP = {
+  left: P.meridian_x - 180 * P.units_per_degree_lon,
+  right: P.meridian_x + 180 * P.units_per_degree_lon,
+  top: P.equator_y - 90 * P.units_per_degree_lat,
+  bottom: P.equator_y + 90 * P.units_per_degree_lat,
+};
+// The picture: whole layout units around the map, with room for its frame.
+export const CROP = { x: 120, y: 107, width: 302, height: 150 };
+
+const d3 = await importNpm('d3-geo');
+const land = loadTopo('land-50m.json', 'land');
+const out = ensureDir(join(picturesDir, 'map'));
+
+// d3's plate carrée with scale 180/pi draws in degrees (x = lon, y = -lat); the SVG
+// transform then applies the game's two scales and its origin, relative to the crop.
+const degrees = d3.geoEquirectangular().scale(180 / Math.PI).translate([0, 0]).precision(0.05);
+const path = d3.geoPath(degrees);
+const landPath = path(land);
+const graticule = path(d3.geoGraticule().step([30, 30]).extent([[-180, -90], [180, 90]])());
+const toCrop = `matrix(${P.units_per_degree_lon} 0 0 ${P.units_per_degree_lat} ${P.meridian_x - CROP.x} ${P.equator_y - CROP.y})`;
+
+const box = { x: MAP.left - CROP.x, y: MAP.top - CROP.y, w: MAP.right - MAP.left, h: MAP.bottom - MAP.top };
+const mapSvg = `${svgOpen(CROP.width, CROP.height)}
+<defs>
+  <clipPath id="world"><rect x="${box.x}" y="${box.y}" width="${box.w}" height="${box.h}" rx="3"/></clipPath>
+  <linearGradient id="sea" x1="0" y1="0" x2="0" y2="1">
+    <stop offset="0" stop-color="#6cb8ee"/><stop offset="0.5" stop-color="${palette.ocean}"/><stop offset="1" stop-color="#6cb8ee"/>
+  </linearGradient>
+</defs>
+<rect x="${box.x - 1}" y="${box.y - 1}" width="${box.w + 2}" height="${box.h + 2}" rx="4" fill="${palette.oceanDark}"/>
+<g clip-path="url(#world)">
+  <rect x="${box.x}" y="${box.y}" width="${box.w}" height="${box.h}" fill="url(#sea)"/>
+  <g transform="${toCrop}">
+    <path d="${graticule}" fill="none" stroke="#ffffff" stroke-opacity="0.35" stroke-width="0.5"/>
+    <path d="${landPath}" fill="${palette.land}" stroke="${palette.landDark}" stroke-width="0.45" stroke-linejoin="round"/>
+  </g>
+</g>
+<rect x="${box.x - 0.5}" y="${box.y - 0.5}" width="${box.w + 1}" height="${box.h + 1}" rx="3.5" fill="none" stroke="${palette.ink}" stroke-opacity="0.55" stroke-width="1"/>
+</svg>`;
+rasterisePair(mapSvg, join(out, 'worldmap'), CROP.width, CROP.height);
+
+// The dot: a coral pin head with a white ring; its centre marks the spot.
+const DOT = 14;
+const dotSvg = `${svgOpen(DOT, DOT)}
+<circle cx="7" cy="7" r="6.2" fill="#ffffff"/>
+<circle cx="7" cy="7" r="4.6" fill="${palette.coral}" stroke="${palette.coralDark}" stroke-width="0.8"/>
+<circle cx="5.8" cy="5.6" r="1.3" fill="#ffffff" fill-opacity="0.7"/>
+</svg>`;
+rasterisePair(dotSvg, join(out, 'mapdot'), DOT, DOT);
+
+// The two lines span the map box; a white casing keeps them visible on land and sea.
+const T = 4;
+const line = (x1, y1, x2, y2, w, h) => `${svgOpen(w, h)}
+<line x1="${x1}" y1="${y1}" x2="${x2}" y2="${y2}" stroke="#ffffff" stroke-opacity="0.85" stroke-width="2.6" stroke-linecap="round"/>
+<line x1="${x1}" y1="${y1}" x2="${x2}" y2="${y2}" stroke="${palette.coralDark}" stroke-width="1.2" stroke-linecap="round"/>
+</svg>`;
+rasterisePair(line(box.x + 0.8, T / 2, box.x + box.w - 0.8, T / 2, CROP.width, T), join(out, 'latitudeline'), CROP.width, T);
+rasterisePair(line(T / 2, box.y + 0.8, T / 2, box.y + box.h - 0.8, T, CROP.height), join(out, 'longitudeline'), T, CROP.height);
+
+export const MAP_LAYOUT = {
+  projection: PROJECTION,
+  map_box: MAP,
+  pieces: {
+    worldmap: { picture: 'map/worldmap.png', x: CROP.x, y: CROP.y, width: CROP.width, height: CROP.height },
+    mapdotx: { picture: 'map/mapdot.png', width: DOT, height: DOT, anchor_x: DOT / 2, anchor_y: DOT / 2 },
+    latitudelinex: { picture: 'map/latitudeline.png', x: CROP.x, width: CROP.width, height: T, anchor_y: T / 2 },
+    longitudeliney: { picture: 'map/longitudeline.png', y: CROP.y, width: T, height: CROP.height, anchor_x: T / 2 },
+  },
+  how: 'Each piece is drawn at layout size (the @2x file at twice the pixels). worldmap sits at (x, y). mapdotx is drawn so that its pixel (anchor_x, anchor_y) lands on the position the game moves it to; latitudelinex keeps x and puts its row anchor_y at the height it is moved to; longitudeliney keeps y and puts its column anchor_x at the across-position it is moved to.',
+};
+writeFileSync(join(out, 'worldmap.json'), JSON.stringify(MAP_LAYOUT, null, 2) + '\n');
+console.log('map: worldmap, mapdot, latitudeline, longitudeline');

@@ -1,0 +1,81 @@
+// Country outlines 1-40, in the row order of the shape table: Natural Earth 1:50m country
+// polygons (world-atlas), reduced to the country's main landmass and the islands near it,
+// drawn in an equal-area projection centred on the country and framed to fill the picture.
+import { join } from 'node:path';
+import { arcDegrees, azimuthalEqualArea, loadTopo, pathData, polygonArea, polygonsOf, ringCentroid } from './geo.mjs';
+import { ensureDir, pad3, picturesDir, rasterisePair, readTsv, requireNpm } from './lib.mjs';
+import { palette, shadowFilter, svgOpen, vGradient } from './style.mjs';
+
+const isoCodes = requireNpm('i18n-iso-countries');
+
+export const SHAPE_SIZE = 200;
+const MARGIN = 14;
+
+// Which islands belong to the picture. A polygon is kept when its area is at least
+// `minFrac` of the largest polygon's and its centre lies within `maxArc` degrees of the
+// largest polygon's centre. The defaults keep coastal islands and drop overseas lands
+// (French Guiana, Svalbard, Easter Island, the Prince Edward Islands).
+const DEFAULTS = { minFrac: 0.002, maxArc: 12 };
+const OVERRIDES = {
+  au: { maxArc: 25 }, // Tasmania lies 20 degrees from the mainland's centre
+  ca: { maxArc: 40 }, // the Arctic islands are part of the outline players know
+  cl: { maxArc: 25 }, // Tierra del Fuego, 20 degrees south of the centre
+  id: { maxArc: 30, minFrac: 0.001 }, // from Sumatra to New Guinea
+  nz: { minFrac: 0.01 }, // North, South and Stewart Island; not the Chatham Islands
+  ph: { minFrac: 0.001 },
+  jp: { minFrac: 0.001 },
+  gr: { minFrac: 0.001 },
+};
+
+const countries = loadTopo('countries-50m.json', 'countries').features;
+
+function landmass(code) {
+  const numeric = isoCodes.alpha2ToNumeric(code.toUpperCase());
+  // Several features can share a numeric code (Australia and Ashmore and Cartier Is.);
+  // the country is the one with the largest area.
+  const features = countries.filter((f) => f.id === numeric);
+  if (!features.length) throw new Error(`no Natural Earth country for ${code}`);
+  const byArea = (f) => polygonsOf(f.geometry).reduce((s, p) => s + polygonArea(p), 0);
+  const feature = features.sort((a, b) => byArea(b) - byArea(a))[0];
+  const polys = polygonsOf(feature.geometry).map((p) => ({ rings: p, area: polygonArea(p), centre: ringCentroid(p[0]) }));
+  polys.sort((a, b) => b.area - a.area);
+  const { minFrac, maxArc } = { ...DEFAULTS, ...OVERRIDES[code] };
+  const main = polys[0];
+  const kept = polys.filter((p) => p.area >= minFrac * main.area && arcDegrees(p.centre, main.centre) <= maxArc);
+  return { name: feature.properties.name, kept, dropped: polys.length - kept.length };
+}
+
+function outlineSvg(kept) {
+  // Centre the projection on the middle of the kept polygons' lon/lat box.
+  const pts = kept.flatMap((p) => p.rings[0]);
+  const lons = pts.map((p) => p[0]);
+  const lats = pts.map((p) => p[1]);
+  const lon0 = (Math.min(...lons) + Math.max(...lons)) / 2;
+  const lat0 = (Math.min(...lats) + Math.max(...lats)) / 2;
+  const project = azimuthalEqualArea(lon0, lat0);
+  const projected = kept.flatMap((p) => p.rings.map((r) => r.map(project)));
+  const xs = projected.flat().map((p) => p[0]);
+  const ys = projected.flat().map((p) => p[1]);
+  const [x0, x1, y0, y1] = [Math.min(...xs), Math.max(...xs), Math.min(...ys), Math.max(...ys)];
+  const inner = SHAPE_SIZE - 2 * MARGIN;
+  const scale = inner / Math.max(x1 - x0, y1 - y0);
+  const ox = (SHAPE_SIZE - (x1 - x0) * scale) / 2;
+  const oy = (SHAPE_SIZE - (y1 - y0) * scale) / 2 - 2; // a little room below for the shadow
+  const toPicture = (p) => [ox + (p[0] - x0) * scale, oy + (y1 - p[1]) * scale];
+  const d = pathData(projected.map((r) => r.map(toPicture)));
+  return `${svgOpen(SHAPE_SIZE, SHAPE_SIZE)}
+<defs>${shadowFilter('shadow', 2.2, 2.5, 0.35)}${vGradient('fill', '#7fd88f', palette.green)}</defs>
+<g filter="url(#shadow)">
+  <path d="${d}" fill="url(#fill)" fill-rule="evenodd" stroke="${palette.greenDark}" stroke-width="1.6" stroke-linejoin="round"/>
+</g>
+</svg>`;
+}
+
+const rows = readTsv('shapes.tsv');
+const out = ensureDir(join(picturesDir, 'shapes'));
+rows.forEach((row, i) => {
+  const { name, kept, dropped } = landmass(row.code);
+  rasterisePair(outlineSvg(kept), join(out, pad3(i + 1)), SHAPE_SIZE, SHAPE_SIZE);
+  if (process.env.VERBOSE) console.log(`${pad3(i + 1)} ${row.shapename} (${name}): ${kept.length} polygons, ${dropped} dropped`);
+});
+console.log(`shapes: ${rows.length} pictures`);

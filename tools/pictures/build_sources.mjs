@@ -1,0 +1,128 @@
+// assets/SOURCES-pictures.md: where every picture and the font come from, their licences,
+// what we changed, and the attribution lines for the About screen. Generated, so that the
+// photograph credits always follow landmark_photos.tsv and the package versions follow
+// tools/pictures/npm/package.json.
+import { execFileSync } from 'node:child_process';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { ART } from './landmark_art.mjs';
+import { assetsDir, npmDir, readTsv } from './lib.mjs';
+
+const pkg = JSON.parse(readFileSync(join(npmDir, 'package.json'), 'utf8')).dependencies;
+const landmarks = readTsv('landmarks.tsv');
+const photos = readTsv('landmark_photos.tsv');
+const counts = { flags: readTsv('flags.tsv').length, shapes: readTsv('shapes.tsv').length, landmarks: landmarks.length };
+
+const photoRows = [];
+const drawnRows = [];
+landmarks.forEach((row, i) => {
+  const p = photos[i];
+  if (p && p.photo) photoRows.push({ k: i + 1, name: row.landmarkname, ...p });
+  else drawnRows.push({ k: i + 1, name: row.landmarkname, drawn: Boolean(ART[row.landmarkname]) });
+});
+
+const debianVersion = (name) => execFileSync('dpkg-query', ['-W', '-f=${Version}', name], { encoding: 'utf8' }).trim();
+const licenceText = (l) => (l === 'Public Domain' ? 'public domain' : l === 'CC0-1.0' ? 'CC0 1.0' : l.replace('CC-BY-SA', 'CC BY-SA'));
+const shareAlike = photoRows.filter((p) => /BY-SA/.test(p.licence));
+
+const md = `# Pictures and font: sources and licences
+
+Everything under \`assets/pictures/\` and \`assets/fonts/\` is built by \`tools/pictures/build_all.sh\` from the
+npm packages pinned in \`tools/pictures/npm/package.json\` (with \`package-lock.json\`) and Debian 12 packages
+(librsvg2-bin, imagemagick, pngquant, fonts-noto-core). The PNGs are committed; building the game needs neither
+the script nor the network. \`assets/pictures/manifest.json\` maps each picture set and index to its file.
+Every picture has a 1x file (pixels = layout units of the 480x800 layout) and a 2x file (\`@2x\`).
+Contact sheets of every set are in \`assets/pictures/contact-sheets/\`.
+
+## Flags (\`flags/\`, ${counts.flags} pictures, row k of \`content/flags.tsv\` = picture k)
+
+- Source: npm package **flag-icons** ${pkg['flag-icons']}, the 4:3 SVG of each flag's ISO 3166-1 alpha-2 code
+  (column \`code\`). Copyright (c) 2013 Panayiotis Lipiridis and contributors. **MIT licence**.
+- Changed: rasterised with librsvg (\`rsvg-convert\`) at 160x120 and 320x240, a faint dark edge drawn over
+  the border so white flags stay visible on light screens, colours reduced with pngquant.
+
+## Country outlines (\`shapes/\`, ${counts.shapes} pictures, row k of \`content/shapes.tsv\`)
+
+- Source: **Natural Earth** 1:50m Admin 0 countries (public domain), through the npm package **world-atlas**
+  ${pkg['world-atlas']} (TopoJSON, ISC licence, Copyright 2013-2019 Michael Bostock), decoded with
+  **topojson-client** ${pkg['topojson-client']} (ISC). Country codes are matched with **i18n-iso-countries**
+  ${pkg['i18n-iso-countries']} (MIT), used only while building.
+- Changed: each country reduced to its main landmass and the islands near it (a polygon is kept when its area
+  is at least 0.2 % of the largest polygon's and its centre lies within 12 degrees of that polygon's centre;
+  wider limits for Australia with Tasmania, Canada with its Arctic islands, Chile with Tierra del Fuego and
+  Indonesia; smaller islands kept for Greece, Japan, the Philippines and Indonesia; the Chatham Islands dropped
+  for New Zealand). Overseas lands are therefore not drawn: French Guiana and the other French overseas
+  regions, Svalbard and Jan Mayen, Easter Island, the Prince Edward Islands. Drawn in a
+  Lambert azimuthal equal-area projection centred on the country, scaled to fill a 200x200 picture, filled in
+  the game's green with a darker soft outline and shadow.
+- Borders: Natural Earth draws borders as they are held on the ground, and so do we. No outline's shape
+  depends on a disputed border at the size drawn: the disputes that touch these countries concern small
+  islands (the southern Kuril Islands claimed by Japan, which Natural Earth gives to Russia and our outline of
+  Japan leaves out; islets in the Aegean) or stretches too short to see at 200 units (the undemarcated
+  Southern Patagonian Ice Field between Chile and Argentina). The Philippines' dormant claim to Sabah is not
+  drawn.
+
+## World map (\`map/\`)
+
+- Source: **Natural Earth** 1:50m land (public domain) through world-atlas ${pkg['world-atlas']}, drawn with
+  **d3-geo** ${pkg['d3-geo']} (ISC, Copyright 2010-2022 Mike Bostock), which cuts rings at the antimeridian.
+- Drawn in the game's own plate carrée: x = 271 + 0.83 lon, y = 182 - 0.81 lat (layout units), so the world
+  fills x 121.6-420.4, y 109.1-254.9. \`worldmap.png\` is the crop from (120, 107), 302x150 units;
+  \`map/worldmap.json\` records the projection, the crop and how the dot and the two lines are anchored.
+  \`tests/assets/pictures_test.cpp\` checks known cities and seas against the picture.
+
+## Landmarks (\`landmarks/\`, ${counts.landmarks} pictures, row k of \`content/landmarks.tsv\`)
+
+All ${counts.landmarks} are shown in the same postcard frame (our own drawing): ${photoRows.length} photographs and
+${drawnRows.length} illustrations.
+
+### Photographs
+
+The photographs come from Debian's \`gcompris-qt-data\` 3.1-2 (originally from Wikimedia Commons and other
+sources as listed); \`content/SOURCES-landmarks-people.md\` tells how they were chosen and checked, and
+\`content/landmark_photos.tsv\` lists each one. Changed: resized and cropped to the postcard window (upright
+photographs are shown whole over a blurred, enlarged copy of themselves), framed, colours reduced with pngquant.
+
+| Picture | Landmark | Author | Licence | Source |
+|---|---|---|---|---|
+${photoRows.map((p) => `| ${p.k} | ${p.name} | ${p.author} | ${licenceText(p.licence)} | ${p.photo_source} |`).join('\n')}
+
+${shareAlike.map((p) => `Picture ${p.k} (${p.name}) is a changed version of a CC BY-SA 4.0 photograph by ${p.author}; our framed version \`landmarks/${String(p.k).padStart(3, '0')}.png\` (and its @2x file) is shared under CC BY-SA 4.0 as well.`).join('\n')}
+
+### Illustrations
+
+Drawn for this game as SVG in \`tools/pictures/landmark_art.mjs\` (flat style, our own work), for the landmarks
+that have no openly licensed photograph on this machine:
+${drawnRows.map((d) => `${d.k} ${d.name}`).join(', ')}.
+
+## Screen pieces, backgrounds, medals, emblems, splash pictures, app icon
+
+Our own drawings, written as SVG by the scripts in \`tools/pictures/\` (\`build_ui.mjs\`, \`build_backgrounds.mjs\`,
+\`landmark_art.mjs\`): button looks 1-8 and their glows, tick and cross marks, the two star bursts, question
+bubble, A-D letters, clock and score displays, in-game menu button, the Olympic picture and its snow part,
+medals (11 levels), category toggles, splash pictures 98-100. The backgrounds, the app icon and splash picture 98
+draw a globe with **Natural Earth** 1:110m land (public domain, via world-atlas and d3-geo).
+
+The alliance emblems (\`ui/emblems/\`, pictures 2-8) are our own simple badges (an oil drop, a shield with waves,
+a horseshoe council table, a three-arched bridge, a palm before a rising sun, a sailing boat, eight dots), with
+the alliance's short name on a ribbon. None copies or imitates an organisation's logo, and the Olympic picture
+uses no Olympic symbol (no rings).
+
+## Font (\`assets/fonts/\`)
+
+- **Noto Sans** Regular and Bold, from Debian's fonts-noto-core (${debianVersion('fonts-noto-core')}). Copyright 2010, 2012-2020 Google
+  Inc.; 2015-2020 Google LLC. **SIL Open Font License 1.1**, full text in \`assets/fonts/OFL.txt\`. Unchanged.
+  The build checks that both faces hold every character of the content tables and the signs ° ′ ’ º.
+
+## Attribution lines for the About screen
+
+- Flags: flag-icons by Panayiotis Lipiridis and contributors, MIT licence.
+- Maps and country outlines: made with Natural Earth (public domain), via world-atlas by Mike Bostock.
+- Font: Noto Sans by Google, SIL Open Font License 1.1.
+- Landmark photographs (via GCompris): ${photoRows.map((p) => `${p.name}: ${p.author} (${licenceText(p.licence)})`).join('; ')}.
+${shareAlike.map((p) => `- ${p.name} photograph: ${p.author}, CC BY-SA 4.0, ${p.photo_source}; our framed version is CC BY-SA 4.0.`).join('\n')}
+- All other pictures: drawn for Globe Quiz.
+`;
+
+writeFileSync(join(assetsDir, 'SOURCES-pictures.md'), md);
+console.log('SOURCES-pictures.md written');

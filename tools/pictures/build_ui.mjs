@@ -1,0 +1,363 @@
+// The game and screen pieces: button looks and glows, tick and cross marks, the two star
+// bursts, question bubble, A-D letters, clock and score displays, in-game menu button,
+// the Olympic picture and its snow part, alliance emblems, medals and category toggles.
+// Every piece is drawn here as SVG in the game's style and rasterised at 1x and 2x.
+import { join } from 'node:path';
+import { ensureDir, pad3, picturesDir, rasterisePair, xml } from './lib.mjs';
+import { BUBBLE, BURST, BURST_FRAMES, BUTTON, DISPLAY, EMBLEM, GLOW, LETTER, LOOKS, MARK, MEDAL, MENU_BUTTON, MENU_ICON, OLYMPICS, TOGGLE } from './pieces.mjs';
+import { font, palette as c, shade, shadowFilter, svgOpen, vGradient } from './style.mjs';
+
+const ui = (...p) => join(picturesDir, 'ui', ...p);
+const put = (svg, base, w, h) => {
+  ensureDir(join(base, '..'));
+  rasterisePair(svg, base, w, h);
+};
+const text = (x, y, size, fill, s, { weight = 700, anchor = 'middle', extra = '' } = {}) =>
+  `<text x="${x}" y="${y}" font-family="${font}" font-weight="${weight}" font-size="${size}" fill="${fill}" text-anchor="${anchor}" ${extra}>${xml(s)}</text>`;
+
+// ---------------------------------------------------------------------------------------
+// Button looks 1-8 (colours in pieces.mjs).
+
+function buttonSvg(w, h, look) {
+  const r = Math.round(h * 0.34);
+  const lip = 5;
+  return `${svgOpen(w, h)}
+<defs>${vGradient('face', look.top, look.base)}</defs>
+<rect x="1" y="${lip + 1}" width="${w - 2}" height="${h - lip - 2}" rx="${r}" fill="${look.lip}" stroke="${look.edge}" stroke-width="1.5"/>
+<rect x="1" y="1" width="${w - 2}" height="${h - lip - 2}" rx="${r}" fill="url(#face)" stroke="${look.edge}" stroke-width="1.5"/>
+<rect x="${r * 0.6}" y="4" width="${w - r * 1.2}" height="${(h - lip) * 0.36}" rx="${(h - lip) * 0.18}" fill="#ffffff" fill-opacity="0.28"/>
+</svg>`;
+}
+
+// The glow: a warm halo around the button's outline, GLOW units wider on every side.
+function glowSvg(w, h) {
+  const W = w + 2 * GLOW;
+  const H = h + 2 * GLOW;
+  const r = Math.round(h * 0.34);
+  return `${svgOpen(W, H)}
+<defs><filter id="blur" x="-30%" y="-60%" width="160%" height="220%"><feGaussianBlur stdDeviation="5"/></filter></defs>
+<rect x="${GLOW - 3}" y="${GLOW - 3}" width="${w + 6}" height="${h + 6}" rx="${r + 3}" fill="none" stroke="#fff3a6" stroke-width="10" filter="url(#blur)"/>
+<rect x="${GLOW - 2}" y="${GLOW - 2}" width="${w + 4}" height="${h + 4}" rx="${r + 2}" fill="none" stroke="#ffe14d" stroke-width="3" stroke-opacity="0.9"/>
+</svg>`;
+}
+
+LOOKS.forEach((look, i) => {
+  put(buttonSvg(BUTTON.w, BUTTON.h, look), ui('buttons', pad3(i + 1)), BUTTON.w, BUTTON.h);
+  put(buttonSvg(MENU_BUTTON.w, MENU_BUTTON.h, look), ui('menubuttons', pad3(i + 1)), MENU_BUTTON.w, MENU_BUTTON.h);
+});
+put(glowSvg(BUTTON.w, BUTTON.h), ui('buttons', 'glow'), BUTTON.w + 2 * GLOW, BUTTON.h + 2 * GLOW);
+put(glowSvg(MENU_BUTTON.w, MENU_BUTTON.h), ui('menubuttons', 'glow'), MENU_BUTTON.w + 2 * GLOW, MENU_BUTTON.h + 2 * GLOW);
+
+// ---------------------------------------------------------------------------------------
+// Tick and cross marks: picture 1 shows nothing, picture 2 the mark. The tick is a round
+// green disc with a check, the cross an octagonal red sign with an X, so they differ in
+// outline and in symbol, not only in colour.
+const blank = (w, h) => `${svgOpen(w, h)}</svg>`;
+const tickSvg = `${svgOpen(MARK, MARK)}
+<defs>${shadowFilter('s', 1.2, 1.5, 0.35)}${vGradient('g', shade(c.green, 0.3), c.greenDark)}</defs>
+<g filter="url(#s)"><circle cx="24" cy="23" r="20" fill="url(#g)" stroke="#ffffff" stroke-width="3"/></g>
+<path d="M14 23.5 L21 30.5 L34.5 16" fill="none" stroke="#ffffff" stroke-width="5.5" stroke-linecap="round" stroke-linejoin="round"/>
+</svg>`;
+const oct = (cx, cy, r) =>
+  Array.from({ length: 8 }, (_, k) => {
+    const a = ((k + 0.5) * Math.PI) / 4;
+    return `${(cx + r * Math.cos(a)).toFixed(2)},${(cy + r * Math.sin(a)).toFixed(2)}`;
+  }).join(' ');
+const crossSvg = `${svgOpen(MARK, MARK)}
+<defs>${shadowFilter('s', 1.2, 1.5, 0.35)}${vGradient('g', shade(c.coral, 0.25), c.coralDark)}</defs>
+<g filter="url(#s)"><polygon points="${oct(24, 23, 21)}" fill="url(#g)" stroke="#ffffff" stroke-width="3" stroke-linejoin="round"/></g>
+<path d="M16 15 L32 31 M32 15 L16 31" stroke="#ffffff" stroke-width="5.5" stroke-linecap="round"/>
+</svg>`;
+put(blank(MARK, MARK), ui('tick', '001'), MARK, MARK);
+put(tickSvg, ui('tick', '002'), MARK, MARK);
+put(blank(MARK, MARK), ui('cross', '001'), MARK, MARK);
+put(crossSvg, ui('cross', '002'), MARK, MARK);
+
+// ---------------------------------------------------------------------------------------
+// Star bursts: picture 1 is the resting (empty) state; pictures 2 to 13 are the frames the
+// assessment plays from picture 2. starsx throws gold five-pointed stars, starsxx white
+// and sky-blue four-pointed sparkles, turned so the two bursts interleave.
+const star5 = (cx, cy, r, rot) =>
+  Array.from({ length: 10 }, (_, k) => {
+    const a = rot + (k * Math.PI) / 5 - Math.PI / 2;
+    const rr = k % 2 ? r * 0.45 : r;
+    return `${(cx + rr * Math.cos(a)).toFixed(2)},${(cy + rr * Math.sin(a)).toFixed(2)}`;
+  }).join(' ');
+const star4 = (cx, cy, r, rot) =>
+  Array.from({ length: 8 }, (_, k) => {
+    const a = rot + (k * Math.PI) / 4;
+    const rr = k % 2 ? r * 0.3 : r;
+    return `${(cx + rr * Math.cos(a)).toFixed(2)},${(cy + rr * Math.sin(a)).toFixed(2)}`;
+  }).join(' ');
+function burstSvg(frame, kind) {
+  const t = frame / (BURST_FRAMES - 1); // 0 .. 1
+  const ease = 1 - (1 - t) ** 2.2;
+  const fade = t < 0.55 ? 1 : 1 - (0.75 * (t - 0.55)) / 0.45; // the last frame still shows faintly
+  const parts = [];
+  if (kind === 1 && t < 0.45) {
+    const ring = 12 + 60 * (t / 0.45);
+    parts.push(`<circle cx="80" cy="80" r="${ring.toFixed(2)}" fill="none" stroke="#fff6c2" stroke-width="${(6 * (1 - t / 0.45) + 0.5).toFixed(2)}" stroke-opacity="${(0.9 * (1 - t / 0.45)).toFixed(2)}"/>`);
+  }
+  const n = 8;
+  for (let k = 0; k < n; ++k) {
+    const a = (k / n) * 2 * Math.PI + (kind === 2 ? Math.PI / n : 0);
+    const dist = (kind === 1 ? 14 + 56 * ease : 10 + 46 * ease) * (k % 2 ? 0.82 : 1);
+    const x = 80 + dist * Math.cos(a);
+    const y = 80 + dist * Math.sin(a);
+    const size = (kind === 1 ? 11 : 10.5) * (0.55 + 0.45 * Math.sin(Math.min(1, t * 1.6) * Math.PI * 0.5 + 0.3)) * (k % 2 ? 0.75 : 1);
+    if (kind === 1) {
+      parts.push(`<polygon points="${star5(x, y, size, t * 1.5 + k)}" fill="${k % 3 ? c.gold : '#ffffff'}" stroke="${c.goldDark}" stroke-width="1" stroke-linejoin="round"/>`);
+    } else {
+      parts.push(`<polygon points="${star4(x, y, size, t * 2)}" fill="${k % 2 ? '#ffffff' : c.sky}" stroke="#ffffff" stroke-width="0.6"/>`);
+    }
+  }
+  return `${svgOpen(BURST, BURST)}<g opacity="${fade.toFixed(3)}">${parts.join('')}</g></svg>`;
+}
+for (const [set, kind] of [['stars', 1], ['stars2', 2]]) {
+  put(blank(BURST, BURST), ui(set, '001'), BURST, BURST);
+  for (let f = 0; f < BURST_FRAMES; ++f) put(burstSvg(f, kind), ui(set, pad3(f + 2)), BURST, BURST);
+}
+
+// ---------------------------------------------------------------------------------------
+// Question bubble: a white speech bubble whose tail points up at the picture above it.
+const bubbleSvg = `${svgOpen(BUBBLE.w, BUBBLE.h)}
+<defs>${shadowFilter('s', 2.5, 2.5, 0.25)}${vGradient('g', '#ffffff', '#f1f6fb')}</defs>
+<g filter="url(#s)">
+<path d="M24 14 H200 L228 2 L232 14 H432 A20 20 0 0 1 452 34 V124 A20 20 0 0 1 432 144 H24 A20 20 0 0 1 4 124 V34 A20 20 0 0 1 24 14 Z" fill="url(#g)" stroke="${c.inkSoft}" stroke-opacity="0.45" stroke-width="2" stroke-linejoin="round"/>
+</g>
+</svg>`;
+put(bubbleSvg, ui('questionbubble'), BUBBLE.w, BUBBLE.h);
+
+// ---------------------------------------------------------------------------------------
+// Letters A-D beside the four answer buttons: four coloured discs.
+const letterColours = [c.blue, c.purple, '#ff8a3d', c.teal];
+'ABCD'.split('').forEach((L, i) => {
+  const col = letterColours[i];
+  const svg = `${svgOpen(LETTER, LETTER)}
+<defs>${vGradient('g', shade(col, 0.3), shade(col, -0.1))}</defs>
+<circle cx="22" cy="22" r="19.5" fill="url(#g)" stroke="#ffffff" stroke-width="3"/>
+${text(22, 30, 23, '#ffffff', L)}
+</svg>`;
+  put(svg, ui('letters', pad3(i + 1)), LETTER, LETTER);
+});
+
+// ---------------------------------------------------------------------------------------
+// Game clock and score displays: dark pills with an icon; the front end writes the value
+// in the text box on the right.
+function displaySvg(icon) {
+  return `${svgOpen(DISPLAY.w, DISPLAY.h)}
+<defs>${vGradient('g', shade(c.ink, 0.15), c.ink)}</defs>
+<rect x="2" y="2" width="124" height="48" rx="24" fill="url(#g)" fill-opacity="0.92" stroke="#ffffff" stroke-width="2.5"/>
+<rect x="48" y="9" width="70" height="34" rx="17" fill="#ffffff" fill-opacity="0.12"/>
+${icon}
+</svg>`;
+}
+const clockIcon = `<circle cx="26" cy="26" r="16" fill="#ffffff"/><circle cx="26" cy="26" r="13" fill="${c.sky}" stroke="${c.blueDark}" stroke-width="2"/>
+<path d="M26 17 V26 L32 30" fill="none" stroke="${c.ink}" stroke-width="3" stroke-linecap="round" stroke-linejoin="round"/>
+<rect x="22.5" y="6" width="7" height="4" rx="1.5" fill="#ffffff"/>`;
+const scoreIcon = `<polygon points="${star5(26, 27.5, 17, 0)}" fill="${c.gold}" stroke="#ffffff" stroke-width="2.5" stroke-linejoin="round"/>`;
+put(displaySvg(clockIcon), ui('clock'), DISPLAY.w, DISPLAY.h);
+put(displaySvg(scoreIcon), ui('score'), DISPLAY.w, DISPLAY.h);
+
+// ---------------------------------------------------------------------------------------
+// In-game menu button: a round blue button with a house, back to the main menu.
+const menuSvg = `${svgOpen(MENU_ICON, MENU_ICON)}
+<defs>${vGradient('g', shade(c.blue, 0.35), c.blueDark)}</defs>
+<circle cx="26" cy="28" r="23" fill="${shade(c.blueDark, -0.2)}"/>
+<circle cx="26" cy="25" r="23" fill="url(#g)" stroke="#ffffff" stroke-width="2.5"/>
+<path d="M14 25 L26 14 L38 25 M18 22 V36 H34 V22" fill="none" stroke="#ffffff" stroke-width="3.5" stroke-linecap="round" stroke-linejoin="round"/>
+<rect x="23" y="28" width="6" height="8" rx="1" fill="#ffffff"/>
+</svg>`;
+put(menuSvg, ui('menubutton'), MENU_ICON, MENU_ICON);
+
+// ---------------------------------------------------------------------------------------
+// The Olympic picture: a torch between laurel branches over summer hills, with a plaque
+// for the year. The snow part lies over it: snow on the hills and plaque, falling flakes
+// and a cloud across the sun. Our own drawing: no rings or other Games symbols.
+const laurel = (side) => {
+  const leaves = [];
+  for (let k = 0; k < 6; ++k) {
+    const t = k / 5;
+    const x = 110 + side * (34 + 20 * Math.sin(t * 2.4));
+    const y = 108 - t * 66;
+    const rot = side * (-30 - t * 40);
+    leaves.push(`<ellipse cx="${x.toFixed(1)}" cy="${y.toFixed(1)}" rx="5" ry="10" transform="rotate(${rot.toFixed(1)} ${x.toFixed(1)} ${y.toFixed(1)})" fill="${k % 2 ? '#5cbf5a' : '#3f9e45'}"/>`);
+  }
+  const stem = `<path d="M${110 + side * 34} 110 Q${110 + side * 64} 76 ${110 + side * 47} 42" fill="none" stroke="#3f9e45" stroke-width="2.5" stroke-linecap="round"/>`;
+  return stem + leaves.join('');
+};
+const olympicsSvg = `${svgOpen(OLYMPICS.w, OLYMPICS.h)}
+<defs>
+  <clipPath id="card"><rect x="4" y="4" width="212" height="162" rx="22"/></clipPath>
+  ${vGradient('sky', '#8fd3ff', '#e4f6ff')}${vGradient('flame', '#ffe066', '#ff6b2b')}${shadowFilter('s', 2, 2, 0.3)}
+</defs>
+<g filter="url(#s)"><rect x="4" y="4" width="212" height="162" rx="22" fill="url(#sky)" stroke="#ffffff" stroke-width="3"/></g>
+<g clip-path="url(#card)">
+  <circle cx="176" cy="38" r="17" fill="#ffd24a"/>
+  <path d="M4 124 Q52 92 100 118 T216 108 V170 H4 Z" fill="#7fcf6a"/>
+  <path d="M4 140 Q70 116 130 136 T216 132 V170 H4 Z" fill="#5db552"/>
+</g>
+${laurel(-1)}${laurel(1)}
+<path d="M104 56 H116 L112 112 H108 Z" fill="${c.goldDark}"/>
+<path d="M96 50 H124 L118 62 H102 Z" fill="${c.gold}" stroke="${c.goldDark}" stroke-width="1.5" stroke-linejoin="round"/>
+<path d="M110 14 C122 26 126 36 118 48 C116 42 113 40 111 38 C112 44 108 48 104 48 C96 40 100 26 110 14 Z" fill="url(#flame)"/>
+<path d="M110 30 C115 36 116 42 112 47 H107 C104 42 106 36 110 30 Z" fill="#fff3b0"/>
+<rect x="58" y="128" width="104" height="34" rx="10" fill="${c.cream}" stroke="${c.goldDark}" stroke-width="2.5"/>
+</svg>`;
+const flake = (x, y, r) => {
+  const arms = [0, 60, 120].map((a) => `<line x1="${x}" y1="${y - r}" x2="${x}" y2="${y + r}" transform="rotate(${a} ${x} ${y})"/>`).join('');
+  return `<g stroke="#ffffff" stroke-width="${(r / 4).toFixed(2)}" stroke-linecap="round">${arms}</g>`;
+};
+const snowSvg = `${svgOpen(OLYMPICS.w, OLYMPICS.h)}
+<defs><clipPath id="card"><rect x="4" y="4" width="212" height="162" rx="22"/></clipPath></defs>
+<g clip-path="url(#card)">
+  <rect x="4" y="4" width="212" height="162" fill="#dff1ff" fill-opacity="0.35"/>
+  <path d="M150 40 Q152 26 168 28 Q174 18 188 24 Q204 22 204 38 Q214 44 204 52 H156 Q142 50 150 40 Z" fill="#ffffff" fill-opacity="0.95"/>
+  <path d="M4 124 Q52 92 100 118 T216 108 V170 H4 Z" fill="#f4fbff"/>
+  <path d="M4 140 Q70 116 130 136 T216 132 V170 H4 Z" fill="#e2f1fb"/>
+  <path d="M4 124 Q52 92 100 118 T216 108" fill="none" stroke="#c5e2f5" stroke-width="2"/>
+</g>
+<rect x="58" y="128" width="104" height="34" rx="10" fill="${c.cream}" stroke="${c.goldDark}" stroke-width="2.5"/>
+<path d="M58 136 Q58 124 68 124 H152 Q162 124 162 136 Q154 131 146 134 Q136 129 126 133 Q112 128 100 133 Q86 128 76 133 Q66 130 58 136 Z" fill="#ffffff" stroke="#c5e2f5" stroke-width="1"/>
+${flake(24, 30, 6)}${flake(46, 62, 4.5)}${flake(30, 96, 5)}${flake(82, 24, 4)}${flake(142, 70, 5.5)}${flake(190, 86, 4.5)}${flake(170, 112, 3.5)}${flake(62, 112, 3.5)}
+</svg>`;
+put(olympicsSvg, ui('olympics'), OLYMPICS.w, OLYMPICS.h);
+put(snowSvg, ui('snow'), OLYMPICS.w, OLYMPICS.h);
+
+// ---------------------------------------------------------------------------------------
+// Alliance emblems, pictures 1-8: our own simple badges (a round medallion with a ribbon
+// carrying the short name), each with a symbol drawn for this game. Picture 1 is a blank
+// badge with no alliance; 2 OPEC, 3 NATO, 4 UN Security Council, 5 European Union, 6 Arab
+// League, 7 ASEAN, 8 G8.
+const emblemBase = (col, symbol, ribbon, ribbonSize = 17) => `${svgOpen(EMBLEM, EMBLEM)}
+<defs>${vGradient('g', shade(col, 0.3), shade(col, -0.15))}${shadowFilter('s', 1.8, 2, 0.3)}</defs>
+<g filter="url(#s)">
+  <circle cx="60" cy="54" r="48" fill="url(#g)" stroke="#ffffff" stroke-width="4"/>
+  <circle cx="60" cy="54" r="40" fill="none" stroke="#ffffff" stroke-opacity="0.45" stroke-width="1.5"/>
+</g>
+${symbol}
+${ribbon ? `<g filter="url(#s)"><path d="M8 86 H112 L106 97 L112 108 H8 L14 97 Z" fill="${c.cream}" stroke="${shade(col, -0.3)}" stroke-width="2" stroke-linejoin="round"/></g>
+${text(60, 97 + ribbonSize * 0.36, ribbonSize, shade(col, -0.45), ribbon)}` : ''}
+</svg>`;
+// An arc of a circle from angle a0 to a1 (degrees, clockwise from east on screen).
+const arcPath = (cx, cy, r, a0, a1) => {
+  const p = (a) => [(cx + r * Math.cos((a * Math.PI) / 180)).toFixed(2), (cy + r * Math.sin((a * Math.PI) / 180)).toFixed(2)];
+  const [x0, y0] = p(a0);
+  const [x1, y1] = p(a1);
+  return `M${x0} ${y0} A${r} ${r} 0 ${a1 - a0 > 180 ? 1 : 0} 1 ${x1} ${y1}`;
+};
+const emblemSymbols = [
+  // 1 blank: a plain globe outline
+  [c.grey, `<g fill="none" stroke="#ffffff" stroke-width="3"><circle cx="60" cy="52" r="24"/><ellipse cx="60" cy="52" rx="11" ry="24"/><line x1="36" y1="52" x2="84" y2="52"/></g>`, null],
+  // 2 OPEC: an oil drop over a derrick's base line
+  ['#2e7d6f', `<path d="M60 18 C72 36 80 46 80 58 A20 20 0 0 1 40 58 C40 46 48 36 60 18 Z" fill="${c.ink}" stroke="#ffffff" stroke-width="3"/><path d="M52 56 A9 9 0 0 0 60 66" fill="none" stroke="#ffffff" stroke-opacity="0.7" stroke-width="3" stroke-linecap="round"/>`, 'OPEC'],
+  // 3 NATO: a shield with ocean waves (the North Atlantic)
+  ['#27508f', `<path d="M60 18 L84 26 V48 C84 64 74 74 60 80 C46 74 36 64 36 48 V26 Z" fill="#ffffff"/><path d="M40 50 Q47 44 54 50 T68 50 T82 50 M42 62 Q49 56 56 62 T70 62 T80 60" fill="none" stroke="#27508f" stroke-width="3.5" stroke-linecap="round"/>`, 'NATO'],
+  // 4 UN Security Council: the horseshoe council table seen from above, five seats, a globe
+  ['#3d9ad8', `<path d="${arcPath(60, 50, 21, 120, 420)}" fill="none" stroke="#ffffff" stroke-width="8" stroke-linecap="round"/>${[0, 1, 2, 3, 4].map((k) => { const a = ((200 + 35 * k) * Math.PI) / 180; return `<circle cx="${(60 + 32 * Math.cos(a)).toFixed(1)}" cy="${(50 + 32 * Math.sin(a)).toFixed(1)}" r="5.5" fill="${c.gold}" stroke="#ffffff" stroke-width="1.5"/>`; }).join('')}<g fill="none" stroke="#ffffff" stroke-width="1.6"><circle cx="60" cy="50" r="9"/><ellipse cx="60" cy="50" rx="4" ry="9"/><line x1="51" y1="50" x2="69" y2="50"/></g>`, 'UN SC'],
+  // 5 European Union: a bridge of three arches over a river
+  ['#2c5fc4', `<rect x="26" y="36" width="68" height="8" rx="2" fill="${c.gold}"/><path d="M30 76 V58 A10 10 0 0 1 50 58 V76 M50 58 A10 10 0 0 1 70 58 V76 M70 58 A10 10 0 0 1 90 58 V76 M30 48 H90" fill="none" stroke="#ffffff" stroke-width="5" stroke-linejoin="round"/><path d="M28 80 Q36 76 44 80 T60 80 T76 80 T92 80" fill="none" stroke="${c.sky}" stroke-width="3" stroke-linecap="round"/>`, 'EU'],
+  // 6 Arab League: a palm tree before a rising sun
+  ['#1e8a4c', `<circle cx="60" cy="62" r="18" fill="${c.gold}"/><path d="M22 66 Q44 56 62 64 T98 62 V86 H22 Z" fill="#e8b85c"/><path d="M58 76 Q60 56 62 40" fill="none" stroke="#8a5a2b" stroke-width="5" stroke-linecap="round"/><path d="M62 40 Q48 30 36 40 Q50 36 62 42 Q56 26 44 22 Q58 26 63 40 Q70 24 84 24 Q70 30 64 41 Q78 32 88 42 Q74 38 62 42 Z" fill="#ffffff"/>`, 'ARAB LEAGUE', 12],
+  // 7 ASEAN: a sailing boat on waves
+  ['#d9473b', `<path d="M62 20 V64 M62 22 L84 58 H62 M60 28 L42 58 H60" fill="#ffffff" stroke="#ffffff" stroke-width="3" stroke-linejoin="round"/><path d="M36 64 H88 L80 74 H44 Z" fill="${c.gold}" stroke="#ffffff" stroke-width="2" stroke-linejoin="round"/><path d="M30 80 Q38 76 46 80 T62 80 T78 80 T92 80" fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round"/>`, 'ASEAN'],
+  // 8 G8: the short name in a ring of eight dots
+  ['#c98a00', `${Array.from({ length: 8 }, (_, k) => { const a = (k * Math.PI) / 4 - Math.PI / 2; return `<circle cx="${(60 + 31 * Math.cos(a)).toFixed(1)}" cy="${(52 + 31 * Math.sin(a)).toFixed(1)}" r="4.5" fill="#ffffff"/>`; }).join('')}${text(60, 63, 30, '#ffffff', 'G8')}`, 'GROUP OF EIGHT', 10],
+];
+emblemSymbols.forEach(([col, sym, ribbon, size], i) => {
+  put(emblemBase(col, sym, ribbon, size), ui('emblems', pad3(i + 1)), EMBLEM, EMBLEM);
+});
+
+// ---------------------------------------------------------------------------------------
+// Medals: picture 1 = no medal yet (an empty dashed slot); picture L + 1 = level L. Levels
+// 1-3 bronze, 4-6 silver, 7-9 gold, each carrying its level number and one to three stars
+// on the ribbon; level 10 is gold with a laurel wreath and a crown.
+const metals = {
+  bronze: { face: c.bronze, dark: c.bronzeDark, ribbon: ['#d94c3d', '#f07a5c'] },
+  silver: { face: c.silver, dark: c.silverDark, ribbon: ['#2f7fd6', '#6fb1f2'] },
+  gold: { face: c.gold, dark: c.goldDark, ribbon: ['#7b4bd6', '#a783f0'] },
+};
+function medalSvg(level) {
+  if (level === 0) {
+    return `${svgOpen(MEDAL.w, MEDAL.h)}
+<path d="M30 4 H46 L50 44 L34 44 Z M70 4 H54 L50 44 L66 44 Z" fill="#ffffff" fill-opacity="0.35" stroke="#ffffff" stroke-opacity="0.7" stroke-width="1.5" stroke-dasharray="4 3"/>
+<circle cx="50" cy="80" r="34" fill="#ffffff" fill-opacity="0.3" stroke="#ffffff" stroke-width="3" stroke-dasharray="7 5"/>
+${text(50, 93, 36, '#ffffff', '?', { extra: 'fill-opacity="0.85"' })}
+</svg>`;
+  }
+  const metal = level <= 3 ? metals.bronze : level <= 6 ? metals.silver : metals.gold;
+  const stars = level === 10 ? 0 : ((level - 1) % 3) + 1;
+  const starRow = Array.from({ length: stars }, (_, k) => {
+    const x = 50 + (k - (stars - 1) / 2) * 13;
+    return `<polygon points="${star5(x, 30, 6.5, 0)}" fill="#ffffff" stroke="${shade(metal.ribbon[0], -0.3)}" stroke-width="0.8"/>`;
+  }).join('');
+  const wreath =
+    level === 10
+      ? Array.from({ length: 14 }, (_, k) => {
+          const side = k < 7 ? -1 : 1;
+          const t = (k % 7) / 6;
+          const a = Math.PI * (0.62 + 0.7 * t);
+          const x = 50 + side * 40 * -Math.cos(a);
+          const y = 84 + 40 * Math.sin(a) * -1 + 0;
+          return `<ellipse cx="${x.toFixed(1)}" cy="${y.toFixed(1)}" rx="4" ry="8" transform="rotate(${(side * (90 - (a * 180) / Math.PI) + side * 20).toFixed(1)} ${x.toFixed(1)} ${y.toFixed(1)})" fill="${k % 2 ? '#4caf50' : '#2e8b3d'}"/>`;
+        }).join('')
+      : '';
+  const crown =
+    level === 10
+      ? `<path d="M38 74 L39 60 L45 66 L50 56 L55 66 L61 60 L62 74 Z" fill="#ffffff" stroke="${metal.dark}" stroke-width="1.5" stroke-linejoin="round"/>`
+      : '';
+  const numberY = level === 10 ? 100 : 93;
+  const size = level === 10 ? 26 : 34;
+  return `${svgOpen(MEDAL.w, MEDAL.h)}
+<defs>
+  <linearGradient id="rib" x1="0" x2="1"><stop offset="0" stop-color="${metal.ribbon[0]}"/><stop offset="0.5" stop-color="${metal.ribbon[1]}"/><stop offset="1" stop-color="${metal.ribbon[0]}"/></linearGradient>
+  <radialGradient id="face" cx="0.38" cy="0.32" r="0.75"><stop offset="0" stop-color="${shade(metal.face, 0.55)}"/><stop offset="0.6" stop-color="${metal.face}"/><stop offset="1" stop-color="${shade(metal.face, -0.15)}"/></radialGradient>
+  ${shadowFilter('s', 1.8, 2, 0.35)}
+</defs>
+<path d="M28 2 H48 L52 46 L32 46 Z" fill="url(#rib)" stroke="${shade(metal.ribbon[0], -0.3)}" stroke-width="1.2"/>
+<path d="M72 2 H52 L48 46 L68 46 Z" fill="url(#rib)" stroke="${shade(metal.ribbon[0], -0.3)}" stroke-width="1.2"/>
+${starRow}
+${wreath}
+<g filter="url(#s)">
+  <circle cx="50" cy="84" r="33" fill="url(#face)" stroke="${metal.dark}" stroke-width="3"/>
+  <circle cx="50" cy="84" r="26" fill="none" stroke="${metal.dark}" stroke-opacity="0.5" stroke-width="1.5"/>
+</g>
+${crown}
+${text(50, numberY, size, shade(metal.dark, -0.25), String(level))}
+</svg>`;
+}
+for (let level = 0; level <= 10; ++level) put(medalSvg(level), ui('medals', pad3(level + 1)), MEDAL.w, MEDAL.h);
+
+// ---------------------------------------------------------------------------------------
+// Category toggles 1-6: picture 1 = the group on, picture 2 = off. The caption and icon are
+// part of the picture; the switch differs in knob side and word, not only in colour.
+const TOGGLE_GROUPS = [
+  { caption: 'Currencies', col: c.yellowDark, icon: `<circle cx="32" cy="32" r="14" fill="${c.gold}" stroke="#ffffff" stroke-width="2.5"/>${text(32, 38.5, 17, c.goldDark, '$')}` },
+  { caption: 'Olympics & World Cup', col: c.coral, icon: `<path d="M24 20 H40 V28 A8 8 0 0 1 24 28 Z" fill="#ffffff"/><path d="M24 23 H19 Q19 31 25 31 M40 23 H45 Q45 31 39 31" fill="none" stroke="#ffffff" stroke-width="2.5"/><path d="M30 35 H34 V40 H38 V44 H26 V40 H30 Z" fill="#ffffff"/>` },
+  { caption: 'Country shapes', col: c.green, icon: `<path d="M22 24 L30 20 L36 24 L42 22 L44 30 L40 38 L34 44 L28 40 L22 42 L20 34 Z" fill="#ffffff" stroke="#ffffff" stroke-width="2" stroke-linejoin="round"/>` },
+  { caption: 'Alliances', col: c.blue, icon: `<circle cx="26" cy="30" r="8" fill="#ffffff"/><circle cx="38" cy="30" r="8" fill="none" stroke="#ffffff" stroke-width="3"/><path d="M20 42 H44" stroke="#ffffff" stroke-width="3" stroke-linecap="round"/>` },
+  { caption: 'Fields of study', col: c.purple, icon: `<path d="M20 24 Q26 21 32 24 Q38 21 44 24 V42 Q38 39 32 42 Q26 39 20 42 Z" fill="#ffffff"/><path d="M32 24 V42" stroke="${c.purple}" stroke-width="2"/>` },
+  { caption: 'Coordinates', col: c.teal, icon: `<circle cx="32" cy="32" r="12" fill="none" stroke="#ffffff" stroke-width="2.5"/><ellipse cx="32" cy="32" rx="5" ry="12" fill="none" stroke="#ffffff" stroke-width="2"/><path d="M20 32 H44" stroke="#ffffff" stroke-width="2"/>` },
+];
+function toggleSvg(group, on) {
+  const sw = { x: 314, y: 14, w: 76, h: 36 };
+  const knobX = on ? sw.x + sw.w - 18 : sw.x + 18;
+  return `${svgOpen(TOGGLE.w, TOGGLE.h)}
+<defs>${shadowFilter('s', 1.5, 2, 0.25)}</defs>
+<g filter="url(#s)"><rect x="2" y="2" width="396" height="58" rx="18" fill="#ffffff" fill-opacity="${on ? 0.96 : 0.8}" stroke="${on ? group.col : c.grey}" stroke-width="2.5"/></g>
+<g opacity="${on ? 1 : 0.45}">
+  <circle cx="32" cy="31" r="21" fill="${on ? group.col : c.greyDark}"/>
+  <g transform="translate(0 -1)">${group.icon}</g>
+</g>
+${text(64, 39, 21, on ? c.ink : c.greyDark, group.caption, { anchor: 'start' })}
+<rect x="${sw.x}" y="${sw.y}" width="${sw.w}" height="${sw.h}" rx="18" fill="${on ? c.green : '#c9d1d9'}" stroke="${on ? c.greenDark : c.greyDark}" stroke-width="2"/>
+${text(on ? sw.x + 24 : sw.x + sw.w - 26, 38, 14, on ? '#ffffff' : '#5d6975', on ? 'ON' : 'OFF')}
+<circle cx="${knobX}" cy="${sw.y + sw.h / 2}" r="14" fill="#ffffff" stroke="${on ? c.greenDark : c.greyDark}" stroke-width="1.5"/>
+</svg>`;
+}
+TOGGLE_GROUPS.forEach((g, i) => {
+  put(toggleSvg(g, true), ui('toggles', String(i + 1), '001'), TOGGLE.w, TOGGLE.h);
+  put(toggleSvg(g, false), ui('toggles', String(i + 1), '002'), TOGGLE.w, TOGGLE.h);
+});
+
+console.log('ui: buttons, marks, star bursts, bubble, letters, displays, menu button, Olympics, emblems, medals, toggles');
