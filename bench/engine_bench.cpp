@@ -15,7 +15,8 @@ void BM_WholeGameOfWrongAnswers(benchmark::State& state) {
         game.play_game_answering_wrong();
         ++games;
     }
-    state.counters["games/s"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
+    state.counters["games/s"] =
+        benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
     state.counters["ticks/game"] =
         static_cast<double>(game.driver().ticks()) / static_cast<double>(games);
 }
@@ -24,7 +25,8 @@ BENCHMARK(BM_WholeGameOfWrongAnswers);
 void BM_IdleDisplayTick(benchmark::State& state) {
     testing::GameHarness game(1);
     game.boot();
-    for (auto _ : state) benchmark::DoNotOptimize(game.driver().tick());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(game.driver().tick());
 }
 BENCHMARK(BM_IdleDisplayTick);
 

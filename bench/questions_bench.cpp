@@ -29,15 +29,38 @@ double thread_seconds() {
 }
 
 void clear_asked_lists(Catalogue& c) {
-    for (AskedList* list :
-         {&c.flagasked, &c.shapenameasked, &c.landmarknameasked, &c.landmarkcityasked, &c.landmarkcountryasked,
-          &c.peoplebornasked, &c.peoplecityasked, &c.peoplecountryasked, &c.capitalscountryasked,
-          &c.capitalsnameasked, &c.coordcountriesasked, &c.coordcitiesasked, &c.citieslatitudeasked,
-          &c.currencyasked, &c.currencycountryasked, &c.nationcontasked, &c.nationborasked,
-          &c.olympiccitynameasked, &c.olympiccountrynameasked, &c.allyopecasked, &c.allynatoasked,
-          &c.allyperunasked, &c.allyeuasked, &c.allyarabasked, &c.allyaseanasked, &c.allygoeasked,
-          &c.studydescriptionasked, &c.studynameasked, &c.randomasked, &c.randomwhatasked,
-          &c.randommanyasked, &c.randomgenasked}) {
+    for (AskedList* list : {&c.flagasked,
+                            &c.shapenameasked,
+                            &c.landmarknameasked,
+                            &c.landmarkcityasked,
+                            &c.landmarkcountryasked,
+                            &c.peoplebornasked,
+                            &c.peoplecityasked,
+                            &c.peoplecountryasked,
+                            &c.capitalscountryasked,
+                            &c.capitalsnameasked,
+                            &c.coordcountriesasked,
+                            &c.coordcitiesasked,
+                            &c.citieslatitudeasked,
+                            &c.currencyasked,
+                            &c.currencycountryasked,
+                            &c.nationcontasked,
+                            &c.nationborasked,
+                            &c.olympiccitynameasked,
+                            &c.olympiccountrynameasked,
+                            &c.allyopecasked,
+                            &c.allynatoasked,
+                            &c.allyperunasked,
+                            &c.allyeuasked,
+                            &c.allyarabasked,
+                            &c.allyaseanasked,
+                            &c.allygoeasked,
+                            &c.studydescriptionasked,
+                            &c.studynameasked,
+                            &c.randomasked,
+                            &c.randomwhatasked,
+                            &c.randommanyasked,
+                            &c.randomgenasked}) {
         list->clear();
     }
 }
@@ -65,7 +88,8 @@ void BM_Question(benchmark::State& state, int type, bool capped) {
     micros.reserve(1 << 16);
     int asked = 0;
     for (auto _ : state) {
-        if (!capped && ++asked % kQuestionsPerLaunch == 0) clear_asked_lists(game.state());
+        if (!capped && ++asked % kQuestionsPerLaunch == 0)
+            clear_asked_lists(game.state());
         const double start = thread_seconds();
         game.ask(type);
         const double seconds = thread_seconds() - start;
@@ -77,13 +101,14 @@ void BM_Question(benchmark::State& state, int type, bool capped) {
 
 const int kRegistered = [] {
     for (int type = 1; type <= 15; ++type) {
-        benchmark::RegisterBenchmark(("BM_Question/type:" + std::to_string(type)).c_str(), BM_Question, type, false)
+        benchmark::RegisterBenchmark(("BM_Question/type:" + std::to_string(type)).c_str(),
+                                     BM_Question, type, false)
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
     }
     for (int type : {5, 7}) {
-        benchmark::RegisterBenchmark(("BM_Question/capped/type:" + std::to_string(type)).c_str(), BM_Question, type,
-                                     true)
+        benchmark::RegisterBenchmark(("BM_Question/capped/type:" + std::to_string(type)).c_str(),
+                                     BM_Question, type, true)
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
     }

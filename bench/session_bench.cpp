@@ -32,7 +32,8 @@ void BM_HeadlessGames(benchmark::State& state) {
         }
         games += static_cast<std::int64_t>(result.games.size());
     }
-    state.counters["games/s"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
+    state.counters["games/s"] =
+        benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_HeadlessGames)
     ->Arg(static_cast<int>(sim::PlayerKind::perfect))

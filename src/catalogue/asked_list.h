@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cassert>
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -11,7 +11,7 @@ namespace globequiz {
 // table's total; entry 0 is never used. An entry is either unmarked (the empty text) or
 // carries the asked marker "xx".
 class AskedList {
-public:
+  public:
     static constexpr const char* kMarker = "xx";
 
     AskedList() = default;
@@ -31,7 +31,7 @@ public:
     int count_unmarked() const { return count_unmarked(1, total()); }
     int count_marked() const { return total() - count_unmarked(); }
 
-private:
+  private:
     std::size_t index(int row) const {
         assert(row >= 0 && row <= total() && "asked list row out of range");
         return static_cast<std::size_t>(row);
@@ -41,7 +41,8 @@ private:
 
 inline int AskedList::count_unmarked(int first, int last) const {
     int count = 0;
-    for (int row = first; row <= last; ++row) count += marks_.at(index(row)) == 0 ? 1 : 0;
+    for (int row = first; row <= last; ++row)
+        count += marks_.at(index(row)) == 0 ? 1 : 0;
     return count;
 }
 

@@ -236,9 +236,10 @@ Check load_general_knowledge(ContentSource& content, Catalogue& c, ContentProven
                 // A wrong answer that names what the answer names would be right as well.
                 for (int cell = 2; cell <= 4; ++cell) {
                     if (same_answer(gen.cell(row, cell), gen.cell(row, 1))) {
-                        return gen.at(row, quote(kRandomGenColumns[cell].name, gen.cell(row, cell)) +
-                                               " names the same as the answer " +
-                                               quote("answer", gen.cell(row, 1)));
+                        return gen.at(row,
+                                      quote(kRandomGenColumns[cell].name, gen.cell(row, cell)) +
+                                          " names the same as the answer " +
+                                          quote("answer", gen.cell(row, 1)));
                     }
                 }
             }

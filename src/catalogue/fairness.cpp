@@ -35,26 +35,27 @@ constexpr std::array<Pair, 22> kLookAlikeFlags{{
     {"Senegal", "Mali"},            // green, yellow, red; a small star
     {"Mali", "Guinea"},             // the same three colours mirrored
     {"Senegal", "Guinea"},
-    {"Slovenia", "Slovakia"},       // white, blue, red with a small coat of arms
+    {"Slovenia", "Slovakia"},  // white, blue, red with a small coat of arms
     {"Slovakia", "Russia"},
     {"Slovenia", "Russia"},
-    {"Qatar", "Bahrain"},           // a serrated white band, maroon or red
-    {"Egypt", "Iraq"},              // red, white, black with a small emblem or none
+    {"Qatar", "Bahrain"},  // a serrated white band, maroon or red
+    {"Egypt", "Iraq"},     // red, white, black with a small emblem or none
     {"Egypt", "Yemen"},
     {"Iraq", "Yemen"},
-    {"Colombia", "Ecuador"},        // yellow, blue, red; a coat of arms
-    {"Haiti", "Liechtenstein"},     // blue over red with a small emblem
-    {"El Salvador", "Nicaragua"},   // blue, white, blue with a small emblem
+    {"Colombia", "Ecuador"},       // yellow, blue, red; a coat of arms
+    {"Haiti", "Liechtenstein"},    // blue over red with a small emblem
+    {"El Salvador", "Nicaragua"},  // blue, white, blue with a small emblem
     {"Honduras", "Nicaragua"},
     {"Honduras", "El Salvador"},
-    {"Romania", "Moldova"},         // blue, yellow, red; an emblem or none
+    {"Romania", "Moldova"},  // blue, yellow, red; an emblem or none
     {"Romania", "Andorra"},
     {"Andorra", "Moldova"},
 }};
 
 bool listed(std::string_view a, std::string_view b, const auto& pairs) {
     for (const Pair& p : pairs) {
-        if ((p.first == a && p.second == b) || (p.first == b && p.second == a)) return true;
+        if ((p.first == a && p.second == b) || (p.first == b && p.second == a))
+            return true;
     }
     return false;
 }
@@ -64,8 +65,10 @@ template <typename Each>
 bool any_part(std::string_view text, Each&& each) {
     for (;;) {
         const auto slash = text.find('/');
-        if (each(text.substr(0, slash))) return true;
-        if (slash == std::string_view::npos) return false;
+        if (each(text.substr(0, slash)))
+            return true;
+        if (slash == std::string_view::npos)
+            return false;
         text.remove_prefix(slash + 1);
     }
 }
@@ -73,18 +76,23 @@ bool any_part(std::string_view text, Each&& each) {
 }  // namespace
 
 bool same_answer(std::string_view shown, std::string_view correct) {
-    if (shown == correct) return true;
+    if (shown == correct)
+        return true;
     return any_part(shown, [&](std::string_view s) {
         return any_part(correct, [&](std::string_view c) {
-            if (s == c || listed(s, c, kEquivalents)) return true;
+            if (s == c || listed(s, c, kEquivalents))
+                return true;
             for (const Pair& p : kSuccessors) {
-                if (p.first == c && p.second == s) return true;
+                if (p.first == c && p.second == s)
+                    return true;
             }
             return false;
         });
     });
 }
 
-bool flags_look_alike(std::string_view a, std::string_view b) { return listed(a, b, kLookAlikeFlags); }
+bool flags_look_alike(std::string_view a, std::string_view b) {
+    return listed(a, b, kLookAlikeFlags);
+}
 
 }  // namespace globequiz

@@ -4,7 +4,7 @@ namespace globequiz {
 
 // The host's way to end the app at once (the close-app confirmation calls it).
 class ApplicationExit {
-public:
+  public:
     virtual ~ApplicationExit() = default;
     virtual void exit_application() = 0;
 };

@@ -9,7 +9,7 @@ namespace globequiz {
 // Where the content tables come from. The engine asks for a table file by its name
 // ("cities.tsv") and parses the text itself; the host does the reading.
 class ContentSource {
-public:
+  public:
     virtual ~ContentSource() = default;
     // The whole text of the file, or nothing when it cannot be read.
     virtual std::optional<std::string> read(std::string_view file) = 0;

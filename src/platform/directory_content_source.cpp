@@ -6,25 +6,30 @@
 namespace globequiz {
 
 DirectoryContentSource::DirectoryContentSource(std::filesystem::path folder, std::string shown_as)
-    : folder_(std::move(folder)), shown_as_(shown_as.empty() ? folder_.string() : std::move(shown_as)) {}
+    : folder_(std::move(folder)),
+      shown_as_(shown_as.empty() ? folder_.string() : std::move(shown_as)) {}
 
 std::optional<std::string> DirectoryContentSource::read(std::string_view file) {
     // Only plain file names: a table name never reaches outside the content folder.
     const std::filesystem::path name(file);
-    if (name.has_parent_path() || name.is_absolute() || file.empty() || file == "." || file == "..") {
+    if (name.has_parent_path() || name.is_absolute() || file.empty() || file == "." ||
+        file == "..") {
         return std::nullopt;
     }
     std::ifstream in(folder_ / name, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in)
+        return std::nullopt;
     std::ostringstream text;
     text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
+    if (in.bad())
+        return std::nullopt;
     return std::move(text).str();
 }
 
 std::string DirectoryContentSource::describe(std::string_view file) const {
     std::string shown = shown_as_;
-    if (!shown.empty() && shown.back() != '/') shown += '/';
+    if (!shown.empty() && shown.back() != '/')
+        shown += '/';
     return shown + std::string(file);
 }
 

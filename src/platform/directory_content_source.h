@@ -9,14 +9,14 @@ namespace globequiz {
 
 // Reads content tables from a folder, such as assets/content of the source tree.
 class DirectoryContentSource final : public ContentSource {
-public:
+  public:
     // `shown_as` is how messages name the folder (default: the folder's own path).
     explicit DirectoryContentSource(std::filesystem::path folder, std::string shown_as = {});
 
     std::optional<std::string> read(std::string_view file) override;
     std::string describe(std::string_view file) const override;
 
-private:
+  private:
     std::filesystem::path folder_;
     std::string shown_as_;
 };

@@ -10,7 +10,7 @@ namespace globequiz {
 // The device's local key-value store: bytes under text keys. Implementations may encrypt
 // and persist; the engine only fetches and stores.
 class KeyValueStore {
-public:
+  public:
     virtual ~KeyValueStore() = default;
     // The bytes stored under `key`, or nothing when the key was never stored.
     virtual std::optional<std::string> fetch(std::string_view key) = 0;
@@ -20,10 +20,11 @@ public:
 
 // A store that lives in memory only: for tests, tools and the headless game.
 class MemoryKeyValueStore final : public KeyValueStore {
-public:
+  public:
     std::optional<std::string> fetch(std::string_view key) override {
         auto it = entries_.find(key);
-        if (it == entries_.end()) return std::nullopt;
+        if (it == entries_.end())
+            return std::nullopt;
         return it->second;
     }
     void store(std::string_view key, std::string_view bytes) override {
@@ -34,7 +35,7 @@ public:
     const std::map<std::string, std::string, std::less<>>& entries() const { return entries_; }
     int writes() const { return writes_; }
 
-private:
+  private:
     std::map<std::string, std::string, std::less<>> entries_;
     int writes_ = 0;
 };

@@ -14,9 +14,8 @@ namespace {
 
 constexpr std::array<std::string_view, 5> kTickMarks{"", "answeranimy.ticka", "answeranimy.tickb",
                                                      "answeranimy.tickc", "answeranimy.tickd"};
-constexpr std::array<std::string_view, 5> kCrossMarks{"", "answeranimy.crossa",
-                                                      "answeranimy.crossb", "answeranimy.crossc",
-                                                      "answeranimy.crossd"};
+constexpr std::array<std::string_view, 5> kCrossMarks{
+    "", "answeranimy.crossa", "answeranimy.crossb", "answeranimy.crossc", "answeranimy.crossd"};
 // Height of the star burst over each answer button, in layout units.
 constexpr std::array<int, 5> kStarBurstHeight{0, 476, 569, 650, 738};
 
@@ -27,7 +26,9 @@ constexpr int kMarkHidden = 1;
 constexpr int kMarkShown = 2;
 constexpr int kWrongPenalty = 5;
 
-std::string glow_of(int slot) { return std::string(kAnswerButtons[slot]) + ".glowx"; }
+std::string glow_of(int slot) {
+    return std::string(kAnswerButtons[slot]) + ".glowx";
+}
 
 // The lifetime subject counter that a correct answer of a question type raises.
 struct SubjectCounter {
@@ -38,28 +39,40 @@ struct SubjectCounter {
 std::optional<SubjectCounter> subject_counter_of(int type) {
     switch (type) {
         case 1:
-        case 2: return SubjectCounter{"totalflagsx", &RecordsState::totalflags};
-        case 3: return SubjectCounter{"landmarksx", &RecordsState::totallandmarks};
-        case 4: return SubjectCounter{"totalpeoplex", &RecordsState::totalpeople};
-        case 5: return SubjectCounter{"citiesx", &RecordsState::totalcities};
-        case 6: return SubjectCounter{"totalmoneyx", &RecordsState::totalmoney};
-        case 7: return SubjectCounter{"latitudesx", &RecordsState::totallatitudes};
+        case 2:
+            return SubjectCounter{"totalflagsx", &RecordsState::totalflags};
+        case 3:
+            return SubjectCounter{"landmarksx", &RecordsState::totallandmarks};
+        case 4:
+            return SubjectCounter{"totalpeoplex", &RecordsState::totalpeople};
+        case 5:
+            return SubjectCounter{"citiesx", &RecordsState::totalcities};
+        case 6:
+            return SubjectCounter{"totalmoneyx", &RecordsState::totalmoney};
+        case 7:
+            return SubjectCounter{"latitudesx", &RecordsState::totallatitudes};
         case 8:
         case 9:
-        case 10: return SubjectCounter{"countriesx", &RecordsState::totalcountries};
-        case 11: return SubjectCounter{"olympicsx", &RecordsState::totalolympics};
+        case 10:
+            return SubjectCounter{"countriesx", &RecordsState::totalcountries};
+        case 11:
+            return SubjectCounter{"olympicsx", &RecordsState::totalolympics};
         case 13:
-        case 14: return SubjectCounter{"alliancesx", &RecordsState::totalalliances};
-        default: return std::nullopt;  // studies and general knowledge
+        case 14:
+            return SubjectCounter{"alliancesx", &RecordsState::totalalliances};
+        default:
+            return std::nullopt;  // studies and general knowledge
     }
 }
 
 void notify(Engine& e, Assessment result) {
-    if (EngineObserver* observer = e.observer()) observer->assessed(result);
+    if (EngineObserver* observer = e.observer())
+        observer->assessed(result);
 }
 
 void show_all_buttons_at(View& v, int picture) {
-    for (int slot = 1; slot <= 4; ++slot) v.set_picture(kAnswerButtons[slot], picture);
+    for (int slot = 1; slot <= 4; ++slot)
+        v.set_picture(kAnswerButtons[slot], picture);
 }
 
 void show_correct_answer(Engine& e) {
@@ -105,12 +118,15 @@ void assess_time_out(Engine& e) {
     View& v = e.view();
     play::detach_answer_buttons(e);
     s.answersinarowcount = 0;
-    if (s.questiontypex > 0) s.qutypeansweredwrong[s.questiontypex] += 1;
-    if (s.fl_SecondsToCountDown_4 < 0) s.fl_SecondsToCountDown_4 = 0;
+    if (s.questiontypex > 0)
+        s.qutypeansweredwrong[s.questiontypex] += 1;
+    if (s.fl_SecondsToCountDown_4 < 0)
+        s.fl_SecondsToCountDown_4 = 0;
     v.set_text("TimerMovXB.timer", std::to_string(s.fl_SecondsToCountDown_4));
     if (s.gameend) {
         v.set_text("displayxxx.displayit", "Game time out");
-        for (int slot = 1; slot <= 4; ++slot) v.hide(kAnswerButtons[slot]);
+        for (int slot = 1; slot <= 4; ++slot)
+            v.hide(kAnswerButtons[slot]);
         v.hide("lettersx");
         v.hide("questionbubble");
         v.hide("QuestionXX");
@@ -127,7 +143,8 @@ void assess_wrong(Engine& e) {
     AppState& s = e.state();
     View& v = e.view();
     s.answersinarowcount = 0;
-    if (s.questiontypex > 0) s.qutypeansweredwrong[s.questiontypex] += 1;
+    if (s.questiontypex > 0)
+        s.qutypeansweredwrong[s.questiontypex] += 1;
     s.fl_SecondsToCountDown_4 -= kWrongPenalty;
     // The value may stay below 0; the display never shows it.
     v.set_text("TimerMovXB.timer", std::to_string(std::max(s.fl_SecondsToCountDown_4, 0)));
@@ -167,7 +184,8 @@ void answer_pause_start(Engine& e) {
 void answer_pause_loop(Engine& e) {
     AppState& s = e.state();
     s.iy += 1;
-    if (s.iy < 10) e.sequence().play_from(92);
+    if (s.iy < 10)
+        e.sequence().play_from(92);
 }
 
 void next_question(Engine& e) {
@@ -175,7 +193,8 @@ void next_question(Engine& e) {
     show_all_buttons_at(e.view(), kButtonOffered);
     s.endquestion = false;
     s.questionnumber += 1;
-    if (s.fl_SecondsToCountDown_4 > 0) e.sequence().play_from(45);
+    if (s.fl_SecondsToCountDown_4 > 0)
+        e.sequence().play_from(45);
 }
 
 void answer_tapped(Engine& e, int slot) {
@@ -205,12 +224,14 @@ namespace play {
 
 void attach_answer_buttons(Engine& engine) {
     for (int slot = 1; slot <= 4; ++slot) {
-        engine.controls().attach(kAnswerButtons[slot], [&engine, slot] { answer_tapped(engine, slot); });
+        engine.controls().attach(kAnswerButtons[slot],
+                                 [&engine, slot] { answer_tapped(engine, slot); });
     }
 }
 
 void detach_answer_buttons(Engine& engine) {
-    for (int slot = 1; slot <= 4; ++slot) engine.controls().detach(kAnswerButtons[slot]);
+    for (int slot = 1; slot <= 4; ++slot)
+        engine.controls().detach(kAnswerButtons[slot]);
 }
 
 void attach_menu_button(Engine& engine) {

@@ -13,44 +13,63 @@ constexpr int kCategoryCount = 10;
 // Which subject group, if any, can switch a question type off (0 = always allowed).
 int subject_group_of(int type) {
     switch (type) {
-        case 6: return 1;    // currency
-        case 11: return 2;   // Olympics or World Cup
-        case 8: return 3;    // country shape
+        case 6:
+            return 1;  // currency
+        case 11:
+            return 2;  // Olympics or World Cup
+        case 8:
+            return 3;  // country shape
         case 13:
-        case 14: return 4;   // alliances
-        case 12: return 5;   // study
-        case 7: return 6;    // coordinates
-        default: return 0;
+        case 14:
+            return 4;  // alliances
+        case 12:
+            return 5;  // study
+        case 7:
+            return 6;  // coordinates
+        default:
+            return 0;
     }
 }
 
 bool group_off(const AppState& s, int group) {
     switch (group) {
-        case 1: return !s.toggled1;
-        case 2: return !s.toggled2;
-        case 3: return !s.toggled3;
-        case 4: return !s.toggled4;
-        case 5: return !s.toggled5;
-        case 6: return !s.toggled6;
-        default: return false;
+        case 1:
+            return !s.toggled1;
+        case 2:
+            return !s.toggled2;
+        case 3:
+            return !s.toggled3;
+        case 4:
+            return !s.toggled4;
+        case 5:
+            return !s.toggled5;
+        case 6:
+            return !s.toggled6;
+        default:
+            return false;
     }
 }
 
-bool type_off(const AppState& s, int type) { return group_off(s, subject_group_of(type)); }
+bool type_off(const AppState& s, int type) {
+    return group_off(s, subject_group_of(type));
+}
 
 int count_free_types(const AppState& s) {
     int free = 0;
-    for (int t = 1; t <= s.questiontypeNumber; ++t) free += s.questionsspread[t] == 0 ? 1 : 0;
+    for (int t = 1; t <= s.questiontypeNumber; ++t)
+        free += s.questionsspread[t] == 0 ? 1 : 0;
     return free;
 }
 
 void clear_spread(AppState& s) {
-    for (int t = 1; t <= s.questiontypeNumber; ++t) s.questionsspread[t] = 0;
+    for (int t = 1; t <= s.questiontypeNumber; ++t)
+        s.questionsspread[t] = 0;
 }
 
 bool in_opening_list(const AppState& s, int type, int entries) {
     for (int i = 1; i <= entries; ++i) {
-        if (s.questionpush[i] == type) return true;
+        if (s.questionpush[i] == type)
+            return true;
     }
     return false;
 }
@@ -61,10 +80,12 @@ int choose_question_type(Engine& e) {
     const bool category_mode = s.toggledx;
     // A block ends when too few types are left unasked: 3 in normal mode, 2 in category
     // mode (where the count already leaves out the groups switched off).
-    if (count_free_types(s) < (category_mode ? 3 : 4)) clear_spread(s);
+    if (count_free_types(s) < (category_mode ? 3 : 4))
+        clear_spread(s);
     if (category_mode) {
         for (int t = 1; t <= s.questiontypeNumber; ++t) {
-            if (type_off(s, t)) s.questionsspread[t] = 1;
+            if (type_off(s, t))
+                s.questionsspread[t] = 1;
         }
     }
     const int opening_entries = category_mode ? 4 : 5;
@@ -72,7 +93,8 @@ int choose_question_type(Engine& e) {
     s.finishx = false;
     while (!s.finishx) {
         t = e.randRange(1, s.questiontypeNumber);
-        if (s.questionsspread[t] != 0) continue;
+        if (s.questionsspread[t] != 0)
+            continue;
         if (s.questionnumber <= 3) {
             s.finishx = in_opening_list(s, t, opening_entries);
         } else {
@@ -86,7 +108,8 @@ void game_start(Engine& e) {
     AppState& s = e.state();
     View& v = e.view();
     play::attach_menu_button(e);
-    for (int slot = 1; slot <= 4; ++slot) v.set_text(kAnswerTexts[slot], "");
+    for (int slot = 1; slot <= 4; ++slot)
+        v.set_text(kAnswerTexts[slot], "");
     s.fl_SecondsToCountDown_4 = 120;
     s.fl_SecondsToCountDown_3 = 30;
     s.totalscore = 0;
@@ -101,7 +124,8 @@ void game_start(Engine& e) {
     }
     s.timerrun = true;
     // A game time-out of the previous game may have hidden parts of the game screen.
-    for (int slot = 1; slot <= 4; ++slot) v.show(kAnswerButtons[slot]);
+    for (int slot = 1; slot <= 4; ++slot)
+        v.show(kAnswerButtons[slot]);
     v.show("lettersx");
     v.show("questionbubble");
     v.show("QuestionXX");
@@ -112,10 +136,12 @@ void game_start(Engine& e) {
 void question_select(Engine& e) {
     AppState& s = e.state();
     View& v = e.view();
-    for (int slot = 1; slot <= 4; ++slot) v.hide(std::string(kAnswerButtons[slot]) + ".glowx");
+    for (int slot = 1; slot <= 4; ++slot)
+        v.hide(std::string(kAnswerButtons[slot]) + ".glowx");
     play::attach_answer_buttons(e);
     v.set_text(kQuestionText, "");
-    for (int slot = 1; slot <= 4; ++slot) v.set_text(kAnswerTexts[slot], "");
+    for (int slot = 1; slot <= 4; ++slot)
+        v.set_text(kAnswerTexts[slot], "");
     v.set_text("totalscoreX.score", std::to_string(s.totalscore));
 
     const int t = choose_question_type(e);

@@ -43,7 +43,8 @@ const std::array<std::vector<std::string_view>, 7> kMemberWordings{{
 const std::array<std::vector<std::string_view>, 7> kNonMemberWordings{{
     {"Which of the following countries does NOT belong to the OPEC oil cartel?",
      "The OPEC oil cartel does NOT include which of these countries?",
-     "Which country is NOT a member of the Organisation of the Petroleum Exporting Countries (OPEC)?",
+     "Which country is NOT a member of the Organisation of the Petroleum Exporting Countries "
+     "(OPEC)?",
      "Which of these four countries is NOT a member of OPEC?"},
     {"Which of the following countries is NOT a member of the NATO military alliance?",
      "The NATO military alliance EXCLUDES which of the following countries?",
@@ -57,7 +58,8 @@ const std::array<std::vector<std::string_view>, 7> kNonMemberWordings{{
      "Which country does NOT belong to the European Union?"},
     {"Which of the following countries is NOT a member of the Arab League?",
      "The Arab League does NOT have which of the following countries as a member?"},
-    {"Which of the following countries is NOT a member of the Association of Southeast Asian Nations (ASEAN)?",
+    {"Which of the following countries is NOT a member of the Association of Southeast Asian "
+     "Nations (ASEAN)?",
      "The ASEAN does NOT have which of the following countries as a member?",
      "Which country does NOT belong to the Association of Southeast Asian Nations (ASEAN)?"},
     {"Which of the following is NOT a member of the G8 (The eight wealthiest nations)?",
@@ -75,13 +77,20 @@ struct Alliance {
 
 Alliance alliance_of(AppState& s, int kind) {
     switch (kind) {
-        case 1: return {s.allyopec, s.allyopecasked};
-        case 2: return {s.allynato, s.allynatoasked};
-        case 3: return {s.allyperun, s.allyperunasked};
-        case 4: return {s.allyeu, s.allyeuasked};
-        case 5: return {s.allyarab, s.allyarabasked};
-        case 6: return {s.allyasean, s.allyaseanasked};
-        default: return {s.allygoe, s.allygoeasked};
+        case 1:
+            return {s.allyopec, s.allyopecasked};
+        case 2:
+            return {s.allynato, s.allynatoasked};
+        case 3:
+            return {s.allyperun, s.allyperunasked};
+        case 4:
+            return {s.allyeu, s.allyeuasked};
+        case 5:
+            return {s.allyarab, s.allyarabasked};
+        case 6:
+            return {s.allyasean, s.allyaseanasked};
+        default:
+            return {s.allygoe, s.allygoeasked};
     }
 }
 
@@ -99,8 +108,8 @@ void alliance_question(Engine& e, bool members_wanted) {
     const auto& wordings = (members_wanted ? kMemberWordings : kNonMemberWordings)[kind - 1];
     s.questiontext = wordings[choose_wording(e, static_cast<int>(wordings.size())) - 1];
     slot_choice(e, s.allyname[r]);
-    distractor_fill(e, s.allytotal, [&s](int c) -> const std::string& { return s.allyname[c]; },
-                    is_wanted);
+    distractor_fill(
+        e, s.allytotal, [&s](int c) -> const std::string& { return s.allyname[c]; }, is_wanted);
     question_start(e);
 }
 

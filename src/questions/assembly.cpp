@@ -24,15 +24,18 @@ int asked_draw(Engine& e, const AskedDraw& d) {
     const auto meets = [&d](int row) { return !d.eligible || d.eligible(row); };
     if (d.pre_mark) {
         for (int row = 1; row <= d.total; ++row) {
-            if (!meets(row)) list.mark(row);
+            if (!meets(row))
+                list.mark(row);
         }
     }
     int unasked = 0;
     for (int row = 1; row <= d.total; ++row) {
-        if (!list.marked(row) && (!d.count_eligible_only || meets(row))) ++unasked;
+        if (!list.marked(row) && (!d.count_eligible_only || meets(row)))
+            ++unasked;
     }
     s.searchnum = unasked;
-    if (s.searchnum < d.threshold) list.clear();
+    if (s.searchnum < d.threshold)
+        list.clear();
     s.whilex = 0;
     for (;;) {
         const int r = e.randRange(1, d.total);
@@ -52,7 +55,8 @@ int asked_draw(Engine& e, const AskedDraw& d) {
 int asked_count_draw(Engine& e, AskedList& list, int total, int limit, const RowTest& wanted) {
     AppState& s = e.state();
     s.searchnum = list.count_marked();
-    if (s.searchnum > limit) list.clear();
+    if (s.searchnum > limit)
+        list.clear();
     for (;;) {
         const int r = e.randRange(1, total);
         if (wanted(r) && !list.marked(r)) {
@@ -77,16 +81,19 @@ int slot_choice(Engine& e, std::string correct) {
 bool on_a_button(const Engine& e, std::string_view text) {
     const AppState& s = e.state();
     for (int slot = 1; slot <= 4; ++slot) {
-        if (s.answers[slot] == text) return true;
+        if (s.answers[slot] == text)
+            return true;
     }
     return false;
 }
 
-void distractor_fill(Engine& e, int total, const std::function<const std::string&(int row)>& text_of,
+void distractor_fill(Engine& e, int total,
+                     const std::function<const std::string&(int row)>& text_of,
                      const RowTest& rejects, bool capped) {
     AppState& s = e.state();
     for (int slot = 1; slot <= 4; ++slot) {
-        if (slot == s.answer) continue;
+        if (slot == s.answer)
+            continue;
         for (int draws = 1;; ++draws) {
             const int c = e.randRange(1, total);
             s.randomC = c;
@@ -105,15 +112,19 @@ void distractor_fill(Engine& e, int total, const std::function<const std::string
 
 int leading_number(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
     long long value = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        if (value < 1'000'000'000) value = value * 10 + (text[i] - '0');
+        if (value < 1'000'000'000)
+            value = value * 10 + (text[i] - '0');
     }
     return static_cast<int>(value);
 }
 
-char last_character(std::string_view text) { return text.empty() ? '\0' : text.back(); }
+char last_character(std::string_view text) {
+    return text.empty() ? '\0' : text.back();
+}
 
 void select_picture(Engine& e, std::string_view picture_set, int picture) {
     e.view().set_picture(picture_set, picture);

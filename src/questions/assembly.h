@@ -29,8 +29,8 @@ int choose_wording(Engine& e, int wordings);
 
 struct AskedDraw {
     AskedList& list;
-    int total;      // rows 1..total
-    int threshold;  // renewal when fewer unasked rows than this are counted
+    int total;              // rows 1..total
+    int threshold;          // renewal when fewer unasked rows than this are counted
     RowTest eligible = {};  // a condition the row asked about must meet, if any
     // Eligible count: the count takes only unasked rows that meet the condition.
     bool count_eligible_only = false;
@@ -58,16 +58,18 @@ int slot_choice(Engine& e, std::string correct);
 // `text_of(row)`; it is rejected when it equals an answer already on a button, when it would
 // also be right beside the correct answer (same_answer), or when `rejects(row)` holds: each
 // kind passes there its own tests, among them every row of its table that makes the
-// candidate right for the question shown. With `capped`, a slot takes its candidate after more than kDrawCap
-// draws whatever the tests said.
-void distractor_fill(Engine& e, int total, const std::function<const std::string&(int row)>& text_of,
+// candidate right for the question shown. With `capped`, a slot takes its candidate after more than
+// kDrawCap draws whatever the tests said.
+void distractor_fill(Engine& e, int total,
+                     const std::function<const std::string&(int row)>& text_of,
                      const RowTest& rejects = {}, bool capped = false);
 
 // Whether any row from 1 to total passes the test.
 template <typename Test>
 bool any_row(int total, Test&& test) {
     for (int row = 1; row <= total; ++row) {
-        if (test(row)) return true;
+        if (test(row))
+            return true;
     }
     return false;
 }

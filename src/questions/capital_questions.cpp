@@ -51,7 +51,9 @@ std::string worded(Engine& e, const Wordings& wordings, const std::string& value
     return std::string(w.before) + value + std::string(w.after);
 }
 
-const std::string& at(const Column& column, int row) { return column[row]; }
+const std::string& at(const Column& column, int row) {
+    return column[row];
+}
 
 void capital_question(Engine& e) {
     AppState& s = e.state();
@@ -63,7 +65,8 @@ void capital_question(Engine& e) {
         const int row = asked_draw(e, {.list = asked, .total = s.capitalstotal, .threshold = 10});
         s.questiontext = worded(e, kind == 1 ? kCountryOfCapital : kCapitalOfCountry, given[row]);
         slot_choice(e, answers[row]);
-        distractor_fill(e, s.capitalstotal, [&answers](int c) -> const std::string& { return at(answers, c); });
+        distractor_fill(e, s.capitalstotal,
+                        [&answers](int c) -> const std::string& { return at(answers, c); });
     } else {
         // Only the widely known cities are asked about; every city can be a wrong answer.
         AskedList& asked = kind == 3 ? s.coordcountriesasked : s.coordcitiesasked;
@@ -76,20 +79,25 @@ void capital_question(Engine& e) {
         const std::string& country = s.coordcountries[row];
         // A city name can stand in several countries: each of them is right.
         const auto city_in = [&s](const std::string& name, const std::string& land) {
-            return any_row(s.coordtotal, [&](int r) { return s.coordcities[r] == name && s.coordcountries[r] == land; });
+            return any_row(s.coordtotal, [&](int r) {
+                return s.coordcities[r] == name && s.coordcountries[r] == land;
+            });
         };
         if (kind == 3) {
             s.questiontext = worded(e, kCountryOfCity, city);
             slot_choice(e, country);
             distractor_fill(
-                e, s.coordtotal, [&s](int c) -> const std::string& { return at(s.coordcountries, c); },
+                e, s.coordtotal,
+                [&s](int c) -> const std::string& { return at(s.coordcountries, c); },
                 [&](int c) { return city_in(city, s.coordcountries[c]); });
         } else {
             s.questiontext = worded(e, kCityInCountry, country);
             slot_choice(e, city);
             distractor_fill(
                 e, s.coordtotal, [&s](int c) -> const std::string& { return at(s.coordcities, c); },
-                [&](int c) { return s.coordcountries[c] == country || city_in(s.coordcities[c], country); });
+                [&](int c) {
+                    return s.coordcountries[c] == country || city_in(s.coordcities[c], country);
+                });
         }
     }
     question_start(e);

@@ -34,8 +34,8 @@ void coordinate_question(Engine& e) {
         s.questiontext = "Which of these widely known cities has a latitude of " + lat +
                          " and a longitude of " + lon + "?";
     } else {
-        s.questiontext = "Which widely known city can be found at latitude " + lat +
-                         ", longitude " + lon + "?";
+        s.questiontext =
+            "Which widely known city can be found at latitude " + lat + ", longitude " + lon + "?";
     }
     const int slot = slot_choice(e, s.coordcities[row]);
     s.answersx[slot] = s.coordcountries[row];
@@ -50,16 +50,18 @@ void coordinate_question(Engine& e) {
     v.move_to("mapdotx", spot.x, spot.y);
 
     for (int wrong = 1; wrong <= 4; ++wrong) {
-        if (wrong == s.answer) continue;
+        if (wrong == s.answer)
+            continue;
         for (;;) {
             const int c = e.randRange(1, s.coordtotal);
             s.randomC = c;
-            const bool too_close =
-                std::abs(scaled_longitude(s.coordlongitudes[c]) - spot.scaled_longitude) <
-                kLongitudeMargin;
+            const bool too_close = std::abs(scaled_longitude(s.coordlongitudes[c]) -
+                                            spot.scaled_longitude) < kLongitudeMargin;
             bool same_country = false;
-            for (int k = 1; k <= 4; ++k) same_country = same_country || s.answersx[k] == s.coordcountries[c];
-            if (too_close || !marked(c) || on_a_button(e, s.coordcities[c]) || same_country) continue;
+            for (int k = 1; k <= 4; ++k)
+                same_country = same_country || s.answersx[k] == s.coordcountries[c];
+            if (too_close || !marked(c) || on_a_button(e, s.coordcities[c]) || same_country)
+                continue;
             s.answers[wrong] = s.coordcities[c];
             s.answersx[wrong] = s.coordcountries[c];
             break;

@@ -9,8 +9,8 @@ namespace globequiz::questions {
 // of latitude and 0.83 per degree of longitude, y growing southward and x eastward. Only the
 // whole degrees count; minutes are ignored.
 struct MapPosition {
-    int x = 0;               // `longitude`
-    int y = 0;               // `latitude`
+    int x = 0;                 // `longitude`
+    int y = 0;                 // `latitude`
     int scaled_longitude = 0;  // `ixx`: the longitude's scaled degrees before the hemisphere
 };
 

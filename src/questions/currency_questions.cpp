@@ -34,14 +34,17 @@ constexpr std::array<Wording, 4> kCountryOfCurrency{{
 
 // Whether any row has the country using the currency.
 bool uses(const AppState& s, const std::string& country, const std::string& money) {
-    return any_row(s.currencytotal, [&](int r) { return s.currencycountry[r] == country && s.currency[r] == money; });
+    return any_row(s.currencytotal, [&](int r) {
+        return s.currencycountry[r] == country && s.currency[r] == money;
+    });
 }
 
 void currency_question(Engine& e) {
     AppState& s = e.state();
     const int kind = choose_kind(e, 2);
     if (kind == 1) {
-        const int row = asked_draw(e, {.list = s.currencyasked, .total = s.currencytotal, .threshold = 10});
+        const int row =
+            asked_draw(e, {.list = s.currencyasked, .total = s.currencytotal, .threshold = 10});
         const Wording& w = kCurrencyOfCountry[choose_wording(e, 5) - 1];
         s.questiontext = std::string(w.before) + s.currencycountry[row] + std::string(w.after);
         const std::string& country = s.currencycountry[row];
@@ -51,8 +54,8 @@ void currency_question(Engine& e) {
             e, s.currencytotal, [&s](int c) -> const std::string& { return s.currency[c]; },
             [&](int c) { return uses(s, country, s.currency[c]); });
     } else {
-        const int row =
-            asked_draw(e, {.list = s.currencycountryasked, .total = s.currencytotal, .threshold = 10});
+        const int row = asked_draw(
+            e, {.list = s.currencycountryasked, .total = s.currencytotal, .threshold = 10});
         const std::string& money = s.currency[row];
         const Wording& w = kCountryOfCurrency[choose_wording(e, 4) - 1];
         s.questiontext = std::string(w.before) + money + std::string(w.after);

@@ -2,8 +2,8 @@
 #include <array>
 #include <string_view>
 
-#include "questions/assembly.h"
 #include "catalogue/fairness.h"
+#include "questions/assembly.h"
 #include "questions/generators.h"
 #include "shell/engine.h"
 
@@ -39,9 +39,8 @@ constexpr Wordings kShapeWordings{
 
 // One picture, five wordings, wrong answers from the same column. With `look_alikes`, no
 // wrong answer is a flag too much like the one shown.
-void picture_question(Engine& e, const Column& names, AskedList& asked, int total,
-                      int threshold, std::string_view picture_set, const Wordings& wordings,
-                      bool look_alikes) {
+void picture_question(Engine& e, const Column& names, AskedList& asked, int total, int threshold,
+                      std::string_view picture_set, const Wordings& wordings, bool look_alikes) {
     AppState& s = e.state();
     const int row = asked_draw(e, {.list = asked, .total = total, .threshold = threshold});
     select_picture(e, picture_set, row);

@@ -23,7 +23,8 @@ constexpr int kLastRomanNumber = 4999;
 void numeric_question(Engine& e) {
     AppState& s = e.state();
     const auto& table = s.randommany;
-    const int a = asked_draw(e, {.list = s.randommanyasked, .total = s.randommanytotal, .threshold = 6, .capped = true});
+    const int a = asked_draw(
+        e, {.list = s.randommanyasked, .total = s.randommanytotal, .threshold = 6, .capped = true});
     s.questiontext = table[a][0] + "?";
     slot_choice(e, table[a][1]);
     // Wrong answers are other questions' answers that lie within this row's bounds.
@@ -57,30 +58,42 @@ void moons_question(Engine& e) {
 void home_question(Engine& e) {
     AppState& s = e.state();
     const auto& table = s.random;
-    const int a = asked_draw(e, {.list = s.randomasked, .total = s.randomtotal, .threshold = 6, .capped = true});
+    const int a = asked_draw(
+        e, {.list = s.randomasked, .total = s.randomtotal, .threshold = 6, .capped = true});
     const std::string& kind = table[a][0];
     const std::string& item = table[a][1];
     if (kind == "Creature") {
-        s.questiontext = choose_wording(e, 2) == 1
-                             ? "Of which nation or area is the " + item + " a native creature?"
-                             : "The " + item + " is native to which of the following nations or areas?";
+        s.questiontext =
+            choose_wording(e, 2) == 1
+                ? "Of which nation or area is the " + item + " a native creature?"
+                : "The " + item + " is native to which of the following nations or areas?";
     } else if (kind == "Company") {
         switch (choose_wording(e, 3)) {
-            case 1: s.questiontext = "In which country is the corporation, " + item + ", headquartered?"; break;
+            case 1:
+                s.questiontext =
+                    "In which country is the corporation, " + item + ", headquartered?";
+                break;
             case 2:
                 s.questiontext = "The multi-national company, " + item +
                                  ", has its headquarters in which of the following countries?";
                 break;
-            default: s.questiontext = "The global company, " + item + ", is based in which of these countries?"; break;
+            default:
+                s.questiontext =
+                    "The global company, " + item + ", is based in which of these countries?";
+                break;
         }
     } else {
         switch (choose_wording(e, 3)) {
-            case 1: s.questiontext = "From which country did the Martial Art, " + item + ", originate?"; break;
+            case 1:
+                s.questiontext = "From which country did the Martial Art, " + item + ", originate?";
+                break;
             case 2:
-                s.questiontext = "The Martial Art, " + item + ", originated in which of the following countries?";
+                s.questiontext = "The Martial Art, " + item +
+                                 ", originated in which of the following countries?";
                 break;
             default:
-                s.questiontext = "The Martial Art, " + item + ", was originally developed in which of these countries?";
+                s.questiontext = "The Martial Art, " + item +
+                                 ", was originally developed in which of these countries?";
                 break;
         }
     }
@@ -96,11 +109,13 @@ void home_question(Engine& e) {
 void general_question(Engine& e) {
     AppState& s = e.state();
     const auto& row_table = s.randomgen;
-    const int a = asked_draw(e, {.list = s.randomgenasked, .total = s.randomgentotal, .threshold = 8, .capped = true});
+    const int a = asked_draw(
+        e, {.list = s.randomgenasked, .total = s.randomgentotal, .threshold = 8, .capped = true});
     s.questiontext = row_table[a][0];
     slot_choice(e, row_table[a][1]);
     // The row's own three wrong answers fill the other slots in random order.
-    distractor_fill(e, 4, [&row_table, a](int cell) -> const std::string& { return row_table[a][cell]; });
+    distractor_fill(e, 4,
+                    [&row_table, a](int cell) -> const std::string& { return row_table[a][cell]; });
 }
 
 void roman_question(Engine& e) {
@@ -114,16 +129,19 @@ void roman_question(Engine& e) {
             : "Which of the following corresponds to the number, " + std::to_string(number) +
                   ", in Roman numerals?";
     slot_choice(e, "");
-    for (int slot = 1; slot <= 4; ++slot) s.answerspop[slot] = 0;
+    for (int slot = 1; slot <= 4; ++slot)
+        s.answerspop[slot] = 0;
     s.answerspop[s.answer] = number;
     for (int slot = 1; slot <= 4; ++slot) {
-        if (slot == s.answer) continue;
+        if (slot == s.answer)
+            continue;
         int m = 0;
         bool taken = true;
         while (taken) {
             m = e.randRange(kFirstRomanNumber, kLastRomanNumber);
             taken = false;
-            for (int k = 1; k <= 4; ++k) taken = taken || s.answerspop[k] == m;
+            for (int k = 1; k <= 4; ++k)
+                taken = taken || s.answerspop[k] == m;
         }
         s.answerspop[slot] = m;
     }
@@ -136,20 +154,34 @@ void roman_question(Engine& e) {
 void what_question(Engine& e) {
     AppState& s = e.state();
     const auto& table = s.randomwhat;
-    const int a = asked_draw(e, {.list = s.randomwhatasked, .total = s.randomwhattotal, .threshold = 8, .capped = true});
+    const int a = asked_draw(
+        e, {.list = s.randomwhatasked, .total = s.randomwhattotal, .threshold = 8, .capped = true});
     s.questiontext = "What " + table[a][0] + "?";
     slot_choice(e, table[a][1]);
-    distractor_fill(e, s.randomwhattotal, [&table](int c) -> const std::string& { return table[c][1]; });
+    distractor_fill(e, s.randomwhattotal,
+                    [&table](int c) -> const std::string& { return table[c][1]; });
 }
 
 void general_knowledge_question(Engine& e) {
     switch (choose_kind(e, 6)) {
-        case 1: numeric_question(e); break;
-        case 2: moons_question(e); break;
-        case 3: home_question(e); break;
-        case 4: general_question(e); break;
-        case 5: roman_question(e); break;
-        default: what_question(e); break;
+        case 1:
+            numeric_question(e);
+            break;
+        case 2:
+            moons_question(e);
+            break;
+        case 3:
+            home_question(e);
+            break;
+        case 4:
+            general_question(e);
+            break;
+        case 5:
+            roman_question(e);
+            break;
+        default:
+            what_question(e);
+            break;
     }
     question_start(e);
 }

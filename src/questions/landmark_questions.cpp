@@ -49,7 +49,8 @@ constexpr std::array<PlaceWording, 4> kCountryWordings{{
 }};
 
 std::string place_text(const PlaceWording& w, const AppState& s, int row) {
-    if (w.named_before.empty() || s.landmarknamed[row] == "named") return std::string(w.photograph);
+    if (w.named_before.empty() || s.landmarknamed[row] == "named")
+        return std::string(w.photograph);
     return std::string(w.named_before) + s.landmarkname[row] + std::string(w.named_after);
 }
 
@@ -59,9 +60,11 @@ void landmark_question(Engine& e) {
     AskedList& asked = kind == 1   ? s.landmarkcityasked
                        : kind == 2 ? s.landmarknameasked
                                    : s.landmarkcountryasked;
-    const Column& column = kind == 1 ? s.landmarkcity : kind == 2 ? s.landmarkname : s.landmarkcountry;
-    const int row = asked_draw(
-        e, {.list = asked, .total = s.landmarktotal, .threshold = 6, .capped = true});
+    const Column& column = kind == 1   ? s.landmarkcity
+                           : kind == 2 ? s.landmarkname
+                                       : s.landmarkcountry;
+    const int row =
+        asked_draw(e, {.list = asked, .total = s.landmarktotal, .threshold = 6, .capped = true});
     select_picture(e, "LandmarksloadMov", row);
     if (kind == 1) {
         s.questiontext = place_text(kCityWordings[choose_wording(e, 3) - 1], s, row);
@@ -71,7 +74,8 @@ void landmark_question(Engine& e) {
         s.questiontext = place_text(kCountryWordings[choose_wording(e, 4) - 1], s, row);
     }
     slot_choice(e, column[row]);
-    distractor_fill(e, s.landmarktotal, [&column](int c) -> const std::string& { return column[c]; });
+    distractor_fill(e, s.landmarktotal,
+                    [&column](int c) -> const std::string& { return column[c]; });
     question_start(e);
 }
 

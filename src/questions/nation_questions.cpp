@@ -57,7 +57,8 @@ void continent_question(Engine& e) {
         int odd = 0;
         for (int draws = 1;; ++draws) {
             odd = e.randRange(1, s.nationtotal);
-            if ((placed(odd) && nation[odd][kContinent] != continent) || draws > kDrawCap) break;
+            if ((placed(odd) && nation[odd][kContinent] != continent) || draws > kDrawCap)
+                break;
         }
         s.randomE = odd;
         correct = nation[odd][kName];
@@ -84,14 +85,16 @@ void continent_question(Engine& e) {
     if (kind == 1) {
         // Each wrong continent comes up as often as it has nations.
         distractor_fill(
-            e, s.nationtotal, [&nation](int c) -> const std::string& { return nation[c][kContinent]; },
+            e, s.nationtotal,
+            [&nation](int c) -> const std::string& { return nation[c][kContinent]; },
             [&](int c) { return !placed(c); });
     } else {
         const bool same_continent_wanted = kind == 2;
         distractor_fill(
             e, s.nationtotal, [&nation](int c) -> const std::string& { return nation[c][kName]; },
             [&](int c) {
-                return !placed(c) || ((nation[c][kContinent] == continent) != same_continent_wanted);
+                return !placed(c) ||
+                       ((nation[c][kContinent] == continent) != same_continent_wanted);
             });
     }
     question_start(e);
@@ -100,11 +103,12 @@ void continent_question(Engine& e) {
 void border_question(Engine& e) {
     AppState& s = e.state();
     const auto& nation = s.nation;
-    const int a = asked_draw(e, {.list = s.nationborasked,
-                                 .total = s.nationtotal,
-                                 .threshold = 20,
-                                 .eligible = [&nation](int r) { return nation[r][kFirstNeighbour] != "N"; },
-                                 .count_eligible_only = true});
+    const int a =
+        asked_draw(e, {.list = s.nationborasked,
+                       .total = s.nationtotal,
+                       .threshold = 20,
+                       .eligible = [&nation](int r) { return nation[r][kFirstNeighbour] != "N"; },
+                       .count_eligible_only = true});
     int last = kLastNeighbour;
     for (int cell = kFirstNeighbour + 1; cell <= kLastNeighbour; ++cell) {
         if (nation[a][cell] == "N") {
@@ -122,10 +126,12 @@ void border_question(Engine& e) {
         e, s.nationtotal, [&nation](int c) -> const std::string& { return nation[c][kName]; },
         [&](int c) {
             const std::string& candidate = nation[c][kName];
-            if (candidate == name) return true;
+            if (candidate == name)
+                return true;
             for (int cell = kFirstNeighbour; cell <= kLastNeighbour; ++cell) {
                 // A border recorded in either row makes the candidate right.
-                if (nation[a][cell] == candidate || nation[c][cell] == name) return true;
+                if (nation[a][cell] == candidate || nation[c][cell] == name)
+                    return true;
             }
             return false;
         });

@@ -13,10 +13,12 @@ void create_question_lists(AppState& state) {
 void question_start(Engine& engine) {
     AppState& s = engine.state();
     engine.view().set_text(kQuestionText, s.questiontext);
-    for (int slot = 1; slot <= 4; ++slot) engine.view().set_text(kAnswerTexts[slot], s.answers[slot]);
+    for (int slot = 1; slot <= 4; ++slot)
+        engine.view().set_text(kAnswerTexts[slot], s.answers[slot]);
     engine.question_clock().start();
     engine.sequence().stop();
-    if (EngineObserver* observer = engine.observer()) observer->question_shown();  // holds at the generator's own position
+    if (EngineObserver* observer = engine.observer())
+        observer->question_shown();  // holds at the generator's own position
 }
 
 }  // namespace globequiz

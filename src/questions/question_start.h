@@ -9,8 +9,8 @@ class Engine;
 struct AppState;
 
 // The answer buttons, slot 1 to slot 4.
-inline constexpr std::array<std::string_view, 5> kAnswerButtons{"", "ButtonA", "ButtonB",
-                                                                "ButtonC", "ButtonD"};
+inline constexpr std::array<std::string_view, 5> kAnswerButtons{"", "ButtonA", "ButtonB", "ButtonC",
+                                                                "ButtonD"};
 // The text field of each answer button.
 inline constexpr std::array<std::string_view, 5> kAnswerTexts{
     "", "ButtonA.Buttontext.AnswerText", "ButtonB.Buttontext.AnswerText",

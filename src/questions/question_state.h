@@ -16,11 +16,11 @@ struct QuestionState {
     int whilex = 0;
 
     // Working fields of particular generators.
-    int continentnum = 0;          // index of the asked nation's continent, 0 if not found
+    int continentnum = 0;  // index of the asked nation's continent, 0 if not found
     int latitude = 0, longitude = 0, ixx = 0;  // map position of the asked city
-    std::string olympictype;       // "Winter " for a Winter Games row, else empty
-    std::vector<int> answerspop;   // the four numbers of a Roman numeral question
-    std::string roman;             // working value of the numeral conversion
+    std::string olympictype;                   // "Winter " for a Winter Games row, else empty
+    std::vector<int> answerspop;               // the four numbers of a Roman numeral question
+    std::string roman;                         // working value of the numeral conversion
 };
 
 }  // namespace globequiz

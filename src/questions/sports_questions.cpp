@@ -35,7 +35,14 @@ constexpr std::array<Wording, 3> kCountryWordings{{
     {"Where did the ", "Olympics take place?"},
 }};
 
-enum WorldCupCell { kYear = 0, kHost = 1, kWinner = 2, kWinnerScore = 3, kLoserScore = 4, kRunnerUp = 5 };
+enum WorldCupCell {
+    kYear = 0,
+    kHost = 1,
+    kWinner = 2,
+    kWinnerScore = 3,
+    kLoserScore = 4,
+    kRunnerUp = 5
+};
 
 void olympic_question(Engine& e, int kind) {
     AppState& s = e.state();
@@ -44,12 +51,15 @@ void olympic_question(Engine& e, int kind) {
     AskedList& asked = kind == 1 ? s.olympiccitynameasked : s.olympiccountrynameasked;
     const int total = s.olympiccitytotal;
     s.searchnum = asked.count_unmarked(kFirstAskedRow, total);
-    if (s.searchnum < kOlympicRenewal) asked.clear();
+    if (s.searchnum < kOlympicRenewal)
+        asked.clear();
     int r = 0;
     for (;;) {
         r = e.randRange(kFirstAskedRow, total);
-        if (asked.marked(r)) continue;
-        if (r >= kUnaskedWinterFirst && r <= kUnaskedWinterLast) continue;
+        if (asked.marked(r))
+            continue;
+        if (r >= kUnaskedWinterFirst && r <= kUnaskedWinterLast)
+            continue;
         asked.mark(r);
         break;
     }
@@ -78,7 +88,8 @@ void world_cup_question(Engine& e, int kind) {
     const auto& row = cup[r];
     switch (kind) {
         case 3:
-            s.questiontext = "Who won the " + row[kYear] + " World Cup Football held in " + row[kHost] + "?";
+            s.questiontext =
+                "Who won the " + row[kYear] + " World Cup Football held in " + row[kHost] + "?";
             break;
         case 4:
         case 6:
@@ -99,12 +110,14 @@ void world_cup_question(Engine& e, int kind) {
         const int slot = slot_choice(e, row[kYear] + " in " + row[kHost]);
         s.answersx[slot] = row[kYear];
         for (int wrong = 1; wrong <= 4; ++wrong) {
-            if (wrong == s.answer) continue;
+            if (wrong == s.answer)
+                continue;
             for (int draws = 1;; ++draws) {
                 const int c = e.randRange(1, s.worldcuptotal);
                 s.randomC = c;
                 bool same_year = false;
-                for (int k = 1; k <= 4; ++k) same_year = same_year || s.answersx[k] == cup[c][kYear];
+                for (int k = 1; k <= 4; ++k)
+                    same_year = same_year || s.answersx[k] == cup[c][kYear];
                 if (!same_year || draws > kDrawCap) {
                     s.answersx[wrong] = cup[c][kYear];
                     s.answers[wrong] = cup[c][kYear] + " in " + cup[c][kHost];

@@ -11,7 +11,8 @@ namespace {
 
 std::string capitalised(std::string text) {
     // Field names begin with a lower-case ASCII letter; only that letter changes.
-    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
     return text;
 }
 
@@ -24,9 +25,15 @@ void study_question(Engine& e) {
     const std::string& description = s.studydescription[a];
     if (kind == 1) {
         switch (choose_wording(e, 3)) {
-            case 1: s.questiontext = "What is " + name + " a study of?"; break;
-            case 2: s.questiontext = "Which of the following is " + name + " a study of?"; break;
-            default: s.questiontext = capitalised(name) + " is the study of which of the following?"; break;
+            case 1:
+                s.questiontext = "What is " + name + " a study of?";
+                break;
+            case 2:
+                s.questiontext = "Which of the following is " + name + " a study of?";
+                break;
+            default:
+                s.questiontext = capitalised(name) + " is the study of which of the following?";
+                break;
         }
     } else {
         s.questiontext = choose_wording(e, 2) == 1
@@ -38,7 +45,9 @@ void study_question(Engine& e) {
     // A field that studies the same thing is right too, and one named the same.
     distractor_fill(
         e, s.studytotal, [&column](int c) -> const std::string& { return column[c]; },
-        [&](int c) { return kind == 1 ? name == s.studyname[c] : description == s.studydescription[c]; });
+        [&](int c) {
+            return kind == 1 ? name == s.studyname[c] : description == s.studydescription[c];
+        });
     question_start(e);
 }
 

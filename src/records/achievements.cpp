@@ -12,59 +12,111 @@ using S = AchievementState;
 using R = RecordsState;
 
 const std::array<Chain, kChains> kChainTable{{
-    {"Score", &R::highestscore, &S::scoreachievements, &S::scoremedal, "Highest score : ",
-     " / 10 achieved - Scored ", " or more total points in the same game after 120 seconds.",
+    {"Score",
+     &R::highestscore,
+     &S::scoreachievements,
+     &S::scoremedal,
+     "Highest score : ",
+     " / 10 achieved - Scored ",
+     " or more total points in the same game after 120 seconds.",
      {0, 50, 100, 200, 300, 400, 500, 550, 600, 650, 700}},
-    {"Correct", &R::highestanswers, &S::answersachievements, &S::answersmedal,
-     "Most correct answers : ", " / 10 achieved - Answered ",
+    {"Correct",
+     &R::highestanswers,
+     &S::answersachievements,
+     &S::answersmedal,
+     "Most correct answers : ",
+     " / 10 achieved - Answered ",
      " or more questions correctly in the same game after 120 seconds.",
      {0, 2, 4, 8, 12, 16, 20, 25, 30, 35, 40}},
-    {"In a row", &R::highestanswersrow, &S::answersinarowachievements, &S::answersinarowmedal,
-     "Most correct answers in a row : ", " / 10 achieved - Answered ",
+    {"In a row",
+     &R::highestanswersrow,
+     &S::answersinarowachievements,
+     &S::answersinarowmedal,
+     "Most correct answers in a row : ",
+     " / 10 achieved - Answered ",
      " or more questions correctly in succession in the same game.",
      {0, 2, 4, 6, 8, 10, 12, 15, 20, 25, 30}},
-    {"Flags", &R::totalflags, &S::flagsachievements, &S::flagsmedal, "World flags : ",
+    {"Flags",
+     &R::totalflags,
+     &S::flagsachievements,
+     &S::flagsmedal,
+     "World flags : ",
      " / 10 achieved - Answered ",
      " or more questions correctly about flags of the world in any game.",
      {0, 2, 5, 10, 25, 50, 100, 150, 200, 400, 600}},
-    {"Currencies", &R::totalmoney, &S::moneyachievements, &S::moneymedal, "World currencies : ",
+    {"Currencies",
+     &R::totalmoney,
+     &S::moneyachievements,
+     &S::moneymedal,
+     "World currencies : ",
      " / 10 achieved - Answered ",
      " or more questions correctly about currencies of the world in any game.",
      {0, 2, 5, 10, 20, 40, 70, 100, 150, 200, 250}},
-    {"People", &R::totalpeople, &S::peopleachievements, &S::peoplemedal,
-     "World famous people : ", " / 10 achieved - Answered ",
+    {"People",
+     &R::totalpeople,
+     &S::peopleachievements,
+     &S::peoplemedal,
+     "World famous people : ",
+     " / 10 achieved - Answered ",
      " or more questions correctly about famous people of the world in any game.",
      {0, 2, 5, 10, 25, 50, 75, 100, 150, 200, 400}},
-    {"Landmarks", &R::totallandmarks, &S::landmarksachievements, &S::landmarksmedal,
-     "World famous landmarks : ", " / 10 achieved - Answered ",
+    {"Landmarks",
+     &R::totallandmarks,
+     &S::landmarksachievements,
+     &S::landmarksmedal,
+     "World famous landmarks : ",
+     " / 10 achieved - Answered ",
      " or more questions correctly about famous landmarks of the world in any game.",
      {0, 2, 5, 10, 25, 50, 100, 150, 200, 300, 400}},
-    {"Cities", &R::totalcities, &S::citiesachievements, &S::citiesmedal, "World cities : ",
+    {"Cities",
+     &R::totalcities,
+     &S::citiesachievements,
+     &S::citiesmedal,
+     "World cities : ",
      " / 10 achieved - Answered ",
      " or more questions correctly about cities of the world in any game.",
      {0, 2, 5, 10, 25, 50, 100, 200, 300, 400, 500}},
-    {"Coordinates", &R::totallatitudes, &S::latitudesachievements, &S::latitudesmedal,
-     "Coordinates : ", " / 10 achieved - Identified ",
+    {"Coordinates",
+     &R::totallatitudes,
+     &S::latitudesachievements,
+     &S::latitudesmedal,
+     "Coordinates : ",
+     " / 10 achieved - Identified ",
      " or more cities correctly by their global coordinates in any game.",
      {0, 1, 2, 3, 4, 5, 10, 20, 40, 70, 100}},
-    {"Nations", &R::totalcountries, &S::countriesachievements, &S::countriesmedal, "Nations : ",
+    {"Nations",
+     &R::totalcountries,
+     &S::countriesachievements,
+     &S::countriesmedal,
+     "Nations : ",
      " / 10 achieved - Answered ",
      " or more questions correctly about nations of the world in any game.",
      {0, 5, 10, 25, 50, 75, 100, 150, 200, 400, 600}},
-    {"Alliances", &R::totalalliances, &S::alliancesachievements, &S::alliancesmedal,
-     "World alliances : ", " / 10 achieved - Answered ",
+    {"Alliances",
+     &R::totalalliances,
+     &S::alliancesachievements,
+     &S::alliancesmedal,
+     "World alliances : ",
+     " / 10 achieved - Answered ",
      " or more questions correctly about alliances of the world in any game.",
      {0, 2, 5, 10, 25, 50, 100, 200, 300, 400, 500}},
-    {"Sports", &R::totalolympics, &S::olympicsachievements, &S::olympicsmedal,
-     "World sports : ", " / 10 achieved - Answered ",
+    {"Sports",
+     &R::totalolympics,
+     &S::olympicsachievements,
+     &S::olympicsmedal,
+     "World sports : ",
+     " / 10 achieved - Answered ",
      " or more questions correctly about sports in any game.",
      {0, 1, 2, 5, 10, 25, 50, 75, 100, 150, 200}},
 }};
 
-std::string medal_piece(int chain) { return "medalsx" + std::to_string(chain); }
+std::string medal_piece(int chain) {
+    return "medalsx" + std::to_string(chain);
+}
 
 void medal_touched(Engine& e, int chain) {
-    for (int n = 1; n <= kChains; ++n) e.controls().detach(medal_piece(n));
+    for (int n = 1; n <= kChains; ++n)
+        e.controls().detach(medal_piece(n));
     e.state().choosemedal = chain;
     e.sequence().stop_at(138);
 }
@@ -118,7 +170,9 @@ void medal_detail_screen(Engine& e) {
 
 }  // namespace
 
-const std::array<Chain, kChains>& chains() { return kChainTable; }
+const std::array<Chain, kChains>& chains() {
+    return kChainTable;
+}
 
 void set_up(AppState& s) {
     for (const Chain& chain : kChainTable) {
@@ -131,9 +185,11 @@ void set_up(AppState& s) {
 void compute_levels(AppState& s) {
     for (const Chain& chain : kChainTable) {
         const std::vector<int>& thresholds = s.*chain.thresholds;
-        if (thresholds.empty()) continue;  // before the set-up at the splash position
+        if (thresholds.empty())
+            continue;  // before the set-up at the splash position
         for (int i = 0; i <= kLevels; ++i) {
-            if (s.*chain.counter >= thresholds[i]) s.*chain.medal = i;
+            if (s.*chain.counter >= thresholds[i])
+                s.*chain.medal = i;
         }
     }
 }

@@ -16,8 +16,8 @@ struct AppState;
 struct AchievementState {
     std::vector<int> scoreachievements, answersachievements, answersinarowachievements,
         flagsachievements, moneyachievements, peopleachievements, landmarksachievements,
-        citiesachievements, latitudesachievements, countriesachievements,
-        alliancesachievements, olympicsachievements;
+        citiesachievements, latitudesachievements, countriesachievements, alliancesachievements,
+        olympicsachievements;
     int scoremedal = 0, answersmedal = 0, answersinarowmedal = 0, flagsmedal = 0, moneymedal = 0,
         peoplemedal = 0, landmarksmedal = 0, citiesmedal = 0, latitudesmedal = 0,
         countriesmedal = 0, alliancesmedal = 0, olympicsmedal = 0;

@@ -51,7 +51,8 @@ void go_to(Engine& e, std::string_view button, int position) {
 void game_over(Engine& e) {
     AppState& s = e.state();
     View& v = e.view();
-    if (AdvertisingClient* ads = e.advertising()) ads->request_interstitial(e.settings().ad_interstitial_id);
+    if (AdvertisingClient* ads = e.advertising())
+        ads->request_interstitial(e.settings().ad_interstitial_id);
     if (!s.toggledx) {
         if (s.totalscore > s.highestscore) {
             s.highestscore = s.totalscore;
@@ -88,7 +89,8 @@ void game_over(Engine& e) {
     e.controls().attach("ach", [&e] { go_to(e, "ach", 137); });
     v.set_text("newgame.Buttontext.AnswerText", "Main menu");
     e.controls().attach("newgame", [&e] { go_to(e, "newgame", 15); });
-    if (EngineObserver* observer = e.observer()) observer->game_over();
+    if (EngineObserver* observer = e.observer())
+        observer->game_over();
     e.sequence().stop();
 }
 
@@ -96,7 +98,8 @@ void game_over(Engine& e) {
 
 std::string rank_title(std::int32_t totalscore) {
     for (const Rank& rank : kRanks) {
-        if (totalscore > rank.above) return std::string(rank.title);
+        if (totalscore > rank.above)
+            return std::string(rank.title);
     }
     return {};
 }

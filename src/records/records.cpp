@@ -7,13 +7,15 @@ namespace globequiz::records {
 
 std::string encode_counter(std::int32_t value) {
     std::string text = std::to_string(value);
-    if (text.size() < 6) text.append(6 - text.size(), ' ');
+    if (text.size() < 6)
+        text.append(6 - text.size(), ' ');
     return text;
 }
 
 std::int32_t parse_counter(std::string_view bytes) {
     std::size_t i = 0;
-    while (i < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[i]))) ++i;
+    while (i < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[i])))
+        ++i;
     bool negative = false;
     if (i < bytes.size() && (bytes[i] == '+' || bytes[i] == '-')) {
         negative = bytes[i] == '-';
@@ -23,9 +25,11 @@ std::int32_t parse_counter(std::string_view bytes) {
     constexpr std::int64_t kLimit = std::numeric_limits<std::int32_t>::max();
     for (; i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9'; ++i) {
         value = value * 10 + (bytes[i] - '0');
-        if (value > kLimit + 1) value = kLimit + 1;
+        if (value > kLimit + 1)
+            value = kLimit + 1;
     }
-    if (negative) return static_cast<std::int32_t>(-value);
+    if (negative)
+        return static_cast<std::int32_t>(-value);
     return static_cast<std::int32_t>(value > kLimit ? kLimit : value);
 }
 
@@ -48,7 +52,8 @@ void load(RecordsState& records, KeyValueStore& store) {
     if (!store.fetch(kFirstRunMarker)) {
         records.writeintbytes = encode_counter(0);
         store.store(kFirstRunMarker, records.writeintbytes);
-        for (const auto& counter : kCounters) store.store(counter.key, records.writeintbytes);
+        for (const auto& counter : kCounters)
+            store.store(counter.key, records.writeintbytes);
     }
     for (const auto& counter : kCounters) {
         if (auto bytes = store.fetch(counter.key)) {

@@ -20,7 +20,9 @@ bool& group_flag(AppState& s, int group) {
     return *flags[group];
 }
 
-std::string toggle_piece(int group) { return "togglex" + std::to_string(group); }
+std::string toggle_piece(int group) {
+    return "togglex" + std::to_string(group);
+}
 
 void toggle_touched(Engine& e, int group) {
     AppState& s = e.state();
@@ -42,9 +44,11 @@ void leave(Engine& e) {
     AppState& s = e.state();
     e.controls().detach("mainmenux10");
     e.view().show("mainmenux10.glowx");
-    for (int group = 1; group <= kGroups; ++group) e.controls().detach(toggle_piece(group));
+    for (int group = 1; group <= kGroups; ++group)
+        e.controls().detach(toggle_piece(group));
     s.toggledx = false;
-    for (int group = 1; group <= kGroups; ++group) s.toggledx = s.toggledx || !group_flag(s, group);
+    for (int group = 1; group <= kGroups; ++group)
+        s.toggledx = s.toggledx || !group_flag(s, group);
     e.sequence().stop_at(15);
 }
 

@@ -35,7 +35,8 @@ std::string part(std::string_view piece, std::string_view inner) {
 }
 
 void button_touched(Engine& e, const MenuButton& button) {
-    for (const MenuButton& b : kButtons) e.controls().detach(b.piece);
+    for (const MenuButton& b : kButtons)
+        e.controls().detach(b.piece);
     e.view().show(part(button.piece, "glowx"));
     if (button.stop) {
         e.sequence().stop_at(button.target);
@@ -49,12 +50,15 @@ void main_menu(Engine& e) {
     View& v = e.view();
     s.gameend = false;
     s.splash = false;
-    for (const MenuButton& b : kButtons) v.hide(part(b.piece, "glowx"));
+    for (const MenuButton& b : kButtons)
+        v.hide(part(b.piece, "glowx"));
     for (int banner = 1; banner <= kBanners; ++banner) {
         v.set_picture("flagbanner" + std::to_string(banner), e.randRange(1, s.flagtotal));
     }
-    for (const MenuButton& b : kButtons) v.set_picture(b.piece, b.look);
-    for (const MenuButton& b : kButtons) v.set_text(part(b.piece, "Buttontext.AnswerText"), std::string(b.label));
+    for (const MenuButton& b : kButtons)
+        v.set_picture(b.piece, b.look);
+    for (const MenuButton& b : kButtons)
+        v.set_text(part(b.piece, "Buttontext.AnswerText"), std::string(b.label));
     achievements::compute_levels(s);
     for (const MenuButton& b : kButtons) {
         e.controls().attach(b.piece, [&e, &b] { button_touched(e, b); });

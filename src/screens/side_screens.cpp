@@ -15,7 +15,8 @@ void attach_main_menu_button(Engine& e, std::string_view piece, bool glow) {
     const std::string name(piece);
     e.controls().attach(piece, [&e, name, glow] {
         e.controls().detach(name);
-        if (glow) e.view().show(name + ".glowx");
+        if (glow)
+            e.view().show(name + ".glowx");
         e.sequence().stop_at(15);
     });
 }
@@ -43,7 +44,8 @@ void close_app(Engine& e) {
     v.set_text("quitgamexxx.Buttontext.AnswerText", "Close app");
     e.controls().attach("quitgamexxx", [&e] {
         e.view().show("quitgamexxx.glowx");
-        if (ApplicationExit* exit = e.application_exit()) exit->exit_application();
+        if (ApplicationExit* exit = e.application_exit())
+            exit->exit_application();
     });
     e.sequence().stop();
 }

@@ -15,9 +15,13 @@ constexpr int kTiles = 10;
 constexpr int kTileChanges = 80;
 constexpr int kBackgrounds = 8;
 
-bool is_flag_tile(int tile) { return tile == 3 || tile == 8 || tile == 9; }
+bool is_flag_tile(int tile) {
+    return tile == 3 || tile == 8 || tile == 9;
+}
 
-std::string tile_piece(int tile) { return "splashy.splashmov" + std::to_string(tile); }
+std::string tile_piece(int tile) {
+    return "splashy.splashmov" + std::to_string(tile);
+}
 
 void press_to_start(Engine& e) {
     e.controls().detach("doit", Controls::Touch::touch_down);
@@ -42,7 +46,8 @@ void tile_change(Engine& e) {
 }
 
 void animation_loop(Engine& e) {
-    if (e.state().changecount < kTileChanges) e.sequence().play_from(8);
+    if (e.state().changecount < kTileChanges)
+        e.sequence().play_from(8);
 }
 
 }  // namespace
@@ -61,7 +66,8 @@ void splash_position(Engine& e) {
     View& v = e.view();
     v.hide("doit");
     v.set_text("doit.Buttontext.AnswerText", "Press to start");
-    e.controls().attach("doit", [&e] { press_to_start(e); }, Controls::Touch::touch_down);
+    e.controls().attach(
+        "doit", [&e] { press_to_start(e); }, Controls::Touch::touch_down);
     records::load(e.state(), e.store());
     achievements::set_up(e.state());
     v.show("doit");

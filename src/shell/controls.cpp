@@ -14,7 +14,9 @@ void Controls::attach(std::string_view control, Handler handler, Touch touch) {
     handlers_.try_emplace(key(control, touch), std::move(handler));
 }
 
-void Controls::detach(std::string_view control, Touch touch) { handlers_.erase(key(control, touch)); }
+void Controls::detach(std::string_view control, Touch touch) {
+    handlers_.erase(key(control, touch));
+}
 
 bool Controls::attached(std::string_view control, Touch touch) const {
     return handlers_.count(key(control, touch)) != 0;
@@ -22,7 +24,8 @@ bool Controls::attached(std::string_view control, Touch touch) const {
 
 bool Controls::deliver(std::string_view control, Touch touch) {
     auto it = handlers_.find(key(control, touch));
-    if (it == handlers_.end()) return false;
+    if (it == handlers_.end())
+        return false;
     // The handler usually detaches itself; run a copy so that erasing it is safe.
     Handler handler = it->second;
     handler();

@@ -10,7 +10,7 @@ namespace globequiz {
 // The touch handlers attached to the named controls of the screen on show. A touch on a
 // control without a handler does nothing.
 class Controls {
-public:
+  public:
     enum class Touch { tap, touch_down };
     using Handler = std::function<void()>;
 
@@ -23,7 +23,7 @@ public:
     // Runs the handler for that touch, if one is attached. Returns whether one ran.
     bool deliver(std::string_view control, Touch touch);
 
-private:
+  private:
     std::map<std::pair<std::string, Touch>, Handler, std::less<>> handlers_;
 };
 

@@ -10,14 +10,18 @@ CountdownTimer::CountdownTimer(Key, TimerHub& hub, Millis period, int repeat_cou
     : hub_(&hub), period_(period), repeat_count_(repeat_count), handler_(std::move(handler)) {}
 
 void CountdownTimer::start() {
-    if (running_) return;
-    if (ticks_made_ >= repeat_count_) return;  // used up until the next reset
+    if (running_)
+        return;
+    if (ticks_made_ >= repeat_count_)
+        return;  // used up until the next reset
     running_ = true;
     due_ = hub_->now_ + period_;
     started_serial_ = ++hub_->start_serial_;
 }
 
-void CountdownTimer::stop() { running_ = false; }
+void CountdownTimer::stop() {
+    running_ = false;
+}
 
 void CountdownTimer::reset() {
     running_ = false;
@@ -34,7 +38,8 @@ CountdownTimer& TimerHub::create(Millis period, int repeat_count, CountdownTimer
 CountdownTimer* TimerHub::next_due(Millis limit) {
     CountdownTimer* best = nullptr;
     for (auto& timer : timers_) {
-        if (!timer->running_ || timer->due_ > limit) continue;
+        if (!timer->running_ || timer->due_ > limit)
+            continue;
         if (best == nullptr || timer->due_ < best->due_ ||
             (timer->due_ == best->due_ && timer->started_serial_ < best->started_serial_)) {
             best = timer.get();
@@ -50,7 +55,8 @@ void TimerHub::advance(Millis elapsed) {
         now_ = timer->due_;
         ++timer->ticks_made_;
         timer->due_ += timer->period_;
-        if (timer->ticks_made_ >= timer->repeat_count_) timer->running_ = false;
+        if (timer->ticks_made_ >= timer->repeat_count_)
+            timer->running_ = false;
         timer->handler_();
     }
     now_ = target;

@@ -15,7 +15,7 @@ class TimerHub;
 // A repeating one-period timer with a repeat count, the platform timer the game clocks sit
 // on. Every start begins a fresh period: the first tick comes a full period after it.
 class CountdownTimer {
-public:
+  public:
     using Handler = std::function<void()>;
 
     // Begins ticking; starting a running timer changes nothing.
@@ -36,7 +36,7 @@ public:
     };
     CountdownTimer(Key, TimerHub& hub, Millis period, int repeat_count, Handler handler);
 
-private:
+  private:
     friend class TimerHub;
 
     TimerHub* hub_;
@@ -52,7 +52,7 @@ private:
 // Owns the timers and delivers their ticks as host time passes, one at a time, in time
 // order. Ticks due at the same millisecond go in the order their timers were started.
 class TimerHub {
-public:
+  public:
     TimerHub() = default;
     TimerHub(const TimerHub&) = delete;
     TimerHub& operator=(const TimerHub&) = delete;
@@ -66,7 +66,7 @@ public:
 
     Millis now() const { return now_; }
 
-private:
+  private:
     friend class CountdownTimer;
     CountdownTimer* next_due(Millis limit);
 

@@ -20,16 +20,21 @@ Engine::Engine(EngineServices services, EngineOptions options)
     install_screen_scripts(*this);
     game_over::install(*this);
     achievements::install_screens(*this);
-    if (options_.question_generators) install_question_generators(*this);
+    if (options_.question_generators)
+        install_question_generators(*this);
 }
 
 Engine::~Engine() = default;
 
 void Engine::load_catalogue_stage(int stage) {
-    if (services_.content == nullptr || startup_error_) return;
-    if (stage == 1) loader_ = std::make_unique<CatalogueLoader>(*services_.content);
-    if (auto error = loader_->run_stage(stage, state_)) fail_startup(error->text());
-    if (stage == 5) loader_.reset();  // nothing is kept once the tables are filled
+    if (services_.content == nullptr || startup_error_)
+        return;
+    if (stage == 1)
+        loader_ = std::make_unique<CatalogueLoader>(*services_.content);
+    if (auto error = loader_->run_stage(stage, state_))
+        fail_startup(error->text());
+    if (stage == 5)
+        loader_.reset();  // nothing is kept once the tables are filled
 }
 
 void Engine::launch() {
@@ -38,9 +43,13 @@ void Engine::launch() {
     sequence_.start(ScreenSequence::kFirstPosition);
 }
 
-int Engine::display_tick() { return sequence_.tick(); }
+int Engine::display_tick() {
+    return sequence_.tick();
+}
 
-void Engine::advance_time(Millis elapsed) { timers_.advance(elapsed); }
+void Engine::advance_time(Millis elapsed) {
+    timers_.advance(elapsed);
+}
 
 bool Engine::tap(std::string_view control) {
     return controls_.deliver(control, Controls::Touch::tap);
@@ -51,11 +60,13 @@ bool Engine::touch_down(std::string_view control) {
 }
 
 void Engine::lose_foreground() {
-    if (lose_foreground_) lose_foreground_();
+    if (lose_foreground_)
+        lose_foreground_();
 }
 
 void Engine::regain_foreground() {
-    if (regain_foreground_) regain_foreground_();
+    if (regain_foreground_)
+        regain_foreground_();
 }
 
 void Engine::on_foreground(std::function<void()> lose, std::function<void()> regain) {
@@ -64,7 +75,8 @@ void Engine::on_foreground(std::function<void()> lose, std::function<void()> reg
 }
 
 void Engine::fail_startup(std::string message) {
-    if (!startup_error_) startup_error_ = std::move(message);
+    if (!startup_error_)
+        startup_error_ = std::move(message);
     sequence_.stop();
 }
 

@@ -51,7 +51,7 @@ enum class Assessment { correct, wrong, question_timeout, game_timeout };
 // Hooks for tools that watch a game (the headless player's trace). Called from inside the
 // engine's scripts; an observer must not drive the engine from them.
 class EngineObserver {
-public:
+  public:
     virtual ~EngineObserver() = default;
     // A generator has shown its question and started the question clock.
     virtual void question_shown() {}
@@ -71,7 +71,7 @@ struct EngineOptions {
 // its end, jumps included, before the next one. The host paints view() for the position
 // shown().
 class Engine {
-public:
+  public:
     explicit Engine(EngineServices services, EngineOptions options = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -131,7 +131,7 @@ public:
     // The foreground handlers, registered at position 1.
     void on_foreground(std::function<void()> lose, std::function<void()> regain);
 
-private:
+  private:
     EngineServices services_;
     EngineOptions options_;
     AppState state_;

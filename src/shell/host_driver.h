@@ -11,7 +11,7 @@ namespace globequiz {
 // kTickMillis of time pass (delivering due clock ticks), then ticks the screen sequence.
 // Tests, the headless game and benchmarks all play through this one driver.
 class HostDriver {
-public:
+  public:
     explicit HostDriver(Engine& engine) : engine_(engine) {}
 
     // Launches the engine; position 1 is shown before the first tick.
@@ -30,7 +30,7 @@ public:
     // a tick differs from the one shown before.
     std::function<void(std::int64_t tick, int position)> on_shown;
 
-private:
+  private:
     Engine& engine_;
     std::int64_t ticks_ = 0;
     int last_shown_ = 0;

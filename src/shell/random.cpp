@@ -14,12 +14,15 @@ std::uint64_t splitmix64(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 }  // namespace
 
 Xoshiro256::Xoshiro256(std::uint64_t seed) {
-    for (auto& word : s_) word = splitmix64(seed);
+    for (auto& word : s_)
+        word = splitmix64(seed);
 }
 
 std::uint64_t Xoshiro256::next_u64() {
@@ -34,7 +37,9 @@ std::uint64_t Xoshiro256::next_u64() {
     return result;
 }
 
-double Xoshiro256::next_unit() { return static_cast<double>(next_u64() >> 11) * 0x1.0p-53; }
+double Xoshiro256::next_unit() {
+    return static_cast<double>(next_u64() >> 11) * 0x1.0p-53;
+}
 
 std::int32_t randRange(UniformSource& source, std::int32_t min, std::int32_t max) {
     assert(min <= max && "randRange needs min <= max");
@@ -42,7 +47,8 @@ std::int32_t randRange(UniformSource& source, std::int32_t min, std::int32_t max
     const double span = static_cast<double>(max) - static_cast<double>(min) + 1.0;
     auto offset = static_cast<std::int64_t>(std::floor(u * span));
     // A source that breaks its contract (u == 1) must still not step outside the range.
-    if (offset >= static_cast<std::int64_t>(span)) offset = static_cast<std::int64_t>(span) - 1;
+    if (offset >= static_cast<std::int64_t>(span))
+        offset = static_cast<std::int64_t>(span) - 1;
     return static_cast<std::int32_t>(min + offset);
 }
 

@@ -7,7 +7,7 @@ namespace globequiz {
 // A source of uniform reals in [0, 1). Every random choice of the game goes through one,
 // so a seeded source reproduces a whole run on every platform and standard library.
 class UniformSource {
-public:
+  public:
     virtual ~UniformSource() = default;
     // Returns a uniform real u with 0 <= u < 1.
     virtual double next_unit() = 0;
@@ -15,14 +15,14 @@ public:
 
 // xoshiro256** seeded through splitmix64: small, fast and identical everywhere.
 class Xoshiro256 final : public UniformSource {
-public:
+  public:
     explicit Xoshiro256(std::uint64_t seed);
 
     std::uint64_t next_u64();
     // 53 random bits scaled into [0, 1): every value is exactly representable.
     double next_unit() override;
 
-private:
+  private:
     std::uint64_t s_[4];
 };
 

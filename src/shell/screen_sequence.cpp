@@ -25,19 +25,29 @@ void ScreenSequence::enter(int position, Mode mode) {
     assert(in_range(position) && "jump target out of range");
     mode_ = mode;
     current_ = position;
-    if (const Script& script = scripts_[position]) script();
+    if (const Script& script = scripts_[position])
+        script();
 }
 
-void ScreenSequence::play_from(int position) { enter(position, Mode::playing); }
-void ScreenSequence::stop_at(int position) { enter(position, Mode::stopped); }
-void ScreenSequence::stop() { mode_ = Mode::stopped; }
-void ScreenSequence::start(int position) { enter(position, Mode::playing); }
+void ScreenSequence::play_from(int position) {
+    enter(position, Mode::playing);
+}
+void ScreenSequence::stop_at(int position) {
+    enter(position, Mode::stopped);
+}
+void ScreenSequence::stop() {
+    mode_ = Mode::stopped;
+}
+void ScreenSequence::start(int position) {
+    enter(position, Mode::playing);
+}
 
 int ScreenSequence::tick() {
     if (mode_ == Mode::playing) {
         // The last position has nowhere to advance to; the game never plays into it.
         assert(current_ < kLastPosition && "the sequence played past its last position");
-        if (current_ < kLastPosition) enter(current_ + 1, Mode::playing);
+        if (current_ < kLastPosition)
+            enter(current_ + 1, Mode::playing);
     }
     return current_;
 }

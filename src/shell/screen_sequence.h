@@ -9,7 +9,7 @@ namespace globequiz {
 // Positions run from 1 to kLastPosition; each may carry one script, which runs every time
 // its position becomes current, by advancing or by a jump.
 class ScreenSequence {
-public:
+  public:
     static constexpr int kFirstPosition = 1;
     static constexpr int kLastPosition = 144;
 
@@ -39,7 +39,7 @@ public:
     Mode mode() const { return mode_; }
     bool playing() const { return mode_ == Mode::playing; }
 
-private:
+  private:
     void enter(int position, Mode mode);
 
     std::array<Script, kLastPosition + 1> scripts_{};

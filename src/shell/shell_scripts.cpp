@@ -42,8 +42,10 @@ void game_clock_tick(Engine& e) {
 // Losing the foreground: the three tests are made one after the other.
 void halt(Engine& e) {
     AppState& s = e.state();
-    if (s.splash) e.sequence().stop_at(15);
-    if (s.endquestion) e.sequence().stop_at(134);
+    if (s.splash)
+        e.sequence().stop_at(15);
+    if (s.endquestion)
+        e.sequence().stop_at(134);
     if (s.timerrun) {
         e.game_clock().stop();
         e.question_clock().stop();
@@ -52,7 +54,8 @@ void halt(Engine& e) {
 
 void restart(Engine& e) {
     AppState& s = e.state();
-    if (s.endquestion) e.sequence().play_from(135);
+    if (s.endquestion)
+        e.sequence().play_from(135);
     if (s.timerrun) {
         e.game_clock().start();
         e.question_clock().start();
@@ -78,7 +81,8 @@ void loading_stage_1(Engine& e) {
 }
 
 void loading_stage_2(Engine& e) {
-    if (AdvertisingClient* ads = e.advertising()) ads->initialise(e.settings().ad_application_id);
+    if (AdvertisingClient* ads = e.advertising())
+        ads->initialise(e.settings().ad_application_id);
     e.load_catalogue_stage(2);
 }
 

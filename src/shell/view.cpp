@@ -4,7 +4,8 @@ namespace globequiz {
 
 Piece& View::operator[](std::string_view name) {
     auto it = pieces_.find(name);
-    if (it == pieces_.end()) it = pieces_.emplace(std::string(name), Piece{}).first;
+    if (it == pieces_.end())
+        it = pieces_.emplace(std::string(name), Piece{}).first;
     return it->second;
 }
 

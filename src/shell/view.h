@@ -9,13 +9,13 @@ namespace globequiz {
 // What the front end needs to paint one named piece of a layout. The engine only sets
 // these; drawing belongs to the front end.
 struct Piece {
-    std::string text;      // for text fields
-    int picture = 1;       // for picture sets and buttons (looks), numbered from 1
+    std::string text;  // for text fields
+    int picture = 1;   // for picture sets and buttons (looks), numbered from 1
     bool visible = true;
-    double x = 0;          // layout units of the 480 x 800 screen, for pieces the game moves
+    double x = 0;  // layout units of the 480 x 800 screen, for pieces the game moves
     double y = 0;
-    bool moved = false;    // true once the game has placed the piece itself
-    int plays = 0;         // times an animation was started from its picture; 0 = never
+    bool moved = false;  // true once the game has placed the piece itself
+    int plays = 0;       // times an animation was started from its picture; 0 = never
 
     bool operator==(const Piece&) const = default;
 };
@@ -23,7 +23,7 @@ struct Piece {
 // Every named piece of every screen, by instance name. Nested pieces use dotted paths, as
 // "ButtonA.glowx" or "QuestionXX.questiontexx". A piece never touched reads as the default.
 class View {
-public:
+  public:
     Piece& operator[](std::string_view name);
     const Piece& get(std::string_view name) const;
 
@@ -41,7 +41,7 @@ public:
 
     const std::map<std::string, Piece, std::less<>>& pieces() const { return pieces_; }
 
-private:
+  private:
     std::map<std::string, Piece, std::less<>> pieces_;
 };
 

@@ -30,13 +30,16 @@ struct Image {
         int r, g, b, a;
     };
     Pixel at(int x, int y) const {
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                               static_cast<std::size_t>(x)) *
+                              4;
         return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
     }
     // Pixels at least `alpha` opaque.
     int pixels_above(int alpha) const {
         int n = 0;
-        for (std::size_t i = 3; i < rgba.size(); i += 4) n += rgba[i] > alpha ? 1 : 0;
+        for (std::size_t i = 3; i < rgba.size(); i += 4)
+            n += rgba[i] > alpha ? 1 : 0;
         return n;
     }
 };
@@ -45,7 +48,8 @@ struct Image {
 std::optional<Image> load_png(const fs::path& file) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, file.c_str())) return std::nullopt;
+    if (!png_image_begin_read_from_file(&image, file.c_str()))
+        return std::nullopt;
     image.format = PNG_FORMAT_RGBA;
     Image out;
     out.width = static_cast<int>(image.width);
@@ -76,7 +80,8 @@ std::string file_of(const json& set, int index) {
         const std::string key = std::to_string(index);
         return set["files"].contains(key) ? set["files"][key].get<std::string>() : std::string();
     }
-    if (index < set.value("from", 0) || index > set.value("to", -1)) return {};
+    if (index < set.value("from", 0) || index > set.value("to", -1))
+        return {};
     std::string number = std::to_string(index);
     number.insert(0, 3 - std::min<std::size_t>(3, number.size()), '0');
     std::string pattern = set["pattern"].get<std::string>();
@@ -84,13 +89,16 @@ std::string file_of(const json& set, int index) {
     return pattern;
 }
 
-std::string twice(const std::string& file) { return file.substr(0, file.size() - 4) + "@2x.png"; }
+std::string twice(const std::string& file) {
+    return file.substr(0, file.size() - 4) + "@2x.png";
+}
 
 int data_rows(const std::string& table) {
     std::ifstream in(kContent / table);
     std::string line;
     int rows = -1;  // the header line is not a row
-    while (std::getline(in, line)) rows += line.empty() ? 0 : 1;
+    while (std::getline(in, line))
+        rows += line.empty() ? 0 : 1;
     return rows;
 }
 
@@ -103,17 +111,17 @@ struct Needed {
     std::vector<int> blank;
 };
 const std::vector<Needed> kNeeded = {
-    {"FlagsloadMov", 1, 170, {}},   {"Shapes", 1, 40, {}},       {"LandmarksloadMov", 1, 70, {}},
-    {"splashextras", 98, 100, {}},  {"backgroundx", 1, 8, {}},   {"buttons", 1, 8, {}},
-    {"menubuttons", 1, 8, {}},      {"buttonglow", 1, 1, {}},    {"menubuttonglow", 1, 1, {}},
-    {"tick", 1, 2, {1}},            {"cross", 1, 2, {1}},        {"starsx", 1, 13, {1}},
-    {"starsxx", 1, 13, {1}},        {"lettersx", 1, 4, {}},      {"questionbubble", 1, 1, {}},
-    {"TimerMovXB", 1, 1, {}},       {"totalscoreX", 1, 1, {}},   {"menubutton", 1, 1, {}},
-    {"Olympics", 1, 1, {}},         {"snowx", 1, 1, {}},         {"emblemsx", 1, 8, {}},
-    {"medals", 1, 11, {}},          {"togglex1", 1, 2, {}},      {"togglex2", 1, 2, {}},
-    {"togglex3", 1, 2, {}},         {"togglex4", 1, 2, {}},      {"togglex5", 1, 2, {}},
-    {"togglex6", 1, 2, {}},         {"worldmap", 1, 1, {}},      {"mapdotx", 1, 1, {}},
-    {"latitudelinex", 1, 1, {}},    {"longitudeliney", 1, 1, {}}, {"appicon", 1, 1, {}},
+    {"FlagsloadMov", 1, 170, {}},  {"Shapes", 1, 40, {}},        {"LandmarksloadMov", 1, 70, {}},
+    {"splashextras", 98, 100, {}}, {"backgroundx", 1, 8, {}},    {"buttons", 1, 8, {}},
+    {"menubuttons", 1, 8, {}},     {"buttonglow", 1, 1, {}},     {"menubuttonglow", 1, 1, {}},
+    {"tick", 1, 2, {1}},           {"cross", 1, 2, {1}},         {"starsx", 1, 13, {1}},
+    {"starsxx", 1, 13, {1}},       {"lettersx", 1, 4, {}},       {"questionbubble", 1, 1, {}},
+    {"TimerMovXB", 1, 1, {}},      {"totalscoreX", 1, 1, {}},    {"menubutton", 1, 1, {}},
+    {"Olympics", 1, 1, {}},        {"snowx", 1, 1, {}},          {"emblemsx", 1, 8, {}},
+    {"medals", 1, 11, {}},         {"togglex1", 1, 2, {}},       {"togglex2", 1, 2, {}},
+    {"togglex3", 1, 2, {}},        {"togglex4", 1, 2, {}},       {"togglex5", 1, 2, {}},
+    {"togglex6", 1, 2, {}},        {"worldmap", 1, 1, {}},       {"mapdotx", 1, 1, {}},
+    {"latitudelinex", 1, 1, {}},   {"longitudeliney", 1, 1, {}}, {"appicon", 1, 1, {}},
 };
 
 TEST(PictureManifest, EveryIndexTheScreensAskForResolvesToAPictureThatDecodes) {
@@ -135,11 +143,13 @@ TEST(PictureManifest, EveryIndexTheScreensAskForResolvesToAPictureThatDecodes) {
             EXPECT_EQ(one->height, height) << file;
             EXPECT_EQ(two->width, 2 * width) << twice(file);
             EXPECT_EQ(two->height, 2 * height) << twice(file);
-            const bool blank = std::find(need.blank.begin(), need.blank.end(), index) != need.blank.end();
+            const bool blank =
+                std::find(need.blank.begin(), need.blank.end(), index) != need.blank.end();
             if (blank) {
                 EXPECT_EQ(one->pixels_above(0), 0) << file << " should show nothing";
             } else {
-                EXPECT_GT(one->pixels_above(32), width * height / 200) << file << " is (nearly) empty";
+                EXPECT_GT(one->pixels_above(32), width * height / 200)
+                    << file << " is (nearly) empty";
             }
         }
     }
@@ -151,8 +161,9 @@ TEST(PictureManifest, IndexesOutsideASetResolveToNothing) {
         const char* set;
         int index;
     };
-    for (const Case& c : {Case{"FlagsloadMov", 0}, Case{"FlagsloadMov", 171}, Case{"medals", 12},
-                          Case{"splashextras", 97}, Case{"splashextras", 101}, Case{"Olympics", 2}}) {
+    for (const Case& c :
+         {Case{"FlagsloadMov", 0}, Case{"FlagsloadMov", 171}, Case{"medals", 12},
+          Case{"splashextras", 97}, Case{"splashextras", 101}, Case{"Olympics", 2}}) {
         EXPECT_EQ(file_of(sets[c.set], c.index), "") << c.set << " " << c.index;
     }
 }
@@ -189,11 +200,15 @@ struct MapPicture {
     Seen at_layout(double x, double y) const {
         const int px = static_cast<int>(std::floor((x - left) * scale));
         const int py = static_cast<int>(std::floor((y - top) * scale));
-        if (px < 0 || py < 0 || px >= image.width || py >= image.height) return Seen::other;
+        if (px < 0 || py < 0 || px >= image.width || py >= image.height)
+            return Seen::other;
         const Image::Pixel p = image.at(px, py);
-        if (p.a < 250) return Seen::other;
-        if (p.g > p.b + 30) return Seen::land;
-        if (p.b > p.g + 30) return Seen::sea;
+        if (p.a < 250)
+            return Seen::other;
+        if (p.g > p.b + 30)
+            return Seen::land;
+        if (p.b > p.g + 30)
+            return Seen::sea;
         return Seen::other;
     }
 };
@@ -206,7 +221,8 @@ std::vector<MapPicture> map_pictures() {
         const std::string file = piece["picture"].get<std::string>();
         auto image = load_png(kPictures / (scale == 1 ? file : twice(file)));
         EXPECT_TRUE(image.has_value()) << file << " at " << scale << "x";
-        if (!image) continue;
+        if (!image)
+            continue;
         out.push_back({*image, piece["x"].get<double>(), piece["y"].get<double>(), scale});
     }
     return out;
@@ -227,8 +243,10 @@ TEST(WorldMap, UsesTheProjectionOfTheCoordinateQuestions) {
     for (const MapPicture& map : map_pictures()) {
         for (double lat : {89.0, -89.0}) {
             for (double lon : {-179.0, 179.0}) {
-                const auto seen = map.at_layout(kMeridianX + kPerDegreeLon * lon, kEquatorY - kPerDegreeLat * lat);
-                EXPECT_NE(seen, MapPicture::Seen::other) << lat << "," << lon << " at " << map.scale << "x";
+                const auto seen = map.at_layout(kMeridianX + kPerDegreeLon * lon,
+                                                kEquatorY - kPerDegreeLat * lat);
+                EXPECT_NE(seen, MapPicture::Seen::other)
+                    << lat << "," << lon << " at " << map.scale << "x";
             }
         }
     }
@@ -242,29 +260,45 @@ TEST(WorldMap, KnownPlacesLieOnLandOrSea) {
         Seen expected;
     };
     const Place places[] = {
-        {"Paris", 48.86, 2.35, Seen::land},           {"Cairo", 30.04, 31.24, Seen::land},
-        {"Tokyo", 35.68, 139.69, Seen::land},         {"Buenos Aires", -34.60, -58.38, Seen::land},
-        {"Canberra", -35.28, 149.13, Seen::land},     {"Moscow", 55.76, 37.62, Seen::land},
-        {"Nairobi", -1.29, 36.82, Seen::land},        {"Delhi", 28.61, 77.21, Seen::land},
-        {"Beijing", 39.90, 116.40, Seen::land},       {"Brasília", -15.79, -47.88, Seen::land},
-        {"Mexico City", 19.43, -99.13, Seen::land},   {"Denver", 39.74, -104.99, Seen::land},
-        {"mid-Atlantic", 0, -30, Seen::sea},          {"mid-Pacific", 0, -150, Seen::sea},
-        {"Indian Ocean", -30, 80, Seen::sea},         {"Tasman Sea", -38, 160, Seen::sea},
-        {"Gulf of Mexico", 25, -90, Seen::sea},       {"Arabian Sea", 15, 65, Seen::sea},
-        {"Ionian Sea", 35, 18, Seen::sea},            {"Hudson Bay", 60, -85, Seen::sea},
+        {"Paris", 48.86, 2.35, Seen::land},
+        {"Cairo", 30.04, 31.24, Seen::land},
+        {"Tokyo", 35.68, 139.69, Seen::land},
+        {"Buenos Aires", -34.60, -58.38, Seen::land},
+        {"Canberra", -35.28, 149.13, Seen::land},
+        {"Moscow", 55.76, 37.62, Seen::land},
+        {"Nairobi", -1.29, 36.82, Seen::land},
+        {"Delhi", 28.61, 77.21, Seen::land},
+        {"Beijing", 39.90, 116.40, Seen::land},
+        {"Brasília", -15.79, -47.88, Seen::land},
+        {"Mexico City", 19.43, -99.13, Seen::land},
+        {"Denver", 39.74, -104.99, Seen::land},
+        {"mid-Atlantic", 0, -30, Seen::sea},
+        {"mid-Pacific", 0, -150, Seen::sea},
+        {"Indian Ocean", -30, 80, Seen::sea},
+        {"Tasman Sea", -38, 160, Seen::sea},
+        {"Gulf of Mexico", 25, -90, Seen::sea},
+        {"Arabian Sea", 15, 65, Seen::sea},
+        {"Ionian Sea", 35, 18, Seen::sea},
+        {"Hudson Bay", 60, -85, Seen::sea},
         {"Bay of Bengal", 15, 88, Seen::sea},
         // Pairs a few units apart across a coast: a map shifted by a couple of units fails.
-        {"inland Portugal", 39.5, -7.5, Seen::land},  {"off Portugal", 39.5, -11.5, Seen::sea},
-        {"inland Western Australia", -31.9, 117.5, Seen::land}, {"off Perth", -31.9, 113, Seen::sea},
-        {"inland Chile", -33, -70.3, Seen::land},     {"off Valparaíso", -33, -74, Seen::sea},
-        {"inland Somalia", 5, 45.5, Seen::land},      {"off Somalia", 2, 50, Seen::sea},
+        {"inland Portugal", 39.5, -7.5, Seen::land},
+        {"off Portugal", 39.5, -11.5, Seen::sea},
+        {"inland Western Australia", -31.9, 117.5, Seen::land},
+        {"off Perth", -31.9, 113, Seen::sea},
+        {"inland Chile", -33, -70.3, Seen::land},
+        {"off Valparaíso", -33, -74, Seen::sea},
+        {"inland Somalia", 5, 45.5, Seen::land},
+        {"off Somalia", 2, 50, Seen::sea},
     };
     const auto maps = map_pictures();
     ASSERT_EQ(maps.size(), 2u);
     for (const MapPicture& map : maps) {
         for (const Place& p : places) {
-            const Seen seen = map.at_layout(kMeridianX + kPerDegreeLon * p.lon, kEquatorY - kPerDegreeLat * p.lat);
-            EXPECT_EQ(seen, p.expected) << p.name << " shows " << name_of(seen) << " at " << map.scale << "x";
+            const Seen seen = map.at_layout(kMeridianX + kPerDegreeLon * p.lon,
+                                            kEquatorY - kPerDegreeLat * p.lat);
+            EXPECT_EQ(seen, p.expected)
+                << p.name << " shows " << name_of(seen) << " at " << map.scale << "x";
         }
     }
 }
@@ -280,11 +314,14 @@ TEST(WorldMap, TheGamesDotForWidelyKnownCitiesLandsOnLand) {
         char ew;
     };
     const City cities[] = {
-        {"Madrid", 40, 'N', 3, 'W'},       {"Moscow", 55, 'N', 37, 'E'},    {"Nairobi", 1, 'S', 36, 'E'},
-        {"Delhi", 28, 'N', 77, 'E'},       {"Beijing", 39, 'N', 116, 'E'},  {"Brasília", 15, 'S', 47, 'W'},
-        {"Mexico City", 19, 'N', 99, 'W'}, {"Ulaanbaatar", 47, 'N', 106, 'E'}, {"Paris", 48, 'N', 2, 'E'},
-        {"Cairo", 30, 'N', 31, 'E'},       {"Johannesburg", 26, 'S', 28, 'E'}, {"Canberra", 35, 'S', 149, 'E'},
-        {"Buenos Aires", 34, 'S', 58, 'W'}, {"Denver", 39, 'N', 104, 'W'}, {"Tehran", 35, 'N', 51, 'E'},
+        {"Madrid", 40, 'N', 3, 'W'},        {"Moscow", 55, 'N', 37, 'E'},
+        {"Nairobi", 1, 'S', 36, 'E'},       {"Delhi", 28, 'N', 77, 'E'},
+        {"Beijing", 39, 'N', 116, 'E'},     {"Brasília", 15, 'S', 47, 'W'},
+        {"Mexico City", 19, 'N', 99, 'W'},  {"Ulaanbaatar", 47, 'N', 106, 'E'},
+        {"Paris", 48, 'N', 2, 'E'},         {"Cairo", 30, 'N', 31, 'E'},
+        {"Johannesburg", 26, 'S', 28, 'E'}, {"Canberra", 35, 'S', 149, 'E'},
+        {"Buenos Aires", 34, 'S', 58, 'W'}, {"Denver", 39, 'N', 104, 'W'},
+        {"Tehran", 35, 'N', 51, 'E'},
     };
     for (const MapPicture& map : map_pictures()) {
         for (const City& c : cities) {
@@ -293,8 +330,9 @@ TEST(WorldMap, TheGamesDotForWidelyKnownCitiesLandsOnLand) {
             const int y = c.ns == 'N' ? 182 - dy : 182 + dy;
             const int x = c.ew == 'E' ? 271 + dx : 271 - dx;
             const auto seen = map.at_layout(x, y);
-            EXPECT_EQ(seen, MapPicture::Seen::land) << c.name << " at (" << x << ", " << y << ") shows " << name_of(seen)
-                                                     << " at " << map.scale << "x";
+            EXPECT_EQ(seen, MapPicture::Seen::land)
+                << c.name << " at (" << x << ", " << y << ") shows " << name_of(seen) << " at "
+                << map.scale << "x";
         }
     }
 }
@@ -306,7 +344,10 @@ TEST(WorldMap, MarkerAnchorsLieOnTheirDrawnPixels) {
     const auto lat = load_png(kPictures / pieces["latitudelinex"]["picture"].get<std::string>());
     const auto lon = load_png(kPictures / pieces["longitudeliney"]["picture"].get<std::string>());
     ASSERT_TRUE(dot && lat && lon);
-    EXPECT_GT(dot->at(pieces["mapdotx"]["anchor_x"].get<int>(), pieces["mapdotx"]["anchor_y"].get<int>()).a, 200);
+    EXPECT_GT(
+        dot->at(pieces["mapdotx"]["anchor_x"].get<int>(), pieces["mapdotx"]["anchor_y"].get<int>())
+            .a,
+        200);
     // The lines are drawn across the whole map box, on their anchor row or column.
     const json& box = layout["map_box"];
     const double map_left = pieces["latitudelinex"]["x"].get<double>();
@@ -314,10 +355,12 @@ TEST(WorldMap, MarkerAnchorsLieOnTheirDrawnPixels) {
     const int row = pieces["latitudelinex"]["anchor_y"].get<int>();
     const int column = pieces["longitudeliney"]["anchor_x"].get<int>();
     for (double x = box["left"].get<double>() + 2; x < box["right"].get<double>() - 2; x += 5) {
-        EXPECT_GT(lat->at(static_cast<int>(x - map_left), row).a, 200) << "latitude line at x " << x;
+        EXPECT_GT(lat->at(static_cast<int>(x - map_left), row).a, 200)
+            << "latitude line at x " << x;
     }
     for (double y = box["top"].get<double>() + 2; y < box["bottom"].get<double>() - 2; y += 5) {
-        EXPECT_GT(lon->at(column, static_cast<int>(y - map_top)).a, 200) << "longitude line at y " << y;
+        EXPECT_GT(lon->at(column, static_cast<int>(y - map_top)).a, 200)
+            << "longitude line at y " << y;
     }
 }
 

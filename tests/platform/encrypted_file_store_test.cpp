@@ -567,14 +567,16 @@ TEST(EncryptedFileStoreKill, AWriterKilledAtAnyMomentLeavesALoadableStoreThatNev
         };
         // The kill falls at a random moment after the writer's first write has returned, so
         // that every writer gets going however slow the build (sanitizers, a busy machine).
-        if (::read(pipe_fds[0], &written, sizeof written) == sizeof written) take();
+        if (::read(pipe_fds[0], &written, sizeof written) == sizeof written)
+            take();
         std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the writer stopped by itself, exit status " << WEXITSTATUS(status);
-        while (::read(pipe_fds[0], &written, sizeof written) == sizeof written) take();
+        while (::read(pipe_fds[0], &written, sizeof written) == sizeof written)
+            take();
         ::close(pipe_fds[0]);
         if (any_name_contains(folder.path(), ".tmp-"))
             ++kills_mid_write;

@@ -28,10 +28,15 @@ Outcome play_first_question(int game_seconds, int wait_seconds, int slot) {
     game.start_game();
     game.state().fl_SecondsToCountDown_4 = game_seconds;
     game.run_seconds(wait_seconds);
-    if (slot != 0) game.tap_slot(slot);
-    if (slot == 0) game.run_seconds(1);
-    Outcome out{game.view().text("displayxxx.displayit"), game.view().text("TimerMovXB.timer"),
-                game.state().fl_SecondsToCountDown_4, game.state().totalscore, false,
+    if (slot != 0)
+        game.tap_slot(slot);
+    if (slot == 0)
+        game.run_seconds(1);
+    Outcome out{game.view().text("displayxxx.displayit"),
+                game.view().text("TimerMovXB.timer"),
+                game.state().fl_SecondsToCountDown_4,
+                game.state().totalscore,
+                false,
                 game.state().gameend};
     game.run_to_next_question_or_game_over();
     out.next_question = game.on_question();
@@ -153,13 +158,16 @@ TEST(Assessment, LifetimeCountersFollowTheQuestionTypeAndTheRunRecordOnlyOutside
         }
         game.start_game();
         std::map<std::string, int> expected;
-        for (const auto& counter : records::kCounters) expected[std::string(counter.key)] = 0;
+        for (const auto& counter : records::kCounters)
+            expected[std::string(counter.key)] = 0;
         for (int n = 0; n < 30; ++n) {
             ASSERT_TRUE(game.on_question());
             const int type = game.state().questiontype;
             game.tap_slot(1);
-            if (auto it = counter_of_type.find(type); it != counter_of_type.end()) ++expected[it->second];
-            if (!category_mode) expected["highestanswersinarowx"] = n + 1;
+            if (auto it = counter_of_type.find(type); it != counter_of_type.end())
+                ++expected[it->second];
+            if (!category_mode)
+                expected["highestanswersinarowx"] = n + 1;
             ASSERT_TRUE(game.run_to_next_question_or_game_over());
         }
         for (const auto& [key, value] : expected) {

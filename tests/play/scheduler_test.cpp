@@ -13,16 +13,17 @@ using testing::GameHarness;
 
 struct Mode {
     const char* name;
-    std::vector<int> off_groups;     // subject groups switched off
-    std::set<int> never;             // types never asked
-    std::set<int> opening;           // types allowed for questions 1 to 3
-    int block;                       // questions in a spread block
+    std::vector<int> off_groups;  // subject groups switched off
+    std::set<int> never;          // types never asked
+    std::set<int> opening;        // types allowed for questions 1 to 3
+    int block;                    // questions in a spread block
 };
 
 void switch_off(AppState& s, const std::vector<int>& groups) {
-    bool* flags[] = {nullptr, &s.toggled1, &s.toggled2, &s.toggled3,
+    bool* flags[] = {nullptr,     &s.toggled1, &s.toggled2, &s.toggled3,
                      &s.toggled4, &s.toggled5, &s.toggled6};
-    for (int g : groups) *flags[g] = false;
+    for (int g : groups)
+        *flags[g] = false;
     s.toggledx = !groups.empty();
 }
 
@@ -51,9 +52,11 @@ TEST(Scheduler, OpeningListSpreadBlocksAndSubjectGroupsInEveryMode) {
             const std::vector<int>& types = game.asked_types;
             ASSERT_EQ(types.size(), 24u);
             seen_at_first.insert(types[0]);
-            for (int n = 0; n < 3; ++n) EXPECT_TRUE(mode.opening.count(types[n])) << types[n];
+            for (int n = 0; n < 3; ++n)
+                EXPECT_TRUE(mode.opening.count(types[n])) << types[n];
             EXPECT_TRUE(distinct(types.begin(), types.begin() + 3));
-            for (int t : types) EXPECT_FALSE(mode.never.count(t)) << t;
+            for (int t : types)
+                EXPECT_FALSE(mode.never.count(t)) << t;
             // Within a block no type repeats; each block begins with a cleared list, so only
             // the groups switched off are marked besides the type just chosen.
             const int off_types = static_cast<int>(mode.never.size());
@@ -62,7 +65,8 @@ TEST(Scheduler, OpeningListSpreadBlocksAndSubjectGroupsInEveryMode) {
                 EXPECT_EQ(game.spread_marks[start], off_types + 1) << "question " << start + 1;
                 if (start > 0) {
                     const auto before = types.begin() + (start - mode.block);
-                    repeated_across_blocks = repeated_across_blocks ||
+                    repeated_across_blocks =
+                        repeated_across_blocks ||
                         std::find(before, before + mode.block, types[start]) != before + mode.block;
                 }
             }
@@ -82,9 +86,11 @@ TEST(Scheduler, EveryTypeComesUpAndTheFirstQuestionIsUniformOverTheOpeningList) 
         game.play_game_answering_wrong();
         ++first_counts[game.asked_types[before]];
     }
-    for (int t = 1; t <= 15; ++t) EXPECT_GT(game.questions_by_type[t], 0) << t;
+    for (int t = 1; t <= 15; ++t)
+        EXPECT_GT(game.questions_by_type[t], 0) << t;
     // 100 expected per opening type; 4 standard deviations is about 36.
-    for (int t : {1, 15, 10, 9, 5}) EXPECT_NEAR(first_counts[t], kGames / 5, 40) << t;
+    for (int t : {1, 15, 10, 9, 5})
+        EXPECT_NEAR(first_counts[t], kGames / 5, 40) << t;
 }
 
 TEST(Scheduler, ASecondGameStartsWithEveryCounterAndTheSpreadListCleared) {

@@ -20,8 +20,10 @@ TEST(AskedDraw, RenewsOnlyWhenFewerUnaskedRowsThanTheThresholdAreCounted) {
         SCOPED_TRACE(unasked);
         LoadedGame game;
         AskedList list(40);
-        for (int row = 1; row <= 40 - unasked; ++row) list.mark(row);
-        const int row = questions::asked_draw(game.engine(), {.list = list, .total = 40, .threshold = 10});
+        for (int row = 1; row <= 40 - unasked; ++row)
+            list.mark(row);
+        const int row =
+            questions::asked_draw(game.engine(), {.list = list, .total = 40, .threshold = 10});
         EXPECT_TRUE(list.marked(row));
         EXPECT_EQ(game.state().searchnum, unasked);
         if (unasked == 10) {
@@ -36,10 +38,14 @@ TEST(AskedDraw, RenewsOnlyWhenFewerUnaskedRowsThanTheThresholdAreCounted) {
 TEST(AskedDraw, ACappedDrawThatCannotSucceedAsksTheLastRowDrawnAndLeavesItUnmarked) {
     LoadedGame game;
     AskedList list(30);
-    for (int row = 1; row <= 30; ++row) list.mark(row);
+    for (int row = 1; row <= 30; ++row)
+        list.mark(row);
     // Renewal would clear the list, so make the threshold unreachable by an ineligible rule.
-    const int row = questions::asked_draw(
-        game.engine(), {.list = list, .total = 30, .threshold = 0, .eligible = [](int) { return false; }, .capped = true});
+    const int row = questions::asked_draw(game.engine(), {.list = list,
+                                                          .total = 30,
+                                                          .threshold = 0,
+                                                          .eligible = [](int) { return false; },
+                                                          .capped = true});
     EXPECT_GE(row, 1);
     EXPECT_LE(row, 30);
     EXPECT_EQ(game.state().whilex, questions::kDrawCap + 1);
@@ -75,7 +81,8 @@ TEST(CityQuestions, OnceEveryWidelyKnownCityWasAskedTheDrawEndsThroughTheCap) {
     for (int n = 0; n < 40; ++n) {
         game.ask(n % 2 == 0 ? 5 : 7);
         const bool city_kind = game.state().questiontype == 7 || s.randomD >= 3;
-        if (!city_kind) continue;
+        if (!city_kind)
+            continue;
         ++capped;
         EXPECT_EQ(s.whilex, questions::kDrawCap + 1);
         EXPECT_EQ(s.coordcountriesasked.count_marked(), 194);  // the row asked stays unmarked
@@ -93,9 +100,11 @@ TEST(CoordinateQuestions, MapPositionsFollowWholeDegreesAndTheHemisphereLetter) 
         int x, y;
     };
     const Case cases[] = {
-        {"45°00′N", "90°00′W", 197, 146}, {"46°00′S", "180°00′W", 122, 219}, {"0°00′N", "0°00′E", 271, 182},
-        {"0°30′S", "0°05′E/W", 271, 182}, {"48°51'N", "2°21'E", 272, 144},   {"48°51′N", "2°21′E", 272, 144},
-        {"33°52′S", "151°12′E", 396, 208}, {"33º52′S", "151º12′E", 396, 208}, {"1°17′N", "103°5′E", 356, 182},
+        {"45°00′N", "90°00′W", 197, 146},  {"46°00′S", "180°00′W", 122, 219},
+        {"0°00′N", "0°00′E", 271, 182},    {"0°30′S", "0°05′E/W", 271, 182},
+        {"48°51'N", "2°21'E", 272, 144},   {"48°51′N", "2°21′E", 272, 144},
+        {"33°52′S", "151°12′E", 396, 208}, {"33º52′S", "151º12′E", 396, 208},
+        {"1°17′N", "103°5′E", 356, 182},
     };
     for (const Case& c : cases) {
         const auto p = questions::map_position(c.lat, c.lon);
@@ -113,7 +122,8 @@ TEST(ContinentQuestions, NationsOnNoContinentArePreMarkedAndWrongContinentsWeigh
     ASSERT_EQ(game.startup_error(), "");
     AppState& s = game.state();
     std::map<std::string, int> rows_on, offered;
-    for (int r = 1; r <= s.nationtotal; ++r) ++rows_on[s.nation[r][1]];
+    for (int r = 1; r <= s.nationtotal; ++r)
+        ++rows_on[s.nation[r][1]];
     for (int n = 0; n < 3000; ++n) {
         game.ask(9);
         ASSERT_NE(s.nation[s.randomA][1], "X");
@@ -124,18 +134,23 @@ TEST(ContinentQuestions, NationsOnNoContinentArePreMarkedAndWrongContinentsWeigh
                 ASSERT_EQ(s.nationcontasked.marked(r), !renewed) << n;
             }
         }
-        if (s.randomD != 1) continue;
+        if (s.randomD != 1)
+            continue;
         for (int slot = 1; slot <= 4; ++slot) {
-            if (slot != s.answer) ++offered[s.answers[slot]];
+            if (slot != s.answer)
+                ++offered[s.answers[slot]];
         }
     }
     // The continent with most nations is offered as a wrong answer more often than the one
     // with fewest.
     std::string most = "Africa", fewest = "North America";
     for (const auto& [c, count] : rows_on) {
-        if (c == "X") continue;
-        if (count > rows_on[most]) most = c;
-        if (count < rows_on[fewest]) fewest = c;
+        if (c == "X")
+            continue;
+        if (count > rows_on[most])
+            most = c;
+        if (count < rows_on[fewest])
+            fewest = c;
     }
     EXPECT_GT(offered[most], offered[fewest]);
 }
@@ -147,21 +162,26 @@ TEST(BorderQuestions, ANationWithSevenNeighboursGetsEachOfThemAsTheAnswer) {
     // Leave one nation with neighbours: seven of them, all names of other rows.
     const int target = 1;
     for (int r = 1; r <= s.nationtotal; ++r) {
-        if (r != target) s.nation[r][2] = "N";
+        if (r != target)
+            s.nation[r][2] = "N";
     }
-    for (int cell = 2; cell <= 8; ++cell) s.nation[target][cell] = s.nation[cell + 10][0];
+    for (int cell = 2; cell <= 8; ++cell)
+        s.nation[target][cell] = s.nation[cell + 10][0];
     std::map<std::string, int> answers;
     for (int n = 0; n < 700; ++n) {
         game.ask(10);
         ASSERT_EQ(s.randomA, target);
         ++answers[s.answers[s.answer]];
         for (int slot = 1; slot <= 4; ++slot) {
-            if (slot == s.answer) continue;
-            for (int cell = 2; cell <= 8; ++cell) EXPECT_NE(s.answers[slot], s.nation[target][cell]);
+            if (slot == s.answer)
+                continue;
+            for (int cell = 2; cell <= 8; ++cell)
+                EXPECT_NE(s.answers[slot], s.nation[target][cell]);
         }
     }
     EXPECT_EQ(answers.size(), 7u);
-    for (const auto& [name, count] : answers) EXPECT_GT(count, 50) << name;
+    for (const auto& [name, count] : answers)
+        EXPECT_GT(count, 50) << name;
 }
 
 TEST(AllianceQuestions, RenewalLimitsCountMarksOfBothTypes) {
@@ -172,7 +192,8 @@ TEST(AllianceQuestions, RenewalLimitsCountMarksOfBothTypes) {
     std::vector<int> marks_after;
     for (int n = 0; n < 3000 && marks_after.size() < 8; ++n) {
         game.ask(13);
-        if (s.randomD == 3) marks_after.push_back(s.allyperunasked.count_marked());
+        if (s.randomD == 3)
+            marks_after.push_back(s.allyperunasked.count_marked());
     }
     EXPECT_EQ(marks_after, (std::vector<int>{1, 2, 3, 1, 2, 3, 1, 2}));
     // A non-member question's mark counts towards the member question's limit.
@@ -180,7 +201,8 @@ TEST(AllianceQuestions, RenewalLimitsCountMarksOfBothTypes) {
     int non_member = 0;
     for (int n = 0; n < 3000 && non_member == 0; ++n) {
         game.ask(14);
-        if (s.randomD == 3) non_member = s.randomA;
+        if (s.randomD == 3)
+            non_member = s.randomA;
     }
     ASSERT_NE(non_member, 0);
     EXPECT_TRUE(s.allyperunasked.marked(non_member));
@@ -191,11 +213,14 @@ TEST(AllianceQuestions, RenewalLimitsCountMarksOfBothTypes) {
 TEST(GeneralKnowledge, RomanNumeralsAndLeadingNumbers) {
     LoadedGame game;
     ASSERT_EQ(game.startup_error(), "");
-    const std::pair<int, const char*> numerals[] = {{182, "CLXXXII"}, {1000, "M"}, {4999, "MMMMCMXCIX"},
-                                                    {1994, "MCMXCIV"}, {444, "CDXLIV"}};
-    for (const auto& [n, text] : numerals) EXPECT_EQ(questions::roman_numeral(game.state(), n), text) << n;
-    const std::pair<const char*, int> numbers[] = {{"1,000", 1}, {"  42", 42}, {"7 seas", 7}, {"x", 0}, {"", 0}};
-    for (const auto& [text, n] : numbers) EXPECT_EQ(questions::leading_number(text), n) << text;
+    const std::pair<int, const char*> numerals[] = {
+        {182, "CLXXXII"}, {1000, "M"}, {4999, "MMMMCMXCIX"}, {1994, "MCMXCIV"}, {444, "CDXLIV"}};
+    for (const auto& [n, text] : numerals)
+        EXPECT_EQ(questions::roman_numeral(game.state(), n), text) << n;
+    const std::pair<const char*, int> numbers[] = {
+        {"1,000", 1}, {"  42", 42}, {"7 seas", 7}, {"x", 0}, {"", 0}};
+    for (const auto& [text, n] : numbers)
+        EXPECT_EQ(questions::leading_number(text), n) << text;
 }
 
 }  // namespace

@@ -16,34 +16,58 @@
 namespace globequiz {
 namespace {
 
-
 int kind_of(const AppState& s, int type) {
     switch (type) {
-        case 1: case 2: case 7: case 8: case 10: return 1;
-        default: return s.randomD;
+        case 1:
+        case 2:
+        case 7:
+        case 8:
+        case 10:
+            return 1;
+        default:
+            return s.randomD;
     }
 }
 
 int rows_of(const AppState& s, int type, int kind) {
     switch (type) {
-        case 1: case 2: return s.flagtotal;
-        case 3: return s.landmarktotal;
-        case 4: return s.persontotal;
-        case 5: return kind <= 2 ? s.capitalstotal : s.coordtotal;
-        case 6: return s.currencytotal;
-        case 7: return s.coordtotal;
-        case 8: return s.shapetotal;
-        case 9: case 10: return s.nationtotal;
-        case 11: return kind <= 2 ? s.olympiccitytotal : s.worldcuptotal;
-        case 12: return s.studytotal;
-        case 13: case 14: return s.allytotal;
+        case 1:
+        case 2:
+            return s.flagtotal;
+        case 3:
+            return s.landmarktotal;
+        case 4:
+            return s.persontotal;
+        case 5:
+            return kind <= 2 ? s.capitalstotal : s.coordtotal;
+        case 6:
+            return s.currencytotal;
+        case 7:
+            return s.coordtotal;
+        case 8:
+            return s.shapetotal;
+        case 9:
+        case 10:
+            return s.nationtotal;
+        case 11:
+            return kind <= 2 ? s.olympiccitytotal : s.worldcuptotal;
+        case 12:
+            return s.studytotal;
+        case 13:
+        case 14:
+            return s.allytotal;
         default:
             switch (kind) {
-                case 1: return s.randommanytotal;
-                case 2: return 8;
-                case 3: return s.randomtotal;
-                case 4: return s.randomgentotal;
-                default: return s.randomwhattotal;
+                case 1:
+                    return s.randommanytotal;
+                case 2:
+                    return 8;
+                case 3:
+                    return s.randomtotal;
+                case 4:
+                    return s.randomgentotal;
+                default:
+                    return s.randomwhattotal;
             }
     }
 }
@@ -51,36 +75,57 @@ int rows_of(const AppState& s, int type, int kind) {
 // The answer that row r is right with, for a question of this kind about it.
 std::string answer_of(const AppState& s, int type, int kind, int r) {
     switch (type) {
-        case 1: case 2: return s.flagname[r];
-        case 3: return (kind == 1 ? s.landmarkcity : kind == 2 ? s.landmarkname : s.landmarkcountry)[r];
-        case 4: return (kind == 1 ? s.personborn : kind == 2 ? s.personcity : s.personcountry)[r];
+        case 1:
+        case 2:
+            return s.flagname[r];
+        case 3:
+            return (kind == 1 ? s.landmarkcity : kind == 2 ? s.landmarkname : s.landmarkcountry)[r];
+        case 4:
+            return (kind == 1 ? s.personborn : kind == 2 ? s.personcity : s.personcountry)[r];
         case 5:
-            if (kind == 1) return s.capitalscountry[r];
-            if (kind == 2) return s.capitalsname[r];
+            if (kind == 1)
+                return s.capitalscountry[r];
+            if (kind == 2)
+                return s.capitalsname[r];
             return kind == 3 ? s.coordcountries[r] : s.coordcities[r];
-        case 6: return kind == 1 ? s.currency[r] : s.currencycountry[r];
-        case 7: return s.coordcities[r];
-        case 8: return s.shapename[r];
-        case 9: return s.nation[r][1];
+        case 6:
+            return kind == 1 ? s.currency[r] : s.currencycountry[r];
+        case 7:
+            return s.coordcities[r];
+        case 8:
+            return s.shapename[r];
+        case 9:
+            return s.nation[r][1];
         case 11:
-            if (kind == 1) return s.olympiccityname[r];
-            if (kind == 2) return s.olympiccountryname[r];
-            if (kind == 3) return s.worldcup[r][2];
-            if (kind == 5) return s.worldcup[r][1];
-            if (kind == 7) return s.worldcup[r][0] + " in " + s.worldcup[r][1];
+            if (kind == 1)
+                return s.olympiccityname[r];
+            if (kind == 2)
+                return s.olympiccountryname[r];
+            if (kind == 3)
+                return s.worldcup[r][2];
+            if (kind == 5)
+                return s.worldcup[r][1];
+            if (kind == 7)
+                return s.worldcup[r][0] + " in " + s.worldcup[r][1];
             return s.worldcup[r][0];
-        case 12: return kind == 1 ? s.studydescription[r] : s.studyname[r];
+        case 12:
+            return kind == 1 ? s.studydescription[r] : s.studyname[r];
         default:
-            if (kind == 1) return s.randommany[r][1];
-            if (kind == 2) return s.planets[r][1];
-            if (kind == 3) return s.random[r][2];
-            if (kind == 4) return s.randomgen[r][1];
+            if (kind == 1)
+                return s.randommany[r][1];
+            if (kind == 2)
+                return s.planets[r][1];
+            if (kind == 3)
+                return s.random[r][2];
+            if (kind == 4)
+                return s.randomgen[r][1];
             return s.randomwhat[r][1];
     }
 }
 
 const Column& alliance_column(const AppState& s, int kind) {
-    const Column* columns[] = {&s.allyopec, &s.allynato, &s.allyperun, &s.allyeu, &s.allyarab, &s.allyasean, &s.allygoe};
+    const Column* columns[] = {&s.allyopec, &s.allynato,  &s.allyperun, &s.allyeu,
+                               &s.allyarab, &s.allyasean, &s.allygoe};
     return *columns[kind - 1];
 }
 
@@ -91,37 +136,47 @@ std::vector<std::string> right_answers(const AppState& s, const View& v, int typ
         // About a continent: the nations not on it (kind 2) or on it (kind 3).
         const std::string& continent = s.nation[s.randomA][1];
         for (int r = 1; r <= s.nationtotal; ++r) {
-            if (s.nation[r][1] != "X" && (s.nation[r][1] == continent) == (kind == 3)) right.push_back(s.nation[r][0]);
+            if (s.nation[r][1] != "X" && (s.nation[r][1] == continent) == (kind == 3))
+                right.push_back(s.nation[r][0]);
         }
         return right;
     }
     if (type == 13 || type == 14) {
         const Column& members = alliance_column(s, v.picture("emblemsx") - 1);
         for (int r = 1; r <= s.allytotal; ++r) {
-            if (members[r] == (type == 13 ? "Y" : "N")) right.push_back(s.allyname[r]);
+            if (members[r] == (type == 13 ? "Y" : "N"))
+                right.push_back(s.allyname[r]);
         }
         return right;
     }
-    if (type == 15 && kind == 5) return {questions::roman_numeral(s, s.randomA)};
+    if (type == 15 && kind == 5)
+        return {questions::roman_numeral(s, s.randomA)};
     const int rows = rows_of(s, type, kind);
     for (int r = 1; r <= rows; ++r) {
-        if (type == 15 && kind == 2 && r == 3) continue;  // the Earth's row is no question
-        if (testing::matching_wording(type, kind, testing::values_for(s, type, kind, r), s.questiontext) < 0) continue;
+        if (type == 15 && kind == 2 && r == 3)
+            continue;  // the Earth's row is no question
+        if (testing::matching_wording(type, kind, testing::values_for(s, type, kind, r),
+                                      s.questiontext) < 0)
+            continue;
         // The picture must be the same too, or one too much alike to tell apart.
         if ((type == 1 || type == 2) && r != v.picture("FlagsloadMov") &&
             !flags_look_alike(s.flagname[r], s.flagname[v.picture("FlagsloadMov")])) {
             continue;
         }
-        if (type == 3 && r != v.picture("LandmarksloadMov")) continue;
-        if (type == 8 && r != v.picture("Shapes")) continue;
+        if (type == 3 && r != v.picture("LandmarksloadMov"))
+            continue;
+        if (type == 8 && r != v.picture("Shapes"))
+            continue;
         if (type == 10) {
             // Every neighbour of the nation asked, and every nation that lists it as one.
             for (int cell = 2; cell <= 8; ++cell) {
-                if (s.nation[r][cell] != "N") right.push_back(s.nation[r][cell]);
+                if (s.nation[r][cell] != "N")
+                    right.push_back(s.nation[r][cell]);
             }
             for (int other = 1; other <= s.nationtotal; ++other) {
                 for (int cell = 2; cell <= 8; ++cell) {
-                    if (s.nation[other][cell] == s.nation[r][0]) right.push_back(s.nation[other][0]);
+                    if (s.nation[other][cell] == s.nation[r][0])
+                        right.push_back(s.nation[other][0]);
                 }
             }
             continue;
@@ -132,7 +187,8 @@ std::vector<std::string> right_answers(const AppState& s, const View& v, int typ
         // Another text of the same number is the same answer.
         const std::string correct = s.answers[s.answer];
         for (int r = 1; r <= s.randommanytotal; ++r) {
-            if (std::atoi(s.randommany[r][1].c_str()) == std::atoi(correct.c_str())) right.push_back(s.randommany[r][1]);
+            if (std::atoi(s.randommany[r][1].c_str()) == std::atoi(correct.c_str()))
+                right.push_back(s.randommany[r][1]);
         }
     }
     return right;
@@ -151,22 +207,25 @@ TEST(Fairness, NoWrongAnswerOnScreenIsAlsoRight) {
                 const auto right = right_answers(s, game.view(), type, kind);
                 const std::string& correct = s.answers[s.answer];
                 ASSERT_NE(std::find(right.begin(), right.end(), correct), right.end())
-                    << "type " << type << " kind " << kind << ": the correct answer is not among the right ones: "
-                    << s.questiontext;
+                    << "type " << type << " kind " << kind
+                    << ": the correct answer is not among the right ones: " << s.questiontext;
                 for (int slot = 1; slot <= 4; ++slot) {
-                    if (slot == s.answer) continue;
+                    if (slot == s.answer)
+                        continue;
                     for (const std::string& r : right) {
                         if (same_answer(s.answers[slot], r)) {
-                            faults.insert("type " + std::to_string(type) + " kind " + std::to_string(kind) + ": \"" +
-                                          s.questiontext + "\" offers \"" + s.answers[slot] + "\", also right as \"" + r +
-                                          "\"");
+                            faults.insert("type " + std::to_string(type) + " kind " +
+                                          std::to_string(kind) + ": \"" + s.questiontext +
+                                          "\" offers \"" + s.answers[slot] +
+                                          "\", also right as \"" + r + "\"");
                         }
                     }
                 }
             }
         }
     }
-    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+    for (const std::string& fault : faults)
+        ADD_FAILURE() << fault;
 }
 
 TEST(Fairness, TheReviewedListsNameRealRowsAndOverlapsAreFound) {
@@ -175,7 +234,8 @@ TEST(Fairness, TheReviewedListsNameRealRowsAndOverlapsAreFound) {
     const AppState& s = game.state();
     int look_alike_pairs = 0;
     for (int a = 1; a <= s.flagtotal; ++a) {
-        for (int b = a + 1; b <= s.flagtotal; ++b) look_alike_pairs += flags_look_alike(s.flagname[a], s.flagname[b]);
+        for (int b = a + 1; b <= s.flagtotal; ++b)
+            look_alike_pairs += flags_look_alike(s.flagname[a], s.flagname[b]);
     }
     EXPECT_EQ(look_alike_pairs, 22);  // every listed pair names two flags of the table
     EXPECT_TRUE(flags_look_alike("Monaco", "Indonesia"));
@@ -184,14 +244,20 @@ TEST(Fairness, TheReviewedListsNameRealRowsAndOverlapsAreFound) {
         const char* a;
         const char* b;
         bool same;
-    } cases[] = {{"Argentina/Brazil", "Brazil", true},  {"Brazil", "Argentina/Brazil", true},
-                 {"Canada/United States", "Mexico", false}, {"Germany", "West Germany", true},
-                 {"West Germany", "Germany", false},     {"Russia", "Soviet Union", true},
-                 {"Soviet Union", "Russia", false},      {"Cortina d'Ampezzo", "Milan and Cortina d'Ampezzo", true},
+    } cases[] = {{"Argentina/Brazil", "Brazil", true},
+                 {"Brazil", "Argentina/Brazil", true},
+                 {"Canada/United States", "Mexico", false},
+                 {"Germany", "West Germany", true},
+                 {"West Germany", "Germany", false},
+                 {"Russia", "Soviet Union", true},
+                 {"Soviet Union", "Russia", false},
+                 {"Cortina d'Ampezzo", "Milan and Cortina d'Ampezzo", true},
                  {"Milan and Cortina d'Ampezzo", "Cortina d'Ampezzo", true},
-                 {"Niger", "Nigeria", false},            {"Guinea", "Guinea-Bissau", false}};
+                 {"Niger", "Nigeria", false},
+                 {"Guinea", "Guinea-Bissau", false}};
     // (shown, correct)
-    for (const auto& c : cases) EXPECT_EQ(same_answer(c.a, c.b), c.same) << c.a << " where " << c.b << " is right";
+    for (const auto& c : cases)
+        EXPECT_EQ(same_answer(c.a, c.b), c.same) << c.a << " where " << c.b << " is right";
 }
 
 }  // namespace

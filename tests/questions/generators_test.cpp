@@ -16,14 +16,14 @@
 namespace globequiz {
 namespace {
 
-using testing::Values;
 using testing::kWordingCount;
 using testing::kWordings;
+using testing::Values;
 
 std::string roman(int n) {
-    const std::pair<int, const char*> digits[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"},
-                                                  {90, "XC"},  {50, "L"},   {40, "XL"},  {10, "X"},  {9, "IX"},
-                                                  {5, "V"},    {4, "IV"},   {1, "I"}};
+    const std::pair<int, const char*> digits[] = {
+        {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
+        {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"}};
     std::string out;
     for (const auto& [value, letters] : digits) {
         while (n >= value) {
@@ -38,12 +38,14 @@ bool in_column(const Column& column, const std::string& text) {
     return std::find(column.begin() + 1, column.end(), text) != column.end();
 }
 
-int leading(const std::string& text) { return std::atoi(text.c_str()); }
+int leading(const std::string& text) {
+    return std::atoi(text.c_str());
+}
 
 // What a question of the type asked must look like; returns a description of the first
 // fault found, or the empty text.
 class Checker {
-public:
+  public:
     explicit Checker(testing::LoadedGame& game) : game_(game), s_(game.state()), v_(game.view()) {}
 
     std::string check(int type) {
@@ -52,17 +54,20 @@ public:
         correct_ = s_.answers[s_.answer];
         wrong_.clear();
         for (int slot = 1; slot <= 4; ++slot) {
-            if (slot != s_.answer) wrong_.push_back(s_.answers[slot]);
+            if (slot != s_.answer)
+                wrong_.push_back(s_.answers[slot]);
         }
         std::set<std::string> distinct(s_.answers.begin() + 1, s_.answers.begin() + 5);
-        if (distinct.size() != 4 || distinct.count("")) return "the four answers are not four texts";
+        if (distinct.size() != 4 || distinct.count(""))
+            return "the four answers are not four texts";
         Values values = testing::values_for(s_, type, kind_, a_);
         std::string fault = check_kind(type);
-        if (!fault.empty()) return fault;
+        if (!fault.empty())
+            return fault;
         const int wording = testing::matching_wording(type, kind_, values, s_.questiontext);
         if (wording < 0) {
-            return "not a wording of type " + std::to_string(type) + " kind " + std::to_string(kind_) + ": " +
-                   s_.questiontext;
+            return "not a wording of type " + std::to_string(type) + " kind " +
+                   std::to_string(kind_) + ": " + s_.questiontext;
         }
         ++seen_[{type, kind_}];
         wordings_seen_.insert(wording);
@@ -72,20 +77,32 @@ public:
     std::map<std::pair<int, int>, int> seen_;
     std::set<int> wordings_seen_;
 
-private:
+  private:
     int kind_of(int type) const {
         switch (type) {
-            case 3: case 4: case 5: case 6: case 9: case 11: case 12: case 13: case 14: case 15:
+            case 3:
+            case 4:
+            case 5:
+            case 6:
+            case 9:
+            case 11:
+            case 12:
+            case 13:
+            case 14:
+            case 15:
                 return s_.randomD;
-            default: return 1;
+            default:
+                return 1;
         }
     }
 
     std::string expect(bool condition, const std::string& what) { return condition ? "" : what; }
 
-    std::string all_wrong(const std::function<bool(const std::string&)>& ok, const std::string& what) {
+    std::string all_wrong(const std::function<bool(const std::string&)>& ok,
+                          const std::string& what) {
         for (const auto& w : wrong_) {
-            if (!ok(w)) return what + ": \"" + w + "\" (" + s_.questiontext + ")";
+            if (!ok(w))
+                return what + ": \"" + w + "\" (" + s_.questiontext + ")";
         }
         return "";
     }
@@ -94,40 +111,60 @@ private:
         switch (type) {
             case 1:
             case 2:
-                if (v_.picture("FlagsloadMov") != a_) return "the flag shown is not the row asked";
+                if (v_.picture("FlagsloadMov") != a_)
+                    return "the flag shown is not the row asked";
                 return expect(correct_ == s_.flagname[a_], "wrong flag answer") +
-                       all_wrong([&](auto& w) { return in_column(s_.flagname, w); }, "not a flag name");
+                       all_wrong([&](auto& w) { return in_column(s_.flagname, w); },
+                                 "not a flag name");
             case 8:
-                if (v_.picture("Shapes") != a_) return "the outline shown is not the row asked";
+                if (v_.picture("Shapes") != a_)
+                    return "the outline shown is not the row asked";
                 return expect(correct_ == s_.shapename[a_], "wrong shape answer");
             case 3: {
-                if (v_.picture("LandmarksloadMov") != a_) return "the photograph is not the row asked";
-                if (s_.landmarknamed[a_] == "named" && s_.questiontext.find(s_.landmarkname[a_]) != std::string::npos) {
+                if (v_.picture("LandmarksloadMov") != a_)
+                    return "the photograph is not the row asked";
+                if (s_.landmarknamed[a_] == "named" &&
+                    s_.questiontext.find(s_.landmarkname[a_]) != std::string::npos) {
                     return "a \"named\" landmark is named: " + s_.questiontext;
                 }
-                const Column& col = kind_ == 1 ? s_.landmarkcity : kind_ == 2 ? s_.landmarkname : s_.landmarkcountry;
+                const Column& col = kind_ == 1   ? s_.landmarkcity
+                                    : kind_ == 2 ? s_.landmarkname
+                                                 : s_.landmarkcountry;
                 return expect(correct_ == col[a_], "wrong landmark answer") +
-                       all_wrong([&](auto& w) { return in_column(col, w); }, "not from the landmark column");
+                       all_wrong([&](auto& w) { return in_column(col, w); },
+                                 "not from the landmark column");
             }
             case 4: {
-                const Column& col = kind_ == 1 ? s_.personborn : kind_ == 2 ? s_.personcity : s_.personcountry;
+                const Column& col = kind_ == 1   ? s_.personborn
+                                    : kind_ == 2 ? s_.personcity
+                                                 : s_.personcountry;
                 return expect(correct_ == col[a_], "wrong person answer") +
-                       all_wrong([&](auto& w) { return in_column(col, w); }, "not from the person column");
+                       all_wrong([&](auto& w) { return in_column(col, w); },
+                                 "not from the person column");
             }
-            case 5: return check_capital();
-            case 6: return check_currency();
-            case 7: return check_coordinates();
-            case 9: return check_continent();
-            case 10: return check_border();
-            case 11: return check_sports();
+            case 5:
+                return check_capital();
+            case 6:
+                return check_currency();
+            case 7:
+                return check_coordinates();
+            case 9:
+                return check_continent();
+            case 10:
+                return check_border();
+            case 11:
+                return check_sports();
             case 12: {
                 const Column& col = kind_ == 1 ? s_.studydescription : s_.studyname;
                 return expect(correct_ == col[a_], "wrong study answer") +
-                       all_wrong([&](auto& w) { return in_column(col, w); }, "not from the study column");
+                       all_wrong([&](auto& w) { return in_column(col, w); },
+                                 "not from the study column");
             }
             case 13:
-            case 14: return check_alliance(type);
-            case 15: return check_general();
+            case 14:
+                return check_alliance(type);
+            case 15:
+                return check_general();
         }
         return "unknown type";
     }
@@ -136,20 +173,23 @@ private:
         switch (kind_) {
             case 1:
                 return expect(correct_ == s_.capitalscountry[a_], "wrong capital's country") +
-                       all_wrong([&](auto& w) { return in_column(s_.capitalscountry, w); }, "not a capitals country");
+                       all_wrong([&](auto& w) { return in_column(s_.capitalscountry, w); },
+                                 "not a capitals country");
             case 2:
                 return expect(correct_ == s_.capitalsname[a_], "wrong capital");
             case 3:
                 return expect(s_.coordcitiesx[a_] == "x", "an unmarked city asked") +
                        expect(correct_ == s_.coordcountries[a_], "wrong city's country") +
-                       all_wrong([&](auto& w) { return in_column(s_.coordcountries, w); }, "not a city country");
+                       all_wrong([&](auto& w) { return in_column(s_.coordcountries, w); },
+                                 "not a city country");
             default: {
                 const std::string& k = s_.coordcountries[a_];
                 return expect(correct_ == s_.coordcities[a_], "wrong city") +
                        all_wrong(
                            [&](auto& w) {
                                for (int r = 1; r <= s_.coordtotal; ++r) {
-                                   if (s_.coordcities[r] == w && s_.coordcountries[r] != k) return true;
+                                   if (s_.coordcities[r] == w && s_.coordcountries[r] != k)
+                                       return true;
                                }
                                return false;
                            },
@@ -167,7 +207,8 @@ private:
                all_wrong(
                    [&](auto& w) {
                        for (int r = 1; r <= s_.currencytotal; ++r) {
-                           if (s_.currencycountry[r] == w && s_.currency[r] != m) return true;
+                           if (s_.currencycountry[r] == w && s_.currency[r] != m)
+                               return true;
                        }
                        return false;
                    },
@@ -181,14 +222,17 @@ private:
             return "the map markers are not at the asked city";
         }
         std::set<std::string> countries;
-        for (int slot = 1; slot <= 4; ++slot) countries.insert(s_.answersx[slot]);
-        if (countries.size() != 4) return "two cities in one country";
+        for (int slot = 1; slot <= 4; ++slot)
+            countries.insert(s_.answersx[slot]);
+        if (countries.size() != 4)
+            return "two cities in one country";
         return expect(correct_ == s_.coordcities[a_], "wrong coordinate city") +
                all_wrong(
                    [&](auto& w) {
                        for (int r = 1; r <= s_.coordtotal; ++r) {
                            if (s_.coordcities[r] == w && s_.coordcitiesx[r] == "x" &&
-                               std::abs(questions::scaled_longitude(s_.coordlongitudes[r]) - spot.scaled_longitude) >= 8) {
+                               std::abs(questions::scaled_longitude(s_.coordlongitudes[r]) -
+                                        spot.scaled_longitude) >= 8) {
                                return true;
                            }
                        }
@@ -199,26 +243,32 @@ private:
 
     std::string continent_of(const std::string& name) const {
         for (int r = 1; r <= s_.nationtotal; ++r) {
-            if (s_.nation[r][0] == name) return s_.nation[r][1];
+            if (s_.nation[r][0] == name)
+                return s_.nation[r][1];
         }
         return "?";
     }
 
     std::string check_continent() {
         const auto& row = s_.nation[a_];
-        if (row[1] == "X") return "an \"X\" nation asked about";
+        if (row[1] == "X")
+            return "an \"X\" nation asked about";
         const std::string& c = row[1];
         switch (kind_) {
             case 1:
                 return expect(correct_ == c, "wrong continent") +
-                       all_wrong([&](auto& w) { return in_column(s_.nationcont, w) && w != "X"; }, "not a continent");
+                       all_wrong([&](auto& w) { return in_column(s_.nationcont, w) && w != "X"; },
+                                 "not a continent");
             case 2:
-                return expect(continent_of(correct_) != c && continent_of(correct_) != "X", "odd one out is not odd") +
-                       all_wrong([&](auto& w) { return continent_of(w) == c; }, "a wrong nation not on the continent");
+                return expect(continent_of(correct_) != c && continent_of(correct_) != "X",
+                              "odd one out is not odd") +
+                       all_wrong([&](auto& w) { return continent_of(w) == c; },
+                                 "a wrong nation not on the continent");
             default:
                 return expect(correct_ == row[0], "wrong nation") +
-                       all_wrong([&](auto& w) { return continent_of(w) != c && continent_of(w) != "X"; },
-                                 "a wrong nation on the continent");
+                       all_wrong(
+                           [&](auto& w) { return continent_of(w) != c && continent_of(w) != "X"; },
+                           "a wrong nation on the continent");
         }
     }
 
@@ -228,26 +278,32 @@ private:
             return std::find(row.begin() + 2, row.end(), w) != row.end();
         };
         return expect(neighbour(correct_) && correct_ != "N", "the answer is no neighbour") +
-               all_wrong([&](auto& w) { return !neighbour(w) && w != row[0] && continent_of(w) != "?"; },
-                         "a wrong answer that is a listed neighbour or no nation");
+               all_wrong(
+                   [&](auto& w) { return !neighbour(w) && w != row[0] && continent_of(w) != "?"; },
+                   "a wrong answer that is a listed neighbour or no nation");
     }
 
     std::string check_sports() {
         if (kind_ <= 2) {
-            if (a_ < 13 || (a_ >= 27 && a_ <= 32)) return "an Olympic row that is never asked";
+            if (a_ < 13 || (a_ >= 27 && a_ <= 32))
+                return "an Olympic row that is never asked";
             const bool winter = a_ > 26;
-            if (v_.visible("Olympics.snowx") != winter || !v_.visible("Olympics")) return "wrong Olympic picture";
-            if (v_.text("Olympics.olympicdate") != s_.olympicdate[a_]) return "wrong Olympic year shown";
+            if (v_.visible("Olympics.snowx") != winter || !v_.visible("Olympics"))
+                return "wrong Olympic picture";
+            if (v_.text("Olympics.olympicdate") != s_.olympicdate[a_])
+                return "wrong Olympic year shown";
             const Column& col = kind_ == 1 ? s_.olympiccityname : s_.olympiccountryname;
             return expect(correct_ == col[a_], "wrong Olympic answer") +
                    all_wrong([&](auto& w) { return in_column(col, w); }, "not an Olympic host");
         }
-        if (v_.visible("Olympics")) return "the Olympic picture is shown for a World Cup question";
+        if (v_.visible("Olympics"))
+            return "the Olympic picture is shown for a World Cup question";
         const auto& row = s_.worldcup[a_];
         const int cell = kind_ == 3 ? 2 : kind_ == 5 ? 1 : 0;
         if (kind_ == 7) {
             std::set<std::string> years;
-            for (int slot = 1; slot <= 4; ++slot) years.insert(s_.answers[slot].substr(0, 4));
+            for (int slot = 1; slot <= 4; ++slot)
+                years.insert(s_.answers[slot].substr(0, 4));
             return expect(correct_ == row[0] + " in " + row[1], "wrong tournament") +
                    expect(years.size() == 4, "two answers of the same year");
         }
@@ -255,15 +311,17 @@ private:
     }
 
     std::string check_alliance(int type) {
-        static const Column AppState::*columns[] = {&AppState::allyopec, &AppState::allynato, &AppState::allyperun,
-                                                   &AppState::allyeu,   &AppState::allyarab, &AppState::allyasean,
-                                                   &AppState::allygoe};
-        if (v_.picture("emblemsx") != 1 + kind_) return "the emblem is not the alliance asked";
+        static const Column AppState::*columns[] = {
+            &AppState::allyopec, &AppState::allynato,  &AppState::allyperun, &AppState::allyeu,
+            &AppState::allyarab, &AppState::allyasean, &AppState::allygoe};
+        if (v_.picture("emblemsx") != 1 + kind_)
+            return "the emblem is not the alliance asked";
         const Column& members = s_.*columns[kind_ - 1];
         const std::string wanted = type == 13 ? "Y" : "N";
         const auto value_of = [&](const std::string& name) {
             for (int r = 1; r <= s_.allytotal; ++r) {
-                if (s_.allyname[r] == name) return members[r];
+                if (s_.allyname[r] == name)
+                    return members[r];
             }
             return std::string("?");
         };
@@ -277,8 +335,12 @@ private:
             case 1: {
                 const auto& row = s_.randommany[a_];
                 return expect(correct_ == row[1], "wrong number") +
-                       all_wrong([&](auto& w) { return leading(w) >= leading(row[2]) && leading(w) <= leading(row[3]); },
-                                 "a wrong number out of bounds");
+                       all_wrong(
+                           [&](auto& w) {
+                               return leading(w) >= leading(row[2]) &&
+                                      leading(w) <= leading(row[3]);
+                           },
+                           "a wrong number out of bounds");
             }
             case 2:
                 return expect(a_ != 3 && correct_ == s_.planets[a_][1], "wrong planet") +
@@ -286,7 +348,8 @@ private:
             case 3: {
                 const auto& row = s_.random[a_];
                 return expect(correct_ == row[2], "wrong home") +
-                       all_wrong([&](auto& w) { return continent_of(w) != "?"; }, "a wrong home that is no nation");
+                       all_wrong([&](auto& w) { return continent_of(w) != "?"; },
+                                 "a wrong home that is no nation");
             }
             case 4: {
                 const auto& row = s_.randomgen[a_];
@@ -295,7 +358,8 @@ private:
                 return expect(correct_ == row[1] && expected == got, "not the row's own answers");
             }
             case 5: {
-                if (a_ < 182 || a_ > 4999) return "a number out of range";
+                if (a_ < 182 || a_ > 4999)
+                    return "a number out of range";
                 return expect(correct_ == roman(a_), "wrong numeral for " + std::to_string(a_));
             }
             default:
@@ -327,8 +391,16 @@ TEST(Generators, EveryTypeAndKindBuildsFairQuestionsFromTheShippedContent) {
             }
         }
         // Every kind and every wording came up.
-        for (const auto& [type, kinds] : std::map<int, int>{{3, 3}, {4, 3}, {5, 4}, {6, 2}, {9, 3}, {11, 7},
-                                                            {12, 2}, {13, 7}, {14, 7}, {15, 6}}) {
+        for (const auto& [type, kinds] : std::map<int, int>{{3, 3},
+                                                            {4, 3},
+                                                            {5, 4},
+                                                            {6, 2},
+                                                            {9, 3},
+                                                            {11, 7},
+                                                            {12, 2},
+                                                            {13, 7},
+                                                            {14, 7},
+                                                            {15, 6}}) {
             for (int kind = 1; kind <= kinds; ++kind) {
                 EXPECT_GT(checker.seen_[std::make_pair(type, kind)], 0) << type << "/" << kind;
             }

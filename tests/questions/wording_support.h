@@ -27,7 +27,8 @@ using Values = std::map<std::string, std::string>;
 inline std::string fill(std::string text, const Values& values) {
     for (const auto& [name, value] : values) {
         const std::string key = "{" + name + "}";
-        for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
+        for (auto at = text.find(key); at != std::string::npos;
+             at = text.find(key, at + value.size())) {
             text.replace(at, key.size(), value);
         }
     }
@@ -38,7 +39,8 @@ inline std::string fill(std::string text, const Values& values) {
 inline int matching_wording(int type, int kind, const Values& values, const std::string& text) {
     for (int i = 0; i < kWordingCount; ++i) {
         const WordingTemplate& w = kWordings[i];
-        if (w.type == type && w.kind == kind && fill(w.text, values) == text) return i;
+        if (w.type == type && w.kind == kind && fill(w.text, values) == text)
+            return i;
     }
     return -1;
 }
@@ -48,20 +50,28 @@ inline int matching_wording(int type, int kind, const Values& values, const std:
 inline Values values_for(const AppState& s, int type, int kind, int row) {
     Values v;
     switch (type) {
-        case 3: v["N"] = s.landmarkname[row]; break;
+        case 3:
+            v["N"] = s.landmarkname[row];
+            break;
         case 4:
             v["F"] = s.personfamous[row];
             v["P"] = s.personname[row];
             break;
         case 5:
-            if (kind == 1) v["C"] = s.capitalsname[row];
-            if (kind == 2) v["K"] = s.capitalscountry[row];
-            if (kind == 3) v["Y"] = s.coordcities[row];
-            if (kind == 4) v["K"] = s.coordcountries[row];
+            if (kind == 1)
+                v["C"] = s.capitalsname[row];
+            if (kind == 2)
+                v["K"] = s.capitalscountry[row];
+            if (kind == 3)
+                v["Y"] = s.coordcities[row];
+            if (kind == 4)
+                v["K"] = s.coordcountries[row];
             break;
         case 6:
-            if (kind == 1) v["K"] = s.currencycountry[row];
-            if (kind == 2) v["M"] = s.currency[row];
+            if (kind == 1)
+                v["K"] = s.currencycountry[row];
+            if (kind == 2)
+                v["M"] = s.currency[row];
             break;
         case 7:
             v["LAT"] = s.coordlatitudes[row];
@@ -72,7 +82,8 @@ inline Values values_for(const AppState& s, int type, int kind, int row) {
             v["name"] = s.nation[row][0];
             v["continent"] = s.nation[row][1];
             for (int k = 1; k <= 5; ++k) {
-                if (s.nationcont[k] == s.nation[row][1]) v["adjective"] = s.nationcontx[k];
+                if (s.nationcont[k] == s.nation[row][1])
+                    v["adjective"] = s.nationcontx[k];
             }
             break;
         case 11:
@@ -80,24 +91,33 @@ inline Values values_for(const AppState& s, int type, int kind, int row) {
                 v["year"] = s.olympicdate[row];
                 v["type"] = row > 26 ? "Winter " : "";
             } else {
-                for (int cell = 0; cell < 6; ++cell) v["cell" + std::to_string(cell)] = s.worldcup[row][cell];
+                for (int cell = 0; cell < 6; ++cell)
+                    v["cell" + std::to_string(cell)] = s.worldcup[row][cell];
             }
             break;
         case 12:
             v["name"] = s.studyname[row];
             v["Name"] = s.studyname[row];
-            v["Name"][0] = static_cast<char>(std::toupper(static_cast<unsigned char>(v["Name"][0])));
+            v["Name"][0] =
+                static_cast<char>(std::toupper(static_cast<unsigned char>(v["Name"][0])));
             v["description"] = s.studydescription[row];
             break;
         case 15:
-            if (kind == 1) v["cell0"] = s.randommany[row][0];
-            if (kind == 2) v["cell0"] = s.planets[row][0];
-            if (kind == 3) v["item"] = s.random[row][1];
-            if (kind == 4) v["cell0"] = s.randomgen[row][0];
-            if (kind == 5) v["number"] = std::to_string(row);
-            if (kind == 6) v["cell0"] = s.randomwhat[row][0];
+            if (kind == 1)
+                v["cell0"] = s.randommany[row][0];
+            if (kind == 2)
+                v["cell0"] = s.planets[row][0];
+            if (kind == 3)
+                v["item"] = s.random[row][1];
+            if (kind == 4)
+                v["cell0"] = s.randomgen[row][0];
+            if (kind == 5)
+                v["number"] = std::to_string(row);
+            if (kind == 6)
+                v["cell0"] = s.randomwhat[row][0];
             break;
-        default: break;
+        default:
+            break;
     }
     return v;
 }

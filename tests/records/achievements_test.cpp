@@ -41,7 +41,8 @@ struct AchievementsFixture {
     GameHarness game;
     explicit AchievementsFixture(std::int32_t flags, std::int32_t score) {
         game.store().store("testels", "0     ");
-        for (const auto& counter : records::kCounters) game.store().store(counter.key, "0     ");
+        for (const auto& counter : records::kCounters)
+            game.store().store(counter.key, "0     ");
         game.store().store("totalflagsx", records::encode_counter(flags));
         game.store().store("highestscorex", records::encode_counter(score));
         game.boot();
@@ -76,18 +77,28 @@ TEST(AchievementsScreen, MedalsShowLevelsAndTheDetailNamesTheThresholdNotTheCoun
               "seconds.");
     ASSERT_TRUE(e.tap("ach2"));
     ASSERT_TRUE(e.tap("medalsx2"));
-    EXPECT_EQ(v.text("QuestionXX.questiontexx"), "No achievements in this chain have been awarded yet.");
+    EXPECT_EQ(v.text("QuestionXX.questiontexx"),
+              "No achievements in this chain have been awarded yet.");
     EXPECT_EQ(v.text("medaltitle.medaltitletextx.medaltitletexty"), "Most correct answers : 0");
     ASSERT_TRUE(e.tap("gotomenu"));
     EXPECT_EQ(e.shown(), 15);
 }
 
 TEST(RankTitles, EachThresholdCountsOnlyWhenTheScoreIsAboveIt) {
-    const std::pair<int, const char*> cases[] = {
-        {0, ""},           {200, ""},           {201, "Average"},       {300, "Average"},
-        {301, "Above average"}, {351, "Clever clogs"}, {401, "Smarty pants"}, {501, "Brain stormer"},
-        {551, "World class"},   {601, "Worldly wise"}, {700, "Epic quizzer"}, {701, "Legendary quizzer"}};
-    for (const auto& [score, title] : cases) EXPECT_EQ(game_over::rank_title(score), title) << score;
+    const std::pair<int, const char*> cases[] = {{0, ""},
+                                                 {200, ""},
+                                                 {201, "Average"},
+                                                 {300, "Average"},
+                                                 {301, "Above average"},
+                                                 {351, "Clever clogs"},
+                                                 {401, "Smarty pants"},
+                                                 {501, "Brain stormer"},
+                                                 {551, "World class"},
+                                                 {601, "Worldly wise"},
+                                                 {700, "Epic quizzer"},
+                                                 {701, "Legendary quizzer"}};
+    for (const auto& [score, title] : cases)
+        EXPECT_EQ(game_over::rank_title(score), title) << score;
 }
 
 TEST(GameOver, SummaryLinesRecordsAndButtonsAndNothingStoredInCategoryMode) {
@@ -120,7 +131,8 @@ TEST(GameOver, SummaryLinesRecordsAndButtonsAndNothingStoredInCategoryMode) {
             if (asked == 0) {
                 EXPECT_EQ(line.substr(line.size() - 4), " 0/0") << line;
             } else {
-                EXPECT_NE(line.find(std::to_string(correct) + "/" + std::to_string(asked) + " correct. Scored " +
+                EXPECT_NE(line.find(std::to_string(correct) + "/" + std::to_string(asked) +
+                                    " correct. Scored " +
                                     std::to_string(s.qutypeansweredscore[category])),
                           std::string::npos)
                     << line;
@@ -128,7 +140,8 @@ TEST(GameOver, SummaryLinesRecordsAndButtonsAndNothingStoredInCategoryMode) {
         }
         const auto stored_score = game.store().fetch("highestscorex");
         EXPECT_EQ(records::parse_counter(*stored_score), category_mode ? 0 : 900);
-        EXPECT_EQ(records::parse_counter(*game.store().fetch("highestanswersx")), category_mode ? 0 : 30);
+        EXPECT_EQ(records::parse_counter(*game.store().fetch("highestanswersx")),
+                  category_mode ? 0 : 30);
         EXPECT_EQ(s.scoremedal, category_mode ? 0 : 10);
         EXPECT_FALSE(game.engine().game_clock().running());
         EXPECT_EQ(v.text("ach.Buttontext.AnswerText"), "Achievements");

@@ -12,8 +12,8 @@ TEST(RecordsFormat, CountersAreSixBytesLeftAlignedAndReadBackAsTheirLeadingNumbe
         std::int32_t value;
         std::string stored;
     };
-    const Case cases[] = {{0, "0     "}, {7, "7     "}, {42, "42    "}, {123456, "123456"},
-                          {1234567, "1234567"}};
+    const Case cases[] = {
+        {0, "0     "}, {7, "7     "}, {42, "42    "}, {123456, "123456"}, {1234567, "1234567"}};
     for (const Case& c : cases) {
         EXPECT_EQ(records::encode_counter(c.value), c.stored);
         EXPECT_EQ(records::parse_counter(c.stored), c.value);
@@ -26,9 +26,11 @@ TEST(RecordsFormat, CountersAreSixBytesLeftAlignedAndReadBackAsTheirLeadingNumbe
         std::string text;
         std::int32_t value;
     };
-    const Parse parses[] = {{"  12 ", 12}, {"12abc", 12}, {"+5    ", 5}, {"-3    ", -3},
-                            {"abc", 0},    {"", 0},       {" x1", 0},  {"99999999999", 2147483647}};
-    for (const Parse& p : parses) EXPECT_EQ(records::parse_counter(p.text), p.value) << p.text;
+    const Parse parses[] = {
+        {"  12 ", 12}, {"12abc", 12}, {"+5    ", 5}, {"-3    ", -3},
+        {"abc", 0},    {"", 0},       {" x1", 0},    {"99999999999", 2147483647}};
+    for (const Parse& p : parses)
+        EXPECT_EQ(records::parse_counter(p.text), p.value) << p.text;
 }
 
 TEST(RecordsLoad, FirstLaunchWritesTheMarkerAndTwelveZerosAndASecondLaunchWritesNothing) {
@@ -37,7 +39,8 @@ TEST(RecordsLoad, FirstLaunchWritesTheMarkerAndTwelveZerosAndASecondLaunchWrites
     RecordsState first;
     records::load(first, store);
     EXPECT_EQ(store.entries().size(), 13u);
-    for (const auto& [key, bytes] : store.entries()) EXPECT_EQ(bytes, "0     ") << key;
+    for (const auto& [key, bytes] : store.entries())
+        EXPECT_EQ(bytes, "0     ") << key;
     EXPECT_EQ(first.totalcities, 0);
 
     store.store("highestscorex", "812   ");

@@ -24,7 +24,8 @@ TEST(Splash, ThePressMakesEightyTileChangesAndTheMainMenuComesOnThe165thTick) {
     EXPECT_EQ(v.text("doit.Buttontext.AnswerText"), "Press to start");
     EXPECT_FALSE(game.engine().tap("doit"));  // a completed tap is not what it answers
     std::vector<int> pictures;
-    for (int tile = 1; tile <= 10; ++tile) pictures.push_back(v.picture("splashy.splashmov" + std::to_string(tile)));
+    for (int tile = 1; tile <= 10; ++tile)
+        pictures.push_back(v.picture("splashy.splashmov" + std::to_string(tile)));
     ASSERT_TRUE(game.engine().touch_down("doit"));
     EXPECT_EQ(game.state().changecount, 1);  // the first change is made within the press
     EXPECT_FALSE(game.engine().touch_down("doit"));
@@ -52,7 +53,9 @@ TEST(Splash, FlagTilesShowFlagsAndLandmarkTilesLandmarksOrTheThreeFurtherPicture
                 if (tile == 3 || tile == 8 || tile == 9) {
                     ASSERT_TRUE(picture >= 1 && picture <= 170) << picture;
                 } else {
-                    ASSERT_TRUE((picture >= 1 && picture <= 70) || (picture >= 98 && picture <= 100)) << picture;
+                    ASSERT_TRUE((picture >= 1 && picture <= 70) ||
+                                (picture >= 98 && picture <= 100))
+                        << picture;
                     landmark_pictures.insert(picture);
                 }
             }
@@ -60,7 +63,8 @@ TEST(Splash, FlagTilesShowFlagsAndLandmarkTilesLandmarksOrTheThreeFurtherPicture
         EXPECT_GE(game.view().picture("backgroundx"), 1);
         EXPECT_LE(game.view().picture("backgroundx"), 8);
     }
-    for (int further : {98, 99, 100}) EXPECT_TRUE(landmark_pictures.count(further)) << further;
+    for (int further : {98, 99, 100})
+        EXPECT_TRUE(landmark_pictures.count(further)) << further;
 }
 
 TEST(MainMenu, LabelsLooksBannersAndOneTouchOnly) {
@@ -71,8 +75,9 @@ TEST(MainMenu, LabelsLooksBannersAndOneTouchOnly) {
         const char* piece;
         const char* label;
         int look;
-    } buttons[] = {{"startgamex", "New game", 4}, {"helpx", "How to play", 2}, {"challengex", "Achievements", 7},
-                   {"settings", "About", 3},      {"quitgamex", "Close app", 2}, {"settingsx", "Categories", 3}};
+    } buttons[] = {{"startgamex", "New game", 4},     {"helpx", "How to play", 2},
+                   {"challengex", "Achievements", 7}, {"settings", "About", 3},
+                   {"quitgamex", "Close app", 2},     {"settingsx", "Categories", 3}};
     for (const auto& b : buttons) {
         EXPECT_EQ(v.text(std::string(b.piece) + ".Buttontext.AnswerText"), b.label);
         EXPECT_EQ(v.picture(b.piece), b.look);
@@ -102,8 +107,11 @@ TEST(SideScreens, HowToPlayShowsAFreshClockAndScoreAndEveryScreenReturnsToTheMen
         const char* button;
         int screen;
         const char* back;
-    } screens[] = {{"helpx", 141, "mainmenux2"}, {"settings", 142, "mainmenux6"}, {"quitgamex", 143, "gotomenup"},
-                   {"challengex", 137, "mainmenux"}, {"settingsx", 144, "mainmenux10"}};
+    } screens[] = {{"helpx", 141, "mainmenux2"},
+                   {"settings", 142, "mainmenux6"},
+                   {"quitgamex", 143, "gotomenup"},
+                   {"challengex", 137, "mainmenux"},
+                   {"settingsx", 144, "mainmenux10"}};
     for (const auto& s : screens) {
         SCOPED_TRACE(s.button);
         ASSERT_TRUE(game.engine().tap(s.button));
@@ -120,7 +128,7 @@ TEST(SideScreens, HowToPlayShowsAFreshClockAndScoreAndEveryScreenReturnsToTheMen
 }
 
 class RecordingExit final : public ApplicationExit {
-public:
+  public:
     void exit_application() override { ++exits; }
     int exits = 0;
 };

@@ -23,12 +23,12 @@ TEST(CountdownTimer, EveryStartBeginsAFreshFullPeriod) {
     timer.stop();
     hub.advance(5000);
     EXPECT_EQ(ticks, 1);
-    timer.start();     // ...is not counted: a full second again
+    timer.start();  // ...is not counted: a full second again
     hub.advance(999);
     EXPECT_EQ(ticks, 1);
     hub.advance(1);
     EXPECT_EQ(ticks, 2);
-    timer.start();     // starting a running timer changes nothing
+    timer.start();  // starting a running timer changes nothing
     hub.advance(1000);
     EXPECT_EQ(ticks, 3);
     EXPECT_EQ(timer.ticks_made(), 3);
@@ -58,14 +58,15 @@ TEST(CountdownTimer, TicksGoOutOneAtATimeInTimeOrderAndAHandlerCanStopTheOther) 
     CountdownTimer* second = nullptr;
     CountdownTimer& first = hub.create(1000, 10, [&] {
         log.push_back("first@" + std::to_string(hub.now()));
-        if (hub.now() == 2000) second->stop();
+        if (hub.now() == 2000)
+            second->stop();
     });
     second = &hub.create(1000, 10, [&] { log.push_back("second@" + std::to_string(hub.now())); });
-    first.start();   // both fall due at the same moments: the earlier start goes first
+    first.start();  // both fall due at the same moments: the earlier start goes first
     second->start();
     hub.advance(3500);
-    EXPECT_EQ(log, (std::vector<std::string>{"first@1000", "second@1000", "first@2000",
-                                             "first@3000"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"first@1000", "second@1000", "first@2000", "first@3000"}));
     EXPECT_EQ(hub.now(), 3500);
 }
 
@@ -114,13 +115,15 @@ TEST(GameClocks, TheGameClockNeverTicksDuringTheAnswerPause) {
     game.tap_slot(1);
     const int left = game.state().fl_SecondsToCountDown_4;
     int at_135 = -1;
-    game.driver().run_until([&] {
-        if (game.engine().shown() != 136 && game.state().questionnumber == 2) {
-            at_135 = game.state().fl_SecondsToCountDown_4;
-            return true;
-        }
-        return false;
-    }, 200);
+    game.driver().run_until(
+        [&] {
+            if (game.engine().shown() != 136 && game.state().questionnumber == 2) {
+                at_135 = game.state().fl_SecondsToCountDown_4;
+                return true;
+            }
+            return false;
+        },
+        200);
     EXPECT_EQ(at_135, left);
 }
 

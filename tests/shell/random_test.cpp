@@ -10,11 +10,11 @@ namespace {
 
 // A source that replays fixed values, to pin the edges of the mapping.
 class FixedSource final : public UniformSource {
-public:
+  public:
     explicit FixedSource(std::vector<double> values) : values_(std::move(values)) {}
     double next_unit() override { return values_.at(next_++ % values_.size()); }
 
-private:
+  private:
     std::vector<double> values_;
     std::size_t next_ = 0;
 };
@@ -25,14 +25,16 @@ TEST(RandRange, MapsTheUnitIntervalOntoTheWholeRangeInclusive) {
         int min, max, expected;
     };
     const Case cases[] = {
-        {0.0, 1, 4, 1},  {0.2499999, 1, 4, 1}, {0.25, 1, 4, 2},        {0.9999999, 1, 4, 4},
-        {0.0, 1, 1, 1},  {0.9999999, 1, 1, 1}, {0.5, 182, 4999, 2591}, {0.9999999999, 182, 4999, 4999},
-        {0.0, -3, 3, -3}, {0.999, -3, 3, 3},
+        {0.0, 1, 4, 1},         {0.2499999, 1, 4, 1},
+        {0.25, 1, 4, 2},        {0.9999999, 1, 4, 4},
+        {0.0, 1, 1, 1},         {0.9999999, 1, 1, 1},
+        {0.5, 182, 4999, 2591}, {0.9999999999, 182, 4999, 4999},
+        {0.0, -3, 3, -3},       {0.999, -3, 3, 3},
     };
     for (const Case& c : cases) {
         FixedSource source({c.u});
-        EXPECT_EQ(randRange(source, c.min, c.max), c.expected) << "u=" << c.u << " [" << c.min
-                                                               << ", " << c.max << "]";
+        EXPECT_EQ(randRange(source, c.min, c.max), c.expected)
+            << "u=" << c.u << " [" << c.min << ", " << c.max << "]";
     }
 }
 
@@ -40,7 +42,8 @@ TEST(RandRange, DrawsEveryValueWithEqualChance) {
     Xoshiro256 source(20261223);
     std::array<int, 5> counts{};
     constexpr int kDraws = 400000;
-    for (int i = 0; i < kDraws; ++i) ++counts.at(randRange(source, 1, 4));
+    for (int i = 0; i < kDraws; ++i)
+        ++counts.at(randRange(source, 1, 4));
     EXPECT_EQ(counts[0], 0);
     // Chi-square with 3 degrees of freedom: 16.27 is the 0.1 % critical value.
     double chi = 0;

@@ -62,11 +62,13 @@ TEST(ScreenSequence, AScriptRunsEveryTimeItsPositionBecomesCurrent) {
     l.log_at(3);
     l.seq.set_script(6, [&] {
         l.ran.push_back(6);
-        if (++passes < 3) l.seq.play_from(3);
+        if (++passes < 3)
+            l.seq.play_from(3);
     });
     l.seq.start(2);
     std::vector<int> shown;
-    for (int i = 0; i < 12; ++i) shown.push_back(l.seq.tick());
+    for (int i = 0; i < 12; ++i)
+        shown.push_back(l.seq.tick());
     EXPECT_EQ(shown, (std::vector<int>{3, 4, 5, 3, 4, 5, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(l.ran, (std::vector<int>{3, 6, 3, 6, 3, 6}));
 }
@@ -74,11 +76,13 @@ TEST(ScreenSequence, AScriptRunsEveryTimeItsPositionBecomesCurrent) {
 TEST(StartUp, LaunchShowsPositionsOneToSevenOnConsecutiveTicksAndHolds) {
     testing::GameHarness game;
     std::vector<std::pair<std::int64_t, int>> shown;
-    game.driver().on_shown = [&](std::int64_t tick, int position) { shown.push_back({tick, position}); };
+    game.driver().on_shown = [&](std::int64_t tick, int position) {
+        shown.push_back({tick, position});
+    };
     game.driver().launch();
     game.driver().run_ticks(20);
     const std::vector<std::pair<std::int64_t, int>> expected{{0, 1}, {1, 2}, {2, 3}, {3, 4},
-                                                              {4, 5}, {5, 6}, {6, 7}};
+                                                             {4, 5}, {5, 6}, {6, 7}};
     EXPECT_EQ(shown, expected);
     EXPECT_FALSE(game.engine().sequence().playing());
     // Start values of position 1 and the lists of loading stage 1.

@@ -14,7 +14,7 @@ namespace globequiz::testing {
 // it fills a question of the type asked for with the answers "A1" to "A4", puts the
 // correct answer in `correct_slot`, and starts the question like a generator does.
 class GameHarness {
-public:
+  public:
     explicit GameHarness(std::uint64_t seed = 1)
         : random_(seed),
           engine_(EngineServices{random_, store_}, EngineOptions{.question_generators = false}),
@@ -58,7 +58,8 @@ public:
     void play_game_answering_wrong() {
         correct_slot = 1;
         engine_.sequence().play_from(44);
-        while (run_to_next_question_or_game_over() && engine_.shown() != 136) tap_slot(2);
+        while (run_to_next_question_or_game_over() && engine_.shown() != 136)
+            tap_slot(2);
     }
 
     Engine& engine() { return engine_; }
@@ -69,19 +70,21 @@ public:
 
     int correct_slot = 1;
     std::array<int, 16> questions_by_type{};
-    std::vector<int> asked_types;    // type of every question, in order
-    std::vector<int> spread_marks;   // spread entries set when each question was chosen
+    std::vector<int> asked_types;   // type of every question, in order
+    std::vector<int> spread_marks;  // spread entries set when each question was chosen
 
-private:
+  private:
     void stand_in_question(int type) {
         AppState& s = engine_.state();
         ++questions_by_type[type];
         asked_types.push_back(type);
         int marked = 0;
-        for (int t = 1; t <= 15; ++t) marked += s.questionsspread[t];
+        for (int t = 1; t <= 15; ++t)
+            marked += s.questionsspread[t];
         spread_marks.push_back(marked);
         s.questiontext = "Question of type " + std::to_string(type);
-        for (int slot = 1; slot <= 4; ++slot) s.answers[slot] = "A" + std::to_string(slot);
+        for (int slot = 1; slot <= 4; ++slot)
+            s.answers[slot] = "A" + std::to_string(slot);
         s.answer = correct_slot;
         question_start(engine_);
     }

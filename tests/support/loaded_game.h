@@ -13,7 +13,7 @@ namespace globequiz::testing {
 // An engine that has loaded the shipped content and holds at the splash position, with the
 // real generators. ask(type) builds one question of that type as question select would.
 class LoadedGame {
-public:
+  public:
     explicit LoadedGame(std::uint64_t seed = 1)
         : random_(seed),
           content_(std::string(GLOBEQUIZ_ASSETS_DIR) + "/content", "assets/content"),
@@ -38,7 +38,7 @@ public:
     AppState& state() { return engine_.state(); }
     const View& view() const { return engine_.view(); }
 
-private:
+  private:
     EngineServices make_services() {
         EngineServices services{random_, store_};
         services.content = &content_;

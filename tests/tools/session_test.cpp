@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class RecordsFolder {
-public:
+  public:
     RecordsFolder() {
         std::string pattern = (fs::temp_directory_path() / "globequiz-session-XXXXXX").string();
         path_ = mkdtemp(pattern.data());
@@ -29,7 +29,7 @@ public:
     ~RecordsFolder() { fs::remove_all(path_); }
     const fs::path& path() const { return path_; }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -62,7 +62,8 @@ PlayedRun play(const fs::path& folder, sim::SessionConfig config) {
 
 int count(const std::string& text, const std::string& what) {
     int n = 0;
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
     return n;
 }
 
@@ -123,10 +124,12 @@ TEST(Session, CategoryModeAsksNoSwitchedOffTypeAndSetsNoBestGameRecord) {
     config.off = {1, 4};
     PlayedRun run = play(folder.path(), config);
     ASSERT_EQ(run.result.error, "");
-    for (const char* type : {"\"type\":6,", "\"type\":13,", "\"type\":14,"}) EXPECT_EQ(count(run.trace, type), 0) << type;
+    for (const char* type : {"\"type\":6,", "\"type\":13,", "\"type\":14,"})
+        EXPECT_EQ(count(run.trace, type), 0) << type;
     EXPECT_GT(count(run.trace, "\"e\":\"question\""), 100);
     for (const char* key : {"highestscorex", "highestanswersx", "highestanswersinarowx"}) {
-        EXPECT_EQ(count(run.trace, std::string("\"key\":\"") + key + "\""), 1) << key;  // the first run's zero only
+        EXPECT_EQ(count(run.trace, std::string("\"key\":\"") + key + "\""), 1)
+            << key;  // the first run's zero only
     }
     EXPECT_GT(count(run.trace, "\"key\":\"totalflagsx\""), 1);  // subject counters still grow
 }
@@ -136,8 +139,10 @@ TEST(Session, EveryPlayerAndForegroundLossesPlayWholeGamesWithEveryCheckPassing)
         sim::PlayerKind player;
         double answer_after;
         int background;
-    } cases[] = {{sim::PlayerKind::random, 0.5, 0},  {sim::PlayerKind::wrong, 0, 0},
-                 {sim::PlayerKind::idle, 0, 0},      {sim::PlayerKind::accuracy, 3, 6},
+    } cases[] = {{sim::PlayerKind::random, 0.5, 0},
+                 {sim::PlayerKind::wrong, 0, 0},
+                 {sim::PlayerKind::idle, 0, 0},
+                 {sim::PlayerKind::accuracy, 3, 6},
                  {sim::PlayerKind::perfect, 1.5, 10}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.player));
@@ -156,7 +161,7 @@ TEST(Session, EveryPlayerAndForegroundLossesPlayWholeGamesWithEveryCheckPassing)
         EXPECT_EQ(count(run.trace, "\"e\":\"question\""), count(run.trace, "\"e\":\"assess\""));
         if (c.player == sim::PlayerKind::idle) {
             EXPECT_EQ(count(run.trace, "\"result\":\"question_timeout\""), 12);  // 3 a game,
-            EXPECT_EQ(count(run.trace, "\"result\":\"game_timeout\""), 4);      // then the clock
+            EXPECT_EQ(count(run.trace, "\"result\":\"game_timeout\""), 4);       // then the clock
         }
         // Wrong at once: only the penalty runs the game clock down, 5 seconds a question.
         if (c.player == sim::PlayerKind::wrong) {
@@ -185,7 +190,8 @@ TEST(SimOptions, BadOptionsAreNamedAndGoodOnesRead) {
         std::vector<std::string> args;
         std::string error_part;  // empty: parses
     } cases[] = {
-        {{"--games", "3", "--player", "accuracy:0.25", "--off", "1,4", "--answer-after", "0.5"}, ""},
+        {{"--games", "3", "--player", "accuracy:0.25", "--off", "1,4", "--answer-after", "0.5"},
+         ""},
         {{"--frobnicate"}, "unknown option \"--frobnicate\""},
         {{"--games", "-1"}, "--games"},
         {{"--player", "accuracy:1.5"}, "--player"},
@@ -197,7 +203,8 @@ TEST(SimOptions, BadOptionsAreNamedAndGoodOnesRead) {
     for (const auto& c : cases) {
         const auto parsed = sim::parse_options(c.args);
         if (c.error_part.empty()) {
-            ASSERT_TRUE(std::holds_alternative<sim::Options>(parsed)) << std::get<std::string>(parsed);
+            ASSERT_TRUE(std::holds_alternative<sim::Options>(parsed))
+                << std::get<std::string>(parsed);
             const auto& o = std::get<sim::Options>(parsed);
             EXPECT_EQ(o.games, 3);
             EXPECT_EQ(o.player, sim::PlayerKind::accuracy);
@@ -206,7 +213,8 @@ TEST(SimOptions, BadOptionsAreNamedAndGoodOnesRead) {
             EXPECT_DOUBLE_EQ(o.answer_after, 0.5);
         } else {
             ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.args[0];
-            EXPECT_NE(std::get<std::string>(parsed).find(c.error_part), std::string::npos) << std::get<std::string>(parsed);
+            EXPECT_NE(std::get<std::string>(parsed).find(c.error_part), std::string::npos)
+                << std::get<std::string>(parsed);
         }
     }
 }

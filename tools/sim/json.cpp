@@ -5,7 +5,8 @@
 namespace globequiz::sim {
 
 void JsonObject::name(std::string_view name) {
-    if (text_.size() > 1) text_ += ',';
+    if (text_.size() > 1)
+        text_ += ',';
     text_ += json_string(name);
     text_ += ':';
 }
@@ -26,7 +27,8 @@ JsonObject& JsonObject::field(std::string_view field_name, const std::vector<std
     name(field_name);
     text_ += '[';
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (i > 0) text_ += ',';
+        if (i > 0)
+            text_ += ',';
         text_ += json_string(texts[i]);
     }
     text_ += ']';

@@ -9,18 +9,19 @@ namespace globequiz::sim {
 
 // Builds one JSON object, field by field, in the order given.
 class JsonObject {
-public:
+  public:
     JsonObject& field(std::string_view name, std::string_view text);
-    JsonObject& field(std::string_view name, const char* text) { return field(name, std::string_view(text)); }
+    JsonObject& field(std::string_view name, const char* text) {
+        return field(name, std::string_view(text));
+    }
     template <typename Integer>
-        requires std::is_integral_v<Integer>
-    JsonObject& field(std::string_view name, Integer number) {
+    requires std::is_integral_v<Integer> JsonObject& field(std::string_view name, Integer number) {
         return number_field(name, static_cast<long long>(number));
     }
     JsonObject& field(std::string_view name, const std::vector<std::string>& texts);
     std::string str() const { return text_ + "}"; }
 
-private:
+  private:
     JsonObject& number_field(std::string_view name, long long number);
     void name(std::string_view name);
     std::string text_ = "{";

@@ -27,24 +27,28 @@ namespace {
 
 // A fresh folder under the system's temporary folder, removed when this goes away.
 class TemporaryFolder {
-public:
+  public:
     TemporaryFolder() {
         std::string pattern = (fs::temp_directory_path() / "globequiz-sim-XXXXXX").string();
-        if (char* made = mkdtemp(pattern.data())) path_ = made;
+        if (char* made = mkdtemp(pattern.data()))
+            path_ = made;
     }
     ~TemporaryFolder() {
         std::error_code ignored;
-        if (!path_.empty()) fs::remove_all(path_, ignored);
+        if (!path_.empty())
+            fs::remove_all(path_, ignored);
     }
     const fs::path& path() const { return path_; }
 
-private:
+  private:
     fs::path path_;
 };
 
 fs::path assets_folder(const sim::Options& options) {
-    if (!options.assets.empty()) return options.assets;
-    if (const char* env = std::getenv("GLOBEQUIZ_ASSETS")) return env;
+    if (!options.assets.empty())
+        return options.assets;
+    if (const char* env = std::getenv("GLOBEQUIZ_ASSETS"))
+        return env;
     return GLOBEQUIZ_ASSETS_DIR;
 }
 
@@ -86,38 +90,48 @@ int main(int argc, char** argv) {
         return 0;
     }
     const fs::path assets = assets_folder(options);
-    if (options.dump_catalogue) return dump_catalogue(assets);
+    if (options.dump_catalogue)
+        return dump_catalogue(assets);
 
     SettingsResult settings;
-    if (auto config = default_config_folder()) settings = load_settings(*config);
-    for (const SettingsProblem& problem : settings.problems) std::cerr << problem.text() << '\n';
+    if (auto config = default_config_folder())
+        settings = load_settings(*config);
+    for (const SettingsProblem& problem : settings.problems)
+        std::cerr << problem.text() << '\n';
 
     // The records: the folder asked for; the player's own when playing; else a fresh one.
     TemporaryFolder temporary;
     fs::path folder = options.store;
-    if (folder.empty() && options.play) folder = default_data_folder().value_or(fs::path());
-    if (folder.empty()) folder = temporary.path();
+    if (folder.empty() && options.play)
+        folder = default_data_folder().value_or(fs::path());
+    if (folder.empty())
+        folder = temporary.path();
     if (folder.empty()) {
         std::cerr << "globequiz-sim: cannot make a temporary records folder\n";
         return 1;
     }
     EncryptedFileStoreOptions store_options;
     store_options.folder = folder;
-    if (!settings.settings.records_key.empty()) store_options.hex_key = settings.settings.records_key;
+    if (!settings.settings.records_key.empty())
+        store_options.hex_key = settings.settings.records_key;
     auto opened = EncryptedFileStore::open(store_options);
     if (!opened.store) {
         std::cerr << "globequiz-sim: " << opened.error << '\n';
         return 1;
     }
     KeyValueStore& store = *opened.store;
-    if (options.print_records) return print_records(store);
+    if (options.print_records)
+        return print_records(store);
 
-    const std::uint64_t seed = options.seed.value_or(std::random_device{}() * 0x100000001ULL ^ std::random_device{}());
+    const std::uint64_t seed =
+        options.seed.value_or(std::random_device{}() * 0x100000001ULL ^ std::random_device{}());
     DirectoryContentSource content(assets / "content");
     OfflineAdvertisingClient ads;
-    GameSettings game_settings{settings.settings.ad_application_id, settings.settings.ad_interstitial_id};
+    GameSettings game_settings{settings.settings.ad_application_id,
+                               settings.settings.ad_interstitial_id};
 
-    if (options.play) return sim::play_in_terminal(store, content, ads, game_settings, seed, assets);
+    if (options.play)
+        return sim::play_in_terminal(store, content, ads, game_settings, seed, assets);
 
     std::ofstream trace_file;
     std::ostream* trace = nullptr;
@@ -131,24 +145,28 @@ int main(int argc, char** argv) {
         }
         trace = &trace_file;
     }
-    sim::SessionConfig config{seed,           options.games, options.player, options.accuracy,
-                              options.answer_after, options.off, options.background, trace,
-                              game_settings};
+    sim::SessionConfig config{
+        seed,        options.games,      options.player, options.accuracy, options.answer_after,
+        options.off, options.background, trace,          game_settings};
     sim::Session session(config, store, content, &ads);
     const auto started = std::chrono::steady_clock::now();
     const sim::SessionResult result = session.run();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    if (trace) trace->flush();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (trace)
+        trace->flush();
     if (!result.error.empty()) {
         std::cerr << "globequiz-sim: " << result.error << " (seed " << seed << ")\n";
         return 1;
     }
     long long total = 0;
-    for (const auto& game : result.games) total += game.totalscore;
-    std::fprintf(stderr, "seed %llu: %zu games, %lld display ticks, mean score %.1f; %.3f s, %.0f games/s\n",
-                 static_cast<unsigned long long>(seed), result.games.size(),
-                 static_cast<long long>(result.ticks),
-                 result.games.empty() ? 0.0 : static_cast<double>(total) / result.games.size(), seconds,
-                 seconds > 0 ? result.games.size() / seconds : 0.0);
+    for (const auto& game : result.games)
+        total += game.totalscore;
+    std::fprintf(
+        stderr, "seed %llu: %zu games, %lld display ticks, mean score %.1f; %.3f s, %.0f games/s\n",
+        static_cast<unsigned long long>(seed), result.games.size(),
+        static_cast<long long>(result.ticks),
+        result.games.empty() ? 0.0 : static_cast<double>(total) / result.games.size(), seconds,
+        seconds > 0 ? result.games.size() / seconds : 0.0);
     return 0;
 }

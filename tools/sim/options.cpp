@@ -51,7 +51,8 @@ std::variant<Options, std::string> parse_options(const std::vector<std::string>&
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& out) -> bool {
-            if (i + 1 >= args.size()) return false;
+            if (i + 1 >= args.size())
+                return false;
             out = args[++i];
             return true;
         };
@@ -66,30 +67,38 @@ std::variant<Options, std::string> parse_options(const std::vector<std::string>&
             o.play = true;
         } else if (arg == "--seed") {
             std::uint64_t seed = 0;
-            if (!value(v) || !parse_number(v, seed)) return "--seed needs a whole number, got \"" + v + "\"";
+            if (!value(v) || !parse_number(v, seed))
+                return "--seed needs a whole number, got \"" + v + "\"";
             o.seed = seed;
         } else if (arg == "--games") {
             if (!value(v) || !parse_number(v, o.games) || o.games < 0) {
                 return "--games needs a whole number of 0 or more, got \"" + v + "\"";
             }
         } else if (arg == "--player") {
-            if (!value(v)) return "--player needs a kind";
-            if (v == "perfect") o.player = PlayerKind::perfect;
-            else if (v == "wrong") o.player = PlayerKind::wrong;
-            else if (v == "idle") o.player = PlayerKind::idle;
-            else if (v == "random") o.player = PlayerKind::random;
+            if (!value(v))
+                return "--player needs a kind";
+            if (v == "perfect")
+                o.player = PlayerKind::perfect;
+            else if (v == "wrong")
+                o.player = PlayerKind::wrong;
+            else if (v == "idle")
+                o.player = PlayerKind::idle;
+            else if (v == "random")
+                o.player = PlayerKind::random;
             else if (v.rfind("accuracy:", 0) == 0 && parse_real(v.substr(9), o.accuracy) &&
                      o.accuracy >= 0 && o.accuracy <= 1) {
                 o.player = PlayerKind::accuracy;
             } else {
-                return "--player: unknown kind \"" + v + "\" (perfect, wrong, idle, random, accuracy:P)";
+                return "--player: unknown kind \"" + v +
+                       "\" (perfect, wrong, idle, random, accuracy:P)";
             }
         } else if (arg == "--answer-after") {
             if (!value(v) || !parse_real(v, o.answer_after) || o.answer_after < 0) {
                 return "--answer-after needs seconds of 0 or more, got \"" + v + "\"";
             }
         } else if (arg == "--off") {
-            if (!value(v)) return "--off needs a list of subject groups, e.g. 1,4";
+            if (!value(v))
+                return "--off needs a list of subject groups, e.g. 1,4";
             std::stringstream list(v);
             std::string item;
             while (std::getline(list, item, ',')) {
@@ -104,11 +113,14 @@ std::variant<Options, std::string> parse_options(const std::vector<std::string>&
                 return "--background needs a whole number of 0 or more, got \"" + v + "\"";
             }
         } else if (arg == "--store") {
-            if (!value(o.store) || o.store.empty()) return "--store needs a folder";
+            if (!value(o.store) || o.store.empty())
+                return "--store needs a folder";
         } else if (arg == "--trace") {
-            if (!value(o.trace) || o.trace.empty()) return "--trace needs a file name or -";
+            if (!value(o.trace) || o.trace.empty())
+                return "--trace needs a file name or -";
         } else if (arg == "--assets") {
-            if (!value(o.assets) || o.assets.empty()) return "--assets needs a folder";
+            if (!value(o.assets) || o.assets.empty())
+                return "--assets needs a folder";
         } else {
             return "unknown option \"" + arg + "\" (see --help)";
         }

@@ -14,13 +14,13 @@ struct Options {
     std::optional<std::uint64_t> seed;  // none: a random seed
     int games = 1;
     PlayerKind player = PlayerKind::perfect;
-    double accuracy = 1.0;       // for PlayerKind::accuracy
-    double answer_after = 2.0;   // seconds before the player taps
-    std::vector<int> off;        // subject groups switched off, 1-6
-    int background = 0;          // foreground losses per game, about
-    std::string store;           // records folder; empty: a fresh temporary one
-    std::string trace;           // JSON Lines file, "-" for standard output
-    std::string assets;          // folder holding content/; empty: the built-in default
+    double accuracy = 1.0;      // for PlayerKind::accuracy
+    double answer_after = 2.0;  // seconds before the player taps
+    std::vector<int> off;       // subject groups switched off, 1-6
+    int background = 0;         // foreground losses per game, about
+    std::string store;          // records folder; empty: a fresh temporary one
+    std::string trace;          // JSON Lines file, "-" for standard output
+    std::string assets;         // folder holding content/; empty: the built-in default
     bool dump_catalogue = false;
     bool print_records = false;
     bool play = false;

@@ -20,10 +20,14 @@ constexpr double kBackgroundSpread = 4000.0;
 
 const char* result_name(Assessment result) {
     switch (result) {
-        case Assessment::correct: return "correct";
-        case Assessment::wrong: return "wrong";
-        case Assessment::question_timeout: return "question_timeout";
-        case Assessment::game_timeout: return "game_timeout";
+        case Assessment::correct:
+            return "correct";
+        case Assessment::wrong:
+            return "wrong";
+        case Assessment::question_timeout:
+            return "question_timeout";
+        case Assessment::game_timeout:
+            return "game_timeout";
     }
     return "?";
 }
@@ -32,15 +36,17 @@ const char* result_name(Assessment result) {
 
 // Passes every write through to the real store and traces it.
 class Session::TracingStore final : public KeyValueStore {
-public:
+  public:
     TracingStore(KeyValueStore& inner, Session& session) : inner_(inner), session_(session) {}
     std::optional<std::string> fetch(std::string_view key) override { return inner_.fetch(key); }
     void store(std::string_view key, std::string_view bytes) override {
         inner_.store(key, bytes);
-        if (session_.config_.trace) session_.emit(JsonObject().field("e", "store").field("key", key).field("value", bytes).str());
+        if (session_.config_.trace)
+            session_.emit(
+                JsonObject().field("e", "store").field("key", key).field("value", bytes).str());
     }
 
-private:
+  private:
     KeyValueStore& inner_;
     Session& session_;
 };
@@ -69,11 +75,13 @@ Session::Session(SessionConfig config, KeyValueStore& store, ContentSource& cont
 Session::~Session() = default;
 
 void Session::emit(const std::string& line) {
-    if (config_.trace) *config_.trace << line << '\n';
+    if (config_.trace)
+        *config_.trace << line << '\n';
 }
 
 void Session::fail(std::string message) {
-    if (result_.error.empty()) result_.error = std::move(message);
+    if (result_.error.empty())
+        result_.error = std::move(message);
 }
 
 int Session::choose_slot() {
@@ -81,12 +89,17 @@ int Session::choose_slot() {
     const int correct = s.answer;
     const int wrong = correct == 4 ? 1 : correct + 1;
     switch (config_.player) {
-        case PlayerKind::perfect: return correct;
-        case PlayerKind::wrong: return wrong;
-        case PlayerKind::idle: return 0;
-        case PlayerKind::random: return randRange(player_random_, 1, 4);
+        case PlayerKind::perfect:
+            return correct;
+        case PlayerKind::wrong:
+            return wrong;
+        case PlayerKind::idle:
+            return 0;
+        case PlayerKind::random:
+            return randRange(player_random_, 1, 4);
         case PlayerKind::accuracy: {
-            if (player_random_.next_unit() < config_.accuracy) return correct;
+            if (player_random_.next_unit() < config_.accuracy)
+                return correct;
             const int offset = randRange(player_random_, 1, 3);
             return (correct - 1 + offset) % 4 + 1;
         }
@@ -99,39 +112,46 @@ void Session::question_shown() {
     const View& v = engine_->view();
     ++questions_in_game_;
     std::vector<std::string> answers(s.answers.begin() + 1, s.answers.begin() + 5);
-    if (config_.trace) emit(JsonObject()
-             .field("e", "question")
-             .field("game", game_)
-             .field("n", s.questionnumber)
-             .field("type", s.questiontype)
-             .field("category", s.questiontypex)
-             .field("text", s.questiontext)
-             .field("answers", answers)
-             .field("correct", s.answer)
-             .field("tick", driver_->ticks())
-             .str());
+    if (config_.trace)
+        emit(JsonObject()
+                 .field("e", "question")
+                 .field("game", game_)
+                 .field("n", s.questionnumber)
+                 .field("type", s.questiontype)
+                 .field("category", s.questiontypex)
+                 .field("text", s.questiontext)
+                 .field("answers", answers)
+                 .field("correct", s.answer)
+                 .field("tick", driver_->ticks())
+                 .str());
     const std::string where = "game " + std::to_string(game_) + ", question " +
                               std::to_string(s.questionnumber) + " (type " +
                               std::to_string(s.questiontype) + ")";
-    if (s.answer < 1 || s.answer > 4) fail(where + ": the correct slot is " + std::to_string(s.answer));
-    if (s.questiontext.empty()) fail(where + ": the question text is empty");
+    if (s.answer < 1 || s.answer > 4)
+        fail(where + ": the correct slot is " + std::to_string(s.answer));
+    if (s.questiontext.empty())
+        fail(where + ": the question text is empty");
     std::set<std::string> distinct;
     for (int slot = 1; slot <= 4; ++slot) {
-        if (s.answers[slot].empty()) fail(where + ": answer " + std::to_string(slot) + " is empty");
-        if (v.text(kAnswerTexts[slot]) != s.answers[slot]) fail(where + ": button text differs from its answer");
+        if (s.answers[slot].empty())
+            fail(where + ": answer " + std::to_string(slot) + " is empty");
+        if (v.text(kAnswerTexts[slot]) != s.answers[slot])
+            fail(where + ": button text differs from its answer");
         distinct.insert(s.answers[slot]);
     }
-    if (distinct.size() != 4) fail(where + ": two buttons show the same answer: " + s.questiontext);
+    if (distinct.size() != 4)
+        fail(where + ": two buttons show the same answer: " + s.questiontext);
     tap_slot_ = choose_slot();
     tap_due_ = tap_slot_ == 0 ? -1
-                              : driver_->ticks() +
-                                    static_cast<std::int64_t>(std::llround(config_.answer_after * kTicksPerSecond));
+                              : driver_->ticks() + static_cast<std::int64_t>(std::llround(
+                                                       config_.answer_after * kTicksPerSecond));
 }
 
 void Session::assessed(Assessment result) {
     const AppState& s = engine_->state();
     tap_due_ = -1;
-    if (!config_.trace) return;
+    if (!config_.trace)
+        return;
     emit(JsonObject()
              .field("e", "assess")
              .field("game", game_)
@@ -149,7 +169,8 @@ void Session::assessed(Assessment result) {
 void Session::game_over() {
     const AppState& s = engine_->state();
     std::vector<std::string> lines;
-    for (int line = 1; line <= 11; ++line) lines.push_back(engine_->view().text("line" + std::to_string(line)));
+    for (int line = 1; line <= 11; ++line)
+        lines.push_back(engine_->view().text("line" + std::to_string(line)));
     emit(JsonObject()
              .field("e", "gameover")
              .field("game", game_)
@@ -166,7 +187,10 @@ void Session::game_over() {
 bool Session::boot_to_main_menu() {
     driver_->launch();
     const bool held = driver_->run_until(
-        [this] { return engine_->startup_error() || (engine_->shown() == 7 && !engine_->sequence().playing()); },
+        [this] {
+            return engine_->startup_error() ||
+                   (engine_->shown() == 7 && !engine_->sequence().playing());
+        },
         kBootTickLimit);
     if (engine_->startup_error()) {
         fail(*engine_->startup_error());
@@ -182,7 +206,8 @@ bool Session::boot_to_main_menu() {
     }
     if (!config_.off.empty()) {
         engine_->tap("settingsx");
-        for (int group : config_.off) engine_->tap("togglex" + std::to_string(group));
+        for (int group : config_.off)
+            engine_->tap("togglex" + std::to_string(group));
         engine_->tap("mainmenux10");
         if (engine_->shown() != 15) {
             fail("the categories screen did not return to the main menu");
@@ -193,8 +218,10 @@ bool Session::boot_to_main_menu() {
 }
 
 void Session::maybe_background() {
-    if (config_.background <= 0 || !engine_->state().timerrun) return;
-    if (player_random_.next_unit() >= config_.background / kBackgroundSpread) return;
+    if (config_.background <= 0 || !engine_->state().timerrun)
+        return;
+    if (player_random_.next_unit() >= config_.background / kBackgroundSpread)
+        return;
     engine_->lose_foreground();
     driver_->run_ticks(randRange(player_random_, 1, 50));
     engine_->regain_foreground();
@@ -211,7 +238,8 @@ bool Session::play_one_game(int game) {
     }
     const std::int64_t start = driver_->ticks();
     while (!game_over_) {
-        if (!result_.error.empty()) return false;
+        if (!result_.error.empty())
+            return false;
         if (driver_->ticks() - start > kGameTickLimit) {
             fail("game " + std::to_string(game) + " did not end");
             return false;
@@ -234,7 +262,8 @@ bool Session::play_one_game(int game) {
 SessionResult Session::run() {
     if (boot_to_main_menu()) {
         for (int game = 1; game <= config_.games; ++game) {
-            if (!play_one_game(game)) break;
+            if (!play_one_game(game))
+                break;
         }
     }
     result_.ticks = driver_->ticks();

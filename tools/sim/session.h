@@ -42,7 +42,7 @@ struct SessionResult {
 // categories screen, then plays whole games with a scripted player, back to the menu
 // between games. Every question shown is checked (four different, non-empty answers).
 class Session final : private EngineObserver {
-public:
+  public:
     Session(SessionConfig config, KeyValueStore& store, ContentSource& content,
             AdvertisingClient* advertising);
     ~Session() override;
@@ -52,7 +52,7 @@ public:
     Engine& engine() { return *engine_; }
     HostDriver& driver() { return *driver_; }
 
-private:
+  private:
     void question_shown() override;
     void assessed(Assessment result) override;
     void game_over() override;

@@ -37,12 +37,14 @@ void on_signal(int) {
 }
 
 bool enter_raw_mode() {
-    if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &g_saved_terminal) != 0) return false;
+    if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &g_saved_terminal) != 0)
+        return false;
     termios raw = g_saved_terminal;
     raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
     raw.c_cc[VMIN] = 0;
     raw.c_cc[VTIME] = 0;
-    if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) return false;
+    if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0)
+        return false;
     g_raw = true;
     std::signal(SIGINT, on_signal);
     std::signal(SIGTERM, on_signal);
@@ -53,13 +55,14 @@ bool enter_raw_mode() {
 // Reads one key if one is waiting, within `wait_ms`.
 int read_key(int wait_ms) {
     pollfd fd{STDIN_FILENO, POLLIN, 0};
-    if (poll(&fd, 1, wait_ms) <= 0) return -1;
+    if (poll(&fd, 1, wait_ms) <= 0)
+        return -1;
     unsigned char c = 0;
     return read(STDIN_FILENO, &c, 1) == 1 ? c : -1;
 }
 
 class TerminalExit final : public ApplicationExit {
-public:
+  public:
     void exit_application() override { requested = true; }
     bool requested = false;
 };
@@ -69,12 +72,17 @@ std::string picture_hint(const Engine& e) {
     const View& v = e.view();
     switch (s.questiontype) {
         case 1:
-        case 2: return "  [a flag is shown here: picture " + std::to_string(v.picture("FlagsloadMov")) + "]\n";
-        case 3: return "  [a landmark photograph: picture " + std::to_string(v.picture("LandmarksloadMov")) + "]\n";
-        case 8: return "  [a country outline: picture " + std::to_string(v.picture("Shapes")) + "]\n";
+        case 2:
+            return "  [a flag is shown here: picture " + std::to_string(v.picture("FlagsloadMov")) +
+                   "]\n";
+        case 3:
+            return "  [a landmark photograph: picture " +
+                   std::to_string(v.picture("LandmarksloadMov")) + "]\n";
+        case 8:
+            return "  [a country outline: picture " + std::to_string(v.picture("Shapes")) + "]\n";
         case 7:
-            return "  [world map: dot at x " + std::to_string(s.longitude) + ", y " + std::to_string(s.latitude) +
-                   " of the 480 x 800 screen]\n";
+            return "  [world map: dot at x " + std::to_string(s.longitude) + ", y " +
+                   std::to_string(s.latitude) + " of the 480 x 800 screen]\n";
         case 11:
             if (v.visible("Olympics")) {
                 return "  [Olympic rings, " + v.text("Olympics.olympicdate") +
@@ -82,8 +90,10 @@ std::string picture_hint(const Engine& e) {
             }
             return "";
         case 13:
-        case 14: return "  [alliance emblem " + std::to_string(v.picture("emblemsx")) + "]\n";
-        default: return "";
+        case 14:
+            return "  [alliance emblem " + std::to_string(v.picture("emblemsx")) + "]\n";
+        default:
+            return "";
     }
 }
 
@@ -100,47 +110,57 @@ std::string render(const Engine& e) {
     } else if (pos < 15) {
         out << "  ...\n";
     } else if (pos == 15) {
-        const char* items[] = {"New game", "How to play", "Achievements", "About", "Close app", "Categories"};
-        for (int i = 0; i < 6; ++i) out << "  " << i + 1 << "  " << items[i] << '\n';
+        const char* items[] = {"New game", "How to play", "Achievements",
+                               "About",    "Close app",   "Categories"};
+        for (int i = 0; i < 6; ++i)
+            out << "  " << i + 1 << "  " << items[i] << '\n';
     } else if (pos >= 44 && pos <= 135) {
-        out << "  Time " << v.text("TimerMovXB.timer") << "    Score " << v.text("totalscoreX.score") << "\n\n";
-        if (v.visible("QuestionXX")) out << "  " << v.text(kQuestionText) << "\n\n" << picture_hint(e) << '\n';
+        out << "  Time " << v.text("TimerMovXB.timer") << "    Score "
+            << v.text("totalscoreX.score") << "\n\n";
+        if (v.visible("QuestionXX"))
+            out << "  " << v.text(kQuestionText) << "\n\n" << picture_hint(e) << '\n';
         for (int slot = 1; slot <= 4; ++slot) {
-            if (!v.visible(kAnswerButtons[slot])) continue;
+            if (!v.visible(kAnswerButtons[slot]))
+                continue;
             const int look = v.picture(kAnswerButtons[slot]);
             const char* mark = look == 6 ? "  <- right" : "";
-            const bool tapped = v.visible(std::string(kAnswerButtons[slot]) + ".glowx") && pos >= 90;
-            out << "  " << slot << "  " << v.text(kAnswerTexts[slot]) << mark << (tapped && look != 6 ? "  <- yours" : "")
-                << '\n';
+            const bool tapped =
+                v.visible(std::string(kAnswerButtons[slot]) + ".glowx") && pos >= 90;
+            out << "  " << slot << "  " << v.text(kAnswerTexts[slot]) << mark
+                << (tapped && look != 6 ? "  <- yours" : "") << '\n';
         }
         out << "\n  " << v.text("displayxxx.displayit") << "\n\n  m  menu (leaves the game)\n";
     } else if (pos == 136) {
-        for (int line = 1; line <= 11; ++line) out << "  " << v.text("line" + std::to_string(line)) << '\n';
+        for (int line = 1; line <= 11; ++line)
+            out << "  " << v.text("line" + std::to_string(line)) << '\n';
         out << "\n  1  Achievements    2  Main menu\n";
     } else if (pos == 137) {
         const auto& chains = achievements::chains();
         for (int n = 1; n <= achievements::kChains; ++n) {
-            out << "  " << static_cast<char>('a' + n - 1) << "  " << chains[n - 1].caption << ": level "
-                << v.picture("medalsx" + std::to_string(n)) - 1 << '\n';
+            out << "  " << static_cast<char>('a' + n - 1) << "  " << chains[n - 1].caption
+                << ": level " << v.picture("medalsx" + std::to_string(n)) - 1 << '\n';
         }
         out << "\n  m  Main menu\n";
     } else if (pos == 138) {
-        out << "  " << v.text("medaltitle.medaltitletextx.medaltitletexty") << "\n\n  " << v.text(kQuestionText)
-            << "\n\n  1  Achievements    2  Main menu\n";
+        out << "  " << v.text("medaltitle.medaltitletextx.medaltitletexty") << "\n\n  "
+            << v.text(kQuestionText) << "\n\n  1  Achievements    2  Main menu\n";
     } else if (pos == 141) {
         out << "  Four answers, one right. A right answer scores the seconds left on the\n"
                "  question's 30-second clock; a wrong one costs 5 of the game's 120 seconds.\n\n"
-               "  Time " << v.text("TimerMovXB.timer") << "    Score " << v.text("totalscoreX.score")
+               "  Time "
+            << v.text("TimerMovXB.timer") << "    Score " << v.text("totalscoreX.score")
             << "\n\n  m  Main menu\n";
     } else if (pos == 142) {
         out << "  Globe Quiz. Content and picture sources: assets/SOURCES.md\n\n  m  Main menu\n";
     } else if (pos == 143) {
         out << "  Close the app?\n\n  1  Main menu    2  Close app\n";
     } else if (pos == 144) {
-        const char* groups[] = {"Currencies", "Olympics and World Cup", "Country shapes", "Alliances", "Studies",
-                                "Coordinates"};
+        const char* groups[] = {"Currencies",     "Olympics and World Cup",
+                                "Country shapes", "Alliances",
+                                "Studies",        "Coordinates"};
         for (int g = 1; g <= 6; ++g) {
-            out << "  " << g << "  [" << (v.picture("togglex" + std::to_string(g)) == 1 ? "on " : "off") << "] "
+            out << "  " << g << "  ["
+                << (v.picture("togglex" + std::to_string(g)) == 1 ? "on " : "off") << "] "
                 << groups[g - 1] << '\n';
         }
         out << "\n  m  Main menu\n";
@@ -155,37 +175,52 @@ void press(Engine& e, int key) {
     if (pos == 7) {
         e.touch_down("doit");
     } else if (pos == 15) {
-        const char* buttons[] = {"startgamex", "helpx", "challengex", "settings", "quitgamex", "settingsx"};
-        if (digit >= 1 && digit <= 6) e.tap(buttons[digit - 1]);
+        const char* buttons[] = {"startgamex", "helpx",     "challengex",
+                                 "settings",   "quitgamex", "settingsx"};
+        if (digit >= 1 && digit <= 6)
+            e.tap(buttons[digit - 1]);
     } else if (pos >= 44 && pos <= 135) {
-        if (digit >= 1 && digit <= 4) e.tap(kAnswerButtons[digit]);
-        if (key == 'm') e.tap("menupulldownx");
+        if (digit >= 1 && digit <= 4)
+            e.tap(kAnswerButtons[digit]);
+        if (key == 'm')
+            e.tap("menupulldownx");
     } else if (pos == 136) {
-        if (digit == 1) e.tap("ach");
-        if (digit == 2) e.tap("newgame");
+        if (digit == 1)
+            e.tap("ach");
+        if (digit == 2)
+            e.tap("newgame");
     } else if (pos == 137) {
-        if (key >= 'a' && key <= 'l') e.tap("medalsx" + std::to_string(key - 'a' + 1));
-        if (key == 'm') e.tap("mainmenux");
+        if (key >= 'a' && key <= 'l')
+            e.tap("medalsx" + std::to_string(key - 'a' + 1));
+        if (key == 'm')
+            e.tap("mainmenux");
     } else if (pos == 138) {
-        if (digit == 1) e.tap("ach2");
-        if (digit == 2) e.tap("gotomenu");
+        if (digit == 1)
+            e.tap("ach2");
+        if (digit == 2)
+            e.tap("gotomenu");
     } else if (pos == 141 && key == 'm') {
         e.tap("mainmenux2");
     } else if (pos == 142 && key == 'm') {
         e.tap("mainmenux6");
     } else if (pos == 143) {
-        if (digit == 1) e.tap("gotomenup");
-        if (digit == 2) e.tap("quitgamexxx");
+        if (digit == 1)
+            e.tap("gotomenup");
+        if (digit == 2)
+            e.tap("quitgamexxx");
     } else if (pos == 144) {
-        if (digit >= 1 && digit <= 6) e.tap("togglex" + std::to_string(digit));
-        if (key == 'm') e.tap("mainmenux10");
+        if (digit >= 1 && digit <= 6)
+            e.tap("togglex" + std::to_string(digit));
+        if (key == 'm')
+            e.tap("mainmenux10");
     }
 }
 
 }  // namespace
 
 int play_in_terminal(KeyValueStore& store, ContentSource& content, AdvertisingClient& ads,
-                     const GameSettings& settings, std::uint64_t seed, const std::filesystem::path&) {
+                     const GameSettings& settings, std::uint64_t seed,
+                     const std::filesystem::path&) {
     if (!enter_raw_mode()) {
         std::cerr << "globequiz-sim --play needs a terminal to read keys from\n";
         return 1;
@@ -212,8 +247,10 @@ int play_in_terminal(KeyValueStore& store, ContentSource& content, AdvertisingCl
             return 1;
         }
         const int key = read_key(static_cast<int>(kTickMillis / 2));
-        if (key == 3 || key == 27) break;  // Ctrl-C or Escape leaves the terminal game
-        if (key > 0) press(engine, key);
+        if (key == 3 || key == 27)
+            break;  // Ctrl-C or Escape leaves the terminal game
+        if (key > 0)
+            press(engine, key);
         const auto now = Clock::now();
         // A long gap (a suspended terminal) is clamped rather than fired as many ticks.
         backlog += std::min<Millis>(
