@@ -100,10 +100,15 @@ void world_cup_question(Engine& e, int kind) {
             s.questiontext = "In " + row[kYear] + ", " + row[kWinner] +
                              ", won the Football World Cup. Where was the tournament held?";
             break;
-        default:
+        default: {
+            // A final drawn after extra time was won on penalties; "beat Italy, 0 - 0" alone
+            // would read as false.
+            const char* decided = row[kWinnerScore] == row[kLoserScore] ? " on penalties" : "";
             s.questiontext = row[kWinner] + " beat " + row[kRunnerUp] + ", " + row[kWinnerScore] +
-                             " - " + row[kLoserScore] + ", to win which Football World Cup?";
+                             " - " + row[kLoserScore] + decided +
+                             ", to win which Football World Cup?";
             break;
+        }
     }
     if (kind == 7) {
         // Four different tournaments, told apart by year even where hosts repeat.

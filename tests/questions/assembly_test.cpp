@@ -184,6 +184,25 @@ TEST(BorderQuestions, ANationWithSevenNeighboursGetsEachOfThemAsTheAnswer) {
         EXPECT_GT(count, 50) << name;
 }
 
+TEST(WorldCupQuestions, AFinalScoreReadsTrueForFinalsWonInPlayAndOnPenalties) {
+    LoadedGame game(11);
+    ASSERT_EQ(game.startup_error(), "");
+    const AppState& s = game.state();
+    std::set<std::string> texts;
+    for (int n = 0; n < 3000; ++n) {
+        game.ask(11);
+        texts.insert(s.questiontext);
+    }
+    // 1994, 2006 and 2022 were drawn after extra time and settled by a shoot-out.
+    for (const char* text :
+         {"Argentina beat France, 3 - 3 on penalties, to win which Football World Cup?",
+          "Brazil beat Italy, 0 - 0 on penalties, to win which Football World Cup?",
+          "France beat Brazil, 3 - 0, to win which Football World Cup?"}) {
+        EXPECT_TRUE(texts.count(text)) << text;
+    }
+    EXPECT_FALSE(texts.count("Argentina beat France, 3 - 3, to win which Football World Cup?"));
+}
+
 TEST(AllianceQuestions, RenewalLimitsCountMarksOfBothTypes) {
     LoadedGame game(8);
     ASSERT_EQ(game.startup_error(), "");

@@ -93,6 +93,7 @@ inline Values values_for(const AppState& s, int type, int kind, int row) {
             } else {
                 for (int cell = 0; cell < 6; ++cell)
                     v["cell" + std::to_string(cell)] = s.worldcup[row][cell];
+                v["decided"] = s.worldcup[row][3] == s.worldcup[row][4] ? " on penalties" : "";
             }
             break;
         case 12:
