@@ -2,9 +2,11 @@
 // assets/pictures/manifest.json, to a PNG that decodes at the size the manifest gives, and
 // the world map places known points of the Earth where the coordinate questions expect them.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/picture_files.h"
+#include "platform/png_image.h"
 
 #include <cmath>
 #include <filesystem>
@@ -21,45 +23,10 @@ using nlohmann::json;
 const fs::path kPictures = fs::path(GLOBEQUIZ_ASSETS_DIR) / "pictures";
 const fs::path kContent = fs::path(GLOBEQUIZ_ASSETS_DIR) / "content";
 
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgba;
+using Image = globequiz::RgbaImage;
 
-    struct Pixel {
-        int r, g, b, a;
-    };
-    Pixel at(int x, int y) const {
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                               static_cast<std::size_t>(x)) *
-                              4;
-        return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
-    }
-    // Pixels at least `alpha` opaque.
-    int pixels_above(int alpha) const {
-        int n = 0;
-        for (std::size_t i = 3; i < rgba.size(); i += 4)
-            n += rgba[i] > alpha ? 1 : 0;
-        return n;
-    }
-};
-
-// Decodes a PNG file into 8-bit RGBA; nullopt when it is missing or does not decode.
 std::optional<Image> load_png(const fs::path& file) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, file.c_str()))
-        return std::nullopt;
-    image.format = PNG_FORMAT_RGBA;
-    Image out;
-    out.width = static_cast<int>(image.width);
-    out.height = static_cast<int>(image.height);
-    out.rgba.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) {
-        png_image_free(&image);
-        return std::nullopt;
-    }
-    return out;
+    return globequiz::read_png(file);
 }
 
 json load_json(const fs::path& file) {
@@ -73,20 +40,21 @@ const json& manifest() {
     return m;
 }
 
-// The file of picture `index` of a set, as the manifest resolves it; empty when the set or
-// the index is not there.
-std::string file_of(const json& set, int index) {
-    if (set.contains("files")) {
-        const std::string key = std::to_string(index);
-        return set["files"].contains(key) ? set["files"][key].get<std::string>() : std::string();
-    }
-    if (index < set.value("from", 0) || index > set.value("to", -1))
-        return {};
-    std::string number = std::to_string(index);
-    number.insert(0, 3 - std::min<std::size_t>(3, number.size()), '0');
-    std::string pattern = set["pattern"].get<std::string>();
-    pattern.replace(pattern.find("{n}"), 3, number);
-    return pattern;
+const globequiz::PictureFiles& files() {
+    static const globequiz::PictureFiles f = [] {
+        std::string error;
+        auto opened = globequiz::PictureFiles::open(kPictures, error);
+        EXPECT_TRUE(opened.has_value()) << error;
+        return opened.value_or(globequiz::PictureFiles{});
+    }();
+    return f;
+}
+
+// The file of picture `index` of a set at scale 1 or 2, as the manifest resolves it; empty
+// when the set or the index is not there.
+std::string file_of(const char* set, int index, int scale = 1) {
+    const auto file = files().file(set, index, scale);
+    return file ? file->lexically_relative(kPictures).string() : std::string();
 }
 
 std::string twice(const std::string& file) {
@@ -133,16 +101,20 @@ TEST(PictureManifest, EveryIndexTheScreensAskForResolvesToAPictureThatDecodes) {
         const int width = set["size"][0].get<int>();
         const int height = set["size"][1].get<int>();
         for (int index = need.from; index <= need.to; ++index) {
-            const std::string file = file_of(set, index);
+            const std::string file = file_of(need.set, index);
+            const std::string file2 = file_of(need.set, index, 2);
             ASSERT_FALSE(file.empty()) << need.set << " " << index << " has no file";
+            ASSERT_EQ(file2, twice(file));
             const auto one = load_png(kPictures / file);
-            const auto two = load_png(kPictures / twice(file));
+            const auto two = load_png(kPictures / file2);
             ASSERT_TRUE(one.has_value()) << file << " does not decode";
-            ASSERT_TRUE(two.has_value()) << twice(file) << " does not decode";
+            ASSERT_TRUE(two.has_value()) << file2 << " does not decode";
             EXPECT_EQ(one->width, width) << file;
             EXPECT_EQ(one->height, height) << file;
-            EXPECT_EQ(two->width, 2 * width) << twice(file);
-            EXPECT_EQ(two->height, 2 * height) << twice(file);
+            EXPECT_EQ(files().size(need.set)->width, width) << need.set;
+            EXPECT_EQ(files().size(need.set)->height, height) << need.set;
+            EXPECT_EQ(two->width, 2 * width) << file2;
+            EXPECT_EQ(two->height, 2 * height) << file2;
             const bool blank =
                 std::find(need.blank.begin(), need.blank.end(), index) != need.blank.end();
             if (blank) {
@@ -156,15 +128,14 @@ TEST(PictureManifest, EveryIndexTheScreensAskForResolvesToAPictureThatDecodes) {
 }
 
 TEST(PictureManifest, IndexesOutsideASetResolveToNothing) {
-    const json& sets = manifest()["sets"];
     struct Case {
         const char* set;
         int index;
     };
-    for (const Case& c :
-         {Case{"FlagsloadMov", 0}, Case{"FlagsloadMov", 171}, Case{"medals", 12},
-          Case{"splashextras", 97}, Case{"splashextras", 101}, Case{"Olympics", 2}}) {
-        EXPECT_EQ(file_of(sets[c.set], c.index), "") << c.set << " " << c.index;
+    for (const Case& c : {Case{"FlagsloadMov", 0}, Case{"FlagsloadMov", 171}, Case{"medals", 12},
+                          Case{"splashextras", 97}, Case{"splashextras", 101}, Case{"Olympics", 2},
+                          Case{"nosuchset", 1}}) {
+        EXPECT_EQ(file_of(c.set, c.index), "") << c.set << " " << c.index;
     }
 }
 
@@ -369,9 +340,8 @@ TEST(WorldMap, MarkerAnchorsLieOnTheirDrawnPixels) {
 // The tick and the cross must tell right from wrong to a player who cannot tell green
 // from red: their outlines differ, not only their colours.
 TEST(Marks, TickAndCrossDifferInShape) {
-    const json& sets = manifest()["sets"];
-    const auto tick = load_png(kPictures / file_of(sets["tick"], 2));
-    const auto cross = load_png(kPictures / file_of(sets["cross"], 2));
+    const auto tick = load_png(kPictures / file_of("tick", 2));
+    const auto cross = load_png(kPictures / file_of("cross", 2));
     ASSERT_TRUE(tick && cross);
     ASSERT_EQ(tick->width, cross->width);
     ASSERT_EQ(tick->height, cross->height);

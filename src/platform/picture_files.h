@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace globequiz {
+
+// Where each picture the screens name lives, as assets/pictures/manifest.json lays it out:
+// a set maps each index either through a pattern ("flags/{n}.png", the index in three
+// digits) over a range, or through a list of files. Every file has a twice-as-large twin
+// named with "@2x" before ".png".
+class PictureFiles {
+  public:
+    // Reads `folder`/manifest.json; on failure returns nullopt and puts "file: reason" in
+    // `error`.
+    static std::optional<PictureFiles> open(const std::filesystem::path& folder,
+                                            std::string& error);
+
+    // The file of picture `index` of `set` at scale 1 or 2; nullopt when the manifest has no
+    // such set or index.
+    std::optional<std::filesystem::path> file(std::string_view set, int index, int scale = 1) const;
+
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+    // The set's pictures in layout units (the pixels of the scale-1 files).
+    std::optional<Size> size(std::string_view set) const;
+
+  private:
+    struct Set {
+        std::map<int, std::string> files;
+        std::string pattern;
+        int from = 0;
+        int to = -1;
+        Size size;
+    };
+    std::filesystem::path folder_;
+    std::map<std::string, Set, std::less<>> sets_;
+};
+
+}  // namespace globequiz

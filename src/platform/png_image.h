@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace globequiz {
+
+// An 8-bit RGBA picture, rows from the top, four bytes a pixel.
+struct RgbaImage {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgba;
+
+    struct Pixel {
+        int r, g, b, a;
+    };
+    Pixel at(int x, int y) const {
+        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                               static_cast<std::size_t>(x)) *
+                              4;
+        return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
+    }
+    void set(int x, int y, Pixel p) {
+        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                               static_cast<std::size_t>(x)) *
+                              4;
+        rgba[i] = static_cast<unsigned char>(p.r);
+        rgba[i + 1] = static_cast<unsigned char>(p.g);
+        rgba[i + 2] = static_cast<unsigned char>(p.b);
+        rgba[i + 3] = static_cast<unsigned char>(p.a);
+    }
+    // Pixels more than `alpha` opaque.
+    int pixels_above(int alpha) const {
+        int n = 0;
+        for (std::size_t i = 3; i < rgba.size(); i += 4)
+            n += rgba[i] > alpha ? 1 : 0;
+        return n;
+    }
+};
+
+// Decodes a PNG file; nullopt when it is missing or does not decode, with "file: reason" in
+// `error` when one is given.
+std::optional<RgbaImage> read_png(const std::filesystem::path& file, std::string* error = nullptr);
+
+}  // namespace globequiz
