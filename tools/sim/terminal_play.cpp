@@ -1,16 +1,19 @@
 #include "terminal_play.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
 
+#include "question_art.h"
 #include "questions/question_start.h"
 #include "records/achievements.h"
 #include "shell/host_driver.h"
@@ -97,7 +100,38 @@ std::string picture_hint(const Engine& e) {
     }
 }
 
-std::string render(const Engine& e) {
+// The terminal's size in text lines and columns; 24 x 80 when it does not say.
+std::pair<int, int> terminal_size() {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+        return {size.ws_row, size.ws_col};
+    return {24, 80};
+}
+
+// How the terminal shows the question's picture: drawn in colour when the pictures could be
+// read and colour is wanted, else a line that says what the phone would show.
+struct PictureShow {
+    std::optional<QuestionArt> art;
+
+    std::string block(const Engine& e, int rows, int columns, const std::string& question) {
+        // Everything else on the question screen takes 14 lines, plus the question itself.
+        const int question_lines =
+            1 + static_cast<int>(question.size()) / std::max(20, columns - 4);
+        const int lines = std::min(14, rows - 14 - question_lines);
+        if (art && lines >= 4) {
+            if (auto canvas = art->draw_question(e, 2 * lines)) {
+                std::string out;
+                for (const std::string& line : half_blocks(*canvas, "  "))
+                    out += line + '\n';
+                return out + '\n';
+            }
+        }
+        const std::string hint = picture_hint(e);
+        return hint.empty() ? hint : hint + '\n';
+    }
+};
+
+std::string render(const Engine& e, PictureShow& pictures) {
     const int pos = e.shown();
     const AppState& s = e.state();
     const View& v = e.view();
@@ -117,8 +151,11 @@ std::string render(const Engine& e) {
     } else if (pos >= 44 && pos <= 135) {
         out << "  Time " << v.text("TimerMovXB.timer") << "    Score "
             << v.text("totalscoreX.score") << "\n\n";
-        if (v.visible("QuestionXX"))
-            out << "  " << v.text(kQuestionText) << "\n\n" << picture_hint(e) << '\n';
+        if (v.visible("QuestionXX")) {
+            const auto [rows, columns] = terminal_size();
+            out << "  " << v.text(kQuestionText) << "\n\n"
+                << pictures.block(e, rows, columns, v.text(kQuestionText));
+        }
         for (int slot = 1; slot <= 4; ++slot) {
             if (!v.visible(kAnswerButtons[slot]))
                 continue;
@@ -220,7 +257,15 @@ void press(Engine& e, int key) {
 
 int play_in_terminal(KeyValueStore& store, ContentSource& content, AdvertisingClient& ads,
                      const GameSettings& settings, std::uint64_t seed,
-                     const std::filesystem::path&) {
+                     const std::filesystem::path& assets) {
+    PictureShow pictures;
+    // NO_COLOR asks programs not to colour their output: the pictures are then described.
+    if (const char* no_colour = std::getenv("NO_COLOR"); !no_colour || !*no_colour) {
+        std::string error;
+        pictures.art = QuestionArt::open(assets / "pictures", error);
+        if (!pictures.art)
+            std::cerr << error << " (pictures are described instead)\n";
+    }
     if (!enter_raw_mode()) {
         std::cerr << "globequiz-sim --play needs a terminal to read keys from\n";
         return 1;
@@ -260,7 +305,7 @@ int play_in_terminal(KeyValueStore& store, ContentSource& content, AdvertisingCl
             backlog -= kTickMillis;
             driver.tick();
         }
-        const std::string screen = render(engine);
+        const std::string screen = render(engine, pictures);
         if (screen != shown) {
             shown = screen;
             std::fputs(screen.c_str(), stdout);

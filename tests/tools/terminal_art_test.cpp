@@ -1,0 +1,166 @@
+// Pictures drawn for the terminal game: the scaling and blending, the half-block text, and
+// that each question's canvas shows the right picture with the map marks where they belong.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <regex>
+
+#include "question_art.h"
+#include "support/loaded_game.h"
+#include "terminal_art.h"
+
+namespace globequiz {
+namespace {
+
+using sim::Rgb;
+
+RgbaImage picture(int width, int height, std::initializer_list<RgbaImage::Pixel> pixels) {
+    RgbaImage out;
+    out.width = width;
+    out.height = height;
+    for (const auto& p : pixels) {
+        for (int c : {p.r, p.g, p.b, p.a})
+            out.rgba.push_back(static_cast<unsigned char>(c));
+    }
+    return out;
+}
+
+void expect_pixel(const RgbaImage& image, int x, int y, RgbaImage::Pixel expected) {
+    const auto p = image.at(x, y);
+    EXPECT_NEAR(p.r, expected.r, 1) << x << "," << y;
+    EXPECT_NEAR(p.g, expected.g, 1) << x << "," << y;
+    EXPECT_NEAR(p.b, expected.b, 1) << x << "," << y;
+    EXPECT_EQ(p.a, 255);
+}
+
+TEST(TerminalArt, ScalingAveragesCoveredPixelsAndBlendsTransparencyOverTheCanvas) {
+    // Red, blue, green and one fully transparent pixel, shrunk into one canvas pixel.
+    const RgbaImage p =
+        picture(2, 2, {{255, 0, 0, 255}, {0, 0, 255, 255}, {0, 255, 0, 255}, {9, 9, 9, 0}});
+    RgbaImage one = sim::canvas(1, 1, Rgb{255, 255, 255});
+    sim::draw(one, p, 0, 0, 1, 1);
+    // Three quarters covered by the mean of the opaque pixels, a quarter white.
+    expect_pixel(one, 0, 0, {85 * 3 / 4 + 64, 85 * 3 / 4 + 64, 85 * 3 / 4 + 64, 255});
+
+    // Enlarged and offset by one: the canvas keeps its colour outside the picture, and a
+    // picture running off the canvas is cut, not wrapped.
+    RgbaImage big = sim::canvas(4, 4, Rgb{10, 20, 30});
+    sim::draw(big, p, 1, 1, 4, 4);
+    expect_pixel(big, 0, 0, {10, 20, 30, 255});
+    expect_pixel(big, 1, 1, {255, 0, 0, 255});
+    expect_pixel(big, 2, 2, {255, 0, 0, 255});
+    expect_pixel(big, 3, 1, {0, 0, 255, 255});
+    expect_pixel(big, 1, 3, {0, 255, 0, 255});
+    expect_pixel(big, 3, 3, {10, 20, 30, 255});
+
+    // Half a pixel in: the first canvas column is half picture, half canvas.
+    RgbaImage half = sim::canvas(2, 1, Rgb{0, 0, 0});
+    sim::draw(half, picture(1, 1, {{200, 100, 50, 255}}), 0.5, 0, 1.5, 1);
+    expect_pixel(half, 0, 0, {100, 50, 25, 255});
+    expect_pixel(half, 1, 0, {200, 100, 50, 255});
+}
+
+TEST(TerminalArt, HalfBlocksCarryTwoPixelRowsALine) {
+    RgbaImage c = sim::canvas(2, 3, Rgb{1, 2, 3});
+    sim::fill(c, 1, 0, 5, 1, Rgb{200, 0, 0});
+    sim::fill(c, -3, 2, 1, 9, Rgb{255, 255, 255});  // wholly outside: nothing changes
+    const auto lines = sim::half_blocks(c, "  ");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0],
+              "  \x1b[38;2;1;2;3m\x1b[48;2;1;2;3m\u2580\x1b[38;2;200;0;0m\x1b[48;2;1;2;3m\u2580"
+              "\x1b[0m");
+    // The odd last row has no pixel row under it: the terminal's background shows there.
+    EXPECT_EQ(lines[1], "  \x1b[38;2;1;2;3m\u2580\x1b[38;2;1;2;3m\u2580\x1b[0m");
+}
+
+class QuestionArtTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string error;
+        art_ = sim::QuestionArt::open(std::string(GLOBEQUIZ_ASSETS_DIR) + "/pictures", error);
+        ASSERT_TRUE(art_) << error;
+        ASSERT_EQ(game_.startup_error(), "");
+    }
+    // Asks questions of `type` until one's correct answer is `answer`.
+    void ask_until(int type, const std::string& answer) {
+        for (int n = 0; n < 5000; ++n) {
+            game_.ask(type);
+            if (game_.state().answers[game_.state().answer] == answer)
+                return;
+        }
+        FAIL() << "no question of type " << type << " about " << answer;
+    }
+
+    testing::LoadedGame game_{3};
+    std::optional<sim::QuestionArt> art_;
+};
+
+TEST_F(QuestionArtTest, PictureQuestionsShowTheirPictureAndOthersNone) {
+    for (int type = 1; type <= 15; ++type) {
+        game_.ask(type);
+        const bool olympic = type == 11 && game_.view().visible("Olympics");
+        const bool pictured =
+            type <= 3 || type == 7 || type == 8 || type == 13 || type == 14 || olympic;
+        const auto canvas = art_->draw_question(game_.engine(), 20);
+        ASSERT_EQ(canvas.has_value(), pictured) << "type " << type;
+        if (!canvas)
+            continue;
+        EXPECT_LE(canvas->height, 20) << "type " << type;
+        // Something is drawn: not every pixel is the card.
+        int differ = 0;
+        for (int y = 0; y < canvas->height; ++y) {
+            for (int x = 0; x < canvas->width; ++x) {
+                const auto p = canvas->at(x, y);
+                differ += p.r != sim::QuestionArt::kCard.r || p.g != sim::QuestionArt::kCard.g ||
+                                  p.b != sim::QuestionArt::kCard.b
+                              ? 1
+                              : 0;
+            }
+        }
+        EXPECT_GT(differ, canvas->width * canvas->height / 10) << "type " << type;
+    }
+}
+
+TEST_F(QuestionArtTest, AFlagQuestionShowsTheFlagOfTheCountryAsked) {
+    ask_until(1, "Japan");
+    const auto canvas = art_->draw_question(game_.engine(), 24);
+    ASSERT_TRUE(canvas);
+    const auto centre = canvas->at(canvas->width / 2, canvas->height / 2);
+    const auto corner = canvas->at(1, 1);
+    EXPECT_GT(centre.r, 150);
+    EXPECT_LT(centre.g, 80);
+    EXPECT_GT(corner.r + corner.g + corner.b, 3 * 220);
+}
+
+TEST_F(QuestionArtTest, TheMapDotSitsInTheHemispheresOfTheCityAsked) {
+    struct Case {
+        const char* city;
+        bool north, east;
+    };
+    for (const Case& c : {Case{"London", true, false}, Case{"Tokyo", true, true},
+                          Case{"Buenos Aires", false, false}, Case{"Sydney", false, true}}) {
+        ask_until(7, c.city);
+        const auto canvas = art_->draw_question(game_.engine(), 28);
+        ASSERT_TRUE(canvas) << c.city;
+        // The dot is the only strongly red spot of the map.
+        double x = 0, y = 0;
+        int n = 0;
+        for (int py = 0; py < canvas->height; ++py) {
+            for (int px = 0; px < canvas->width; ++px) {
+                const auto p = canvas->at(px, py);
+                if (p.r > p.g + 90 && p.r > p.b + 90) {
+                    x += px;
+                    y += py;
+                    ++n;
+                }
+            }
+        }
+        ASSERT_GT(n, 0) << c.city << ": no dot";
+        // The equator and the prime meridian cross the middle of the map picture.
+        EXPECT_EQ(y / n < canvas->height / 2.0, c.north) << c.city;
+        EXPECT_EQ(x / n > canvas->width / 2.0, c.east) << c.city;
+    }
+}
+
+}  // namespace
+}  // namespace globequiz

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "platform/picture_files.h"
+#include "shell/engine.h"
+#include "terminal_art.h"
+
+namespace globequiz::sim {
+
+// The picture of the question on show (flag, outline, landmark, world map with its marks,
+// Olympic picture, alliance emblem) drawn small for a terminal, from the shipped pictures.
+class QuestionArt {
+  public:
+    // Reads the picture manifest and the map layout under `pictures`; nullopt with the
+    // reason in `error` when they cannot be read.
+    static std::optional<QuestionArt> open(const std::filesystem::path& pictures,
+                                           std::string& error);
+
+    // The card behind pictures with transparent parts.
+    static constexpr Rgb kCard{223, 231, 238};
+
+    // The question's picture on a canvas at most `pixel_rows` high (two pixel rows make one
+    // text line); nullopt when the question shows none or its file cannot be read.
+    std::optional<RgbaImage> draw_question(const Engine& engine, int pixel_rows);
+
+  private:
+    QuestionArt(PictureFiles files) : files_(std::move(files)) {}
+    const RgbaImage* picture(const std::string& set, int index);
+    // Picture `index` of `set` on the card, `height` pixels high at the set's proportions.
+    RgbaImage framed(const std::string& set, int index, int height);
+    RgbaImage world_map(const View& view, int pixel_rows);
+
+    PictureFiles files_;
+    struct MapLayout {
+        double x = 0, y = 0, width = 0, height = 0;  // the map picture in layout units
+        double dot_size = 0, line_width = 0;
+    } map_;
+    std::map<std::pair<std::string, int>, std::optional<RgbaImage>> cache_;
+};
+
+}  // namespace globequiz::sim
