@@ -2,10 +2,11 @@
 // that each question's canvas shows the right picture with the map marks where they belong.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <regex>
 
-#include "question_art.h"
+#include "screen_art.h"
 #include "support/loaded_game.h"
 #include "terminal_art.h"
 
@@ -73,11 +74,11 @@ TEST(TerminalArt, HalfBlocksCarryTwoPixelRowsALine) {
     EXPECT_EQ(lines[1], "  \x1b[38;2;1;2;3m\u2580\x1b[38;2;1;2;3m\u2580\x1b[0m");
 }
 
-class QuestionArtTest : public ::testing::Test {
+class ScreenArtTest : public ::testing::Test {
   protected:
     void SetUp() override {
         std::string error;
-        art_ = sim::QuestionArt::open(std::string(GLOBEQUIZ_ASSETS_DIR) + "/pictures", error);
+        art_ = sim::ScreenArt::open(std::string(GLOBEQUIZ_ASSETS_DIR) + "/pictures", error);
         ASSERT_TRUE(art_) << error;
         ASSERT_EQ(game_.startup_error(), "");
     }
@@ -92,10 +93,10 @@ class QuestionArtTest : public ::testing::Test {
     }
 
     testing::LoadedGame game_{3};
-    std::optional<sim::QuestionArt> art_;
+    std::optional<sim::ScreenArt> art_;
 };
 
-TEST_F(QuestionArtTest, PictureQuestionsShowTheirPictureAndOthersNone) {
+TEST_F(ScreenArtTest, PictureQuestionsShowTheirPictureAndOthersNone) {
     for (int type = 1; type <= 15; ++type) {
         game_.ask(type);
         const bool olympic = type == 11 && game_.view().visible("Olympics");
@@ -111,8 +112,8 @@ TEST_F(QuestionArtTest, PictureQuestionsShowTheirPictureAndOthersNone) {
         for (int y = 0; y < canvas->height; ++y) {
             for (int x = 0; x < canvas->width; ++x) {
                 const auto p = canvas->at(x, y);
-                differ += p.r != sim::QuestionArt::kCard.r || p.g != sim::QuestionArt::kCard.g ||
-                                  p.b != sim::QuestionArt::kCard.b
+                differ += p.r != sim::ScreenArt::kCard.r || p.g != sim::ScreenArt::kCard.g ||
+                                  p.b != sim::ScreenArt::kCard.b
                               ? 1
                               : 0;
             }
@@ -121,7 +122,7 @@ TEST_F(QuestionArtTest, PictureQuestionsShowTheirPictureAndOthersNone) {
     }
 }
 
-TEST_F(QuestionArtTest, AFlagQuestionShowsTheFlagOfTheCountryAsked) {
+TEST_F(ScreenArtTest, AFlagQuestionShowsTheFlagOfTheCountryAsked) {
     ask_until(1, "Japan");
     const auto canvas = art_->draw_question(game_.engine(), 24);
     ASSERT_TRUE(canvas);
@@ -132,7 +133,32 @@ TEST_F(QuestionArtTest, AFlagQuestionShowsTheFlagOfTheCountryAsked) {
     EXPECT_GT(corner.r + corner.g + corner.b, 3 * 220);
 }
 
-TEST_F(QuestionArtTest, TheMapDotSitsInTheHemispheresOfTheCityAsked) {
+TEST_F(ScreenArtTest, SplashTilesAndMenuBannersShowThePicturesTheViewNames) {
+    View& v = game_.engine().view();
+    const auto& names = game_.state().flagname;
+    const int japan =
+        static_cast<int>(std::find(names.begin(), names.end(), "Japan") - names.begin());
+    ASSERT_LT(japan, static_cast<int>(names.size()));
+    v.set_picture("splashy.splashmov3", japan);
+    v.set_picture("flagbanner7", japan);
+    const RgbaImage splash = art_->draw_splash(v, 12);
+    ASSERT_EQ(splash.height, 2 * 12 + 1);
+    ASSERT_EQ(splash.width, 5 * 16 + 4);
+    // Tile 3 is the third of the first row.
+    const auto centre = splash.at(2 * 17 + 8, 6);
+    EXPECT_GT(centre.r, 150);
+    EXPECT_LT(centre.g, 80);
+    const auto corner = splash.at(2 * 17 + 1, 1);
+    EXPECT_GT(corner.r + corner.g + corner.b, 3 * 220);
+
+    const RgbaImage banners = art_->draw_banners(v, 12);
+    ASSERT_EQ(banners.width, 7 * 16 + 6);
+    const auto last = banners.at(6 * 17 + 8, 6);
+    EXPECT_GT(last.r, 150);
+    EXPECT_LT(last.g, 80);
+}
+
+TEST_F(ScreenArtTest, TheMapDotSitsInTheHemispheresOfTheCityAsked) {
     struct Case {
         const char* city;
         bool north, east;

@@ -5,6 +5,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -13,9 +14,9 @@
 #include <sstream>
 #include <string>
 
-#include "question_art.h"
 #include "questions/question_start.h"
 #include "records/achievements.h"
+#include "screen_art.h"
 #include "shell/host_driver.h"
 
 namespace globequiz::sim {
@@ -111,7 +112,7 @@ std::pair<int, int> terminal_size() {
 // How the terminal shows the question's picture: drawn in colour when the pictures could be
 // read and colour is wanted, else a line that says what the phone would show.
 struct PictureShow {
-    std::optional<QuestionArt> art;
+    std::optional<ScreenArt> art;
 
     std::string block(const Engine& e, int rows, int columns, const std::string& question) {
         // Everything else on the question screen takes 14 lines, plus the question itself.
@@ -129,6 +130,20 @@ struct PictureShow {
         const std::string hint = picture_hint(e);
         return hint.empty() ? hint : hint + '\n';
     }
+
+    // The splash tiles, or the main menu's banners, when the terminal has room for them.
+    std::string decoration(const Engine& e, int rows, int columns) {
+        if (!art || rows < 24 || columns < 80)
+            return "";
+        // Splash tiles are 4:3, five to a row, as large as the width allows.
+        const int tile_height = std::clamp((columns - 8) / 5 * 3 / 4, 8, 16);
+        const RgbaImage canvas = e.shown() < 15 ? art->draw_splash(e.view(), tile_height)
+                                                : art->draw_banners(e.view(), 6);
+        std::string out;
+        for (const std::string& line : half_blocks(canvas, "  "))
+            out += line + '\n';
+        return out + '\n';
+    }
 };
 
 std::string render(const Engine& e, PictureShow& pictures) {
@@ -140,10 +155,15 @@ std::string render(const Engine& e, PictureShow& pictures) {
     if (pos <= 6) {
         out << "  Loading...\n";
     } else if (pos == 7) {
-        out << "  " << v.text("doit.Buttontext.AnswerText") << "  (any key)\n";
+        const auto [rows, columns] = terminal_size();
+        out << pictures.decoration(e, rows, columns) << "  " << v.text("doit.Buttontext.AnswerText")
+            << "  (any key)\n";
     } else if (pos < 15) {
-        out << "  ...\n";
+        const auto [rows, columns] = terminal_size();
+        out << pictures.decoration(e, rows, columns) << "  ...\n";
     } else if (pos == 15) {
+        const auto [rows, columns] = terminal_size();
+        out << pictures.decoration(e, rows, columns);
         const char* items[] = {"New game", "How to play", "Achievements",
                                "About",    "Close app",   "Categories"};
         for (int i = 0; i < 6; ++i)
@@ -262,7 +282,7 @@ int play_in_terminal(KeyValueStore& store, ContentSource& content, AdvertisingCl
     // NO_COLOR asks programs not to colour their output: the pictures are then described.
     if (const char* no_colour = std::getenv("NO_COLOR"); !no_colour || !*no_colour) {
         std::string error;
-        pictures.art = QuestionArt::open(assets / "pictures", error);
+        pictures.art = ScreenArt::open(assets / "pictures", error);
         if (!pictures.art)
             std::cerr << error << " (pictures are described instead)\n";
     }

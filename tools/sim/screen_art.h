@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/picture_files.h"
 #include "shell/engine.h"
@@ -12,14 +13,14 @@
 
 namespace globequiz::sim {
 
-// The picture of the question on show (flag, outline, landmark, world map with its marks,
-// Olympic picture, alliance emblem) drawn small for a terminal, from the shipped pictures.
-class QuestionArt {
+// The pictures of the screens drawn small for a terminal, from the shipped pictures: the
+// question's picture (flag, outline, landmark, world map with its marks, Olympic picture,
+// alliance emblem), the splash screen's ten tiles and the main menu's flag banners.
+class ScreenArt {
   public:
     // Reads the picture manifest and the map layout under `pictures`; nullopt with the
     // reason in `error` when they cannot be read.
-    static std::optional<QuestionArt> open(const std::filesystem::path& pictures,
-                                           std::string& error);
+    static std::optional<ScreenArt> open(const std::filesystem::path& pictures, std::string& error);
 
     // The card behind pictures with transparent parts.
     static constexpr Rgb kCard{223, 231, 238};
@@ -28,8 +29,17 @@ class QuestionArt {
     // text line); nullopt when the question shows none or its file cannot be read.
     std::optional<RgbaImage> draw_question(const Engine& engine, int pixel_rows);
 
+    // The ten splash tiles, five to a row, each `tile_height` pixels high.
+    RgbaImage draw_splash(const View& view, int tile_height);
+
+    // The main menu's seven flag banners in a row, `height` pixels high.
+    RgbaImage draw_banners(const View& view, int height);
+
   private:
-    QuestionArt(PictureFiles files) : files_(std::move(files)) {}
+    // Pictures laid side by side, `gap` card pixels apart, `per_row` to a row.
+    RgbaImage tiles(const std::vector<std::pair<std::string, int>>& pictures, int height,
+                    int per_row, int gap);
+    ScreenArt(PictureFiles files) : files_(std::move(files)) {}
     const RgbaImage* picture(const std::string& set, int index);
     // Picture `index` of `set` on the card, `height` pixels high at the set's proportions.
     RgbaImage framed(const std::string& set, int index, int height);

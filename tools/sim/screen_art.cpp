@@ -1,4 +1,4 @@
-#include "question_art.h"
+#include "screen_art.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@ namespace globequiz::sim {
 
 namespace fs = std::filesystem;
 
-std::optional<QuestionArt> QuestionArt::open(const fs::path& pictures, std::string& error) {
+std::optional<ScreenArt> ScreenArt::open(const fs::path& pictures, std::string& error) {
     auto files = PictureFiles::open(pictures, error);
     if (!files)
         return std::nullopt;
@@ -38,12 +38,12 @@ std::optional<QuestionArt> QuestionArt::open(const fs::path& pictures, std::stri
                 "\"mapdotx\" and \"longitudeliney\"";
         return std::nullopt;
     }
-    QuestionArt art(std::move(*files));
+    ScreenArt art(std::move(*files));
     art.map_ = {*x, *y, *width, *height, *dot, *line};
     return art;
 }
 
-const RgbaImage* QuestionArt::picture(const std::string& set, int index) {
+const RgbaImage* ScreenArt::picture(const std::string& set, int index) {
     const auto key = std::make_pair(set, index);
     auto found = cache_.find(key);
     if (found == cache_.end()) {
@@ -56,7 +56,7 @@ const RgbaImage* QuestionArt::picture(const std::string& set, int index) {
     return found->second ? &*found->second : nullptr;
 }
 
-RgbaImage QuestionArt::framed(const std::string& set, int index, int height) {
+RgbaImage ScreenArt::framed(const std::string& set, int index, int height) {
     const auto size = files_.size(set);
     const double aspect = size && size->height > 0 ? 1.0 * size->width / size->height : 1.0;
     const int width = static_cast<int>(std::lround(height * aspect));
@@ -66,7 +66,7 @@ RgbaImage QuestionArt::framed(const std::string& set, int index, int height) {
     return out;
 }
 
-RgbaImage QuestionArt::world_map(const View& view, int pixel_rows) {
+RgbaImage ScreenArt::world_map(const View& view, int pixel_rows) {
     const double k = pixel_rows / map_.height;  // canvas pixels per layout unit
     const int width = static_cast<int>(std::lround(map_.width * k));
     RgbaImage out = canvas(width, pixel_rows, kCard);
@@ -88,7 +88,7 @@ RgbaImage QuestionArt::world_map(const View& view, int pixel_rows) {
     return out;
 }
 
-std::optional<RgbaImage> QuestionArt::draw_question(const Engine& engine, int pixel_rows) {
+std::optional<RgbaImage> ScreenArt::draw_question(const Engine& engine, int pixel_rows) {
     const AppState& s = engine.state();
     const View& v = engine.view();
     const int h = std::max(2, pixel_rows - pixel_rows % 2);
@@ -117,6 +117,49 @@ std::optional<RgbaImage> QuestionArt::draw_question(const Engine& engine, int pi
         default:
             return std::nullopt;
     }
+}
+
+RgbaImage ScreenArt::tiles(const std::vector<std::pair<std::string, int>>& pictures, int height,
+                           int per_row, int gap) {
+    std::vector<RgbaImage> framed_pictures;
+    int tile_width = 0;
+    for (const auto& [set, index] : pictures) {
+        framed_pictures.push_back(framed(set, index, height));
+        tile_width = std::max(tile_width, framed_pictures.back().width);
+    }
+    const int count = static_cast<int>(pictures.size());
+    const int columns = std::min(per_row, count);
+    const int rows = (count + per_row - 1) / per_row;
+    RgbaImage out =
+        canvas(columns * tile_width + (columns - 1) * gap, rows * height + (rows - 1) * gap, kCard);
+    for (int i = 0; i < count; ++i) {
+        const RgbaImage& tile = framed_pictures[static_cast<std::size_t>(i)];
+        draw(out, tile, (i % per_row) * (tile_width + gap), (i / per_row) * (height + gap),
+             tile.width, tile.height);
+    }
+    return out;
+}
+
+RgbaImage ScreenArt::draw_splash(const View& view, int tile_height) {
+    std::vector<std::pair<std::string, int>> pictures;
+    for (int tile = 1; tile <= 10; ++tile) {
+        const int index = view.picture("splashy.splashmov" + std::to_string(tile));
+        // Tiles 3, 8 and 9 show flags; the others landmarks, or one of the further splash
+        // pictures from 98 on.
+        const bool flag = tile == 3 || tile == 8 || tile == 9;
+        pictures.emplace_back(flag          ? "FlagsloadMov"
+                              : index >= 98 ? "splashextras"
+                                            : "LandmarksloadMov",
+                              index);
+    }
+    return tiles(pictures, tile_height, 5, 1);
+}
+
+RgbaImage ScreenArt::draw_banners(const View& view, int height) {
+    std::vector<std::pair<std::string, int>> pictures;
+    for (int banner = 1; banner <= 7; ++banner)
+        pictures.emplace_back("FlagsloadMov", view.picture("flagbanner" + std::to_string(banner)));
+    return tiles(pictures, height, 7, 1);
 }
 
 }  // namespace globequiz::sim
