@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -365,6 +366,39 @@ TEST(Marks, TickAndCrossDifferInShape) {
     ASSERT_GT(either, 0);
     EXPECT_GT(only_one, either / 50) << "the two marks have the same outline";
     EXPECT_GT(symbol_differs, either / 10) << "the two marks carry the same symbol";
+}
+
+// ---- credits ----------------------------------------------------------------------------
+
+// The About screen's text credits every photograph's author and every licence whose terms
+// ask for a credit.
+TEST(Credits, TheAboutTextNamesEveryPhotographAuthorAndEveryCreditedSource) {
+    std::ifstream in(fs::path(GLOBEQUIZ_ASSETS_DIR) / "about.txt");
+    ASSERT_TRUE(in.good());
+    const std::string about((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ifstream photos(kContent / "landmark_photos.tsv");
+    std::string line;
+    std::getline(photos, line);  // header: landmarkname, photo, author, licence, source
+    int credited = 0;
+    while (std::getline(photos, line)) {
+        std::vector<std::string> cells;
+        std::size_t start = 0;
+        for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+            cells.push_back(line.substr(start, tab - start));
+        cells.push_back(line.substr(start));
+        ASSERT_GE(cells.size(), 4u) << line;
+        if (cells[2].empty())
+            continue;  // an illustration of our own
+        EXPECT_NE(about.find(cells[0] + ": " + cells[2]), std::string::npos)
+            << cells[0] << " by " << cells[2] << " is not credited";
+        ++credited;
+    }
+    EXPECT_GT(credited, 0);
+    for (const char* source :
+         {"world-countries", "ODbL", "GeoNames", "CC BY 4.0", "flag-icons", "MIT", "Natural Earth",
+          "Noto Sans", "Open Font License", "CC BY-SA 4.0"}) {
+        EXPECT_NE(about.find(source), std::string::npos) << source;
+    }
 }
 
 }  // namespace

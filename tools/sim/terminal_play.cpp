@@ -10,9 +10,11 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "questions/question_start.h"
 #include "records/achievements.h"
@@ -146,7 +148,92 @@ struct PictureShow {
     }
 };
 
-std::string render(const Engine& e, PictureShow& pictures) {
+// The About screen's text (assets/about.txt), wrapped to the terminal and shown a page at
+// a time.
+struct AboutPages {
+    std::vector<std::string> paragraphs;
+    int first_line = 0;
+
+    static AboutPages read(const std::filesystem::path& file) {
+        AboutPages about;
+        std::ifstream in(file);
+        if (!in) {
+            about.paragraphs.push_back(file.string() + " is missing.");
+            return about;
+        }
+        std::string line, paragraph;
+        while (std::getline(in, line)) {
+            if (line.empty()) {
+                if (!paragraph.empty())
+                    about.paragraphs.push_back(paragraph);
+                paragraph.clear();
+            } else {
+                paragraph += (paragraph.empty() ? "" : " ") + line;
+            }
+        }
+        if (!paragraph.empty())
+            about.paragraphs.push_back(paragraph);
+        return about;
+    }
+
+    // Characters as the terminal counts them: UTF-8 continuation bytes take no column.
+    static int columns_of(const std::string& text) {
+        int n = 0;
+        for (unsigned char c : text)
+            n += (c & 0xC0) == 0x80 ? 0 : 1;
+        return n;
+    }
+
+    std::vector<std::string> lines(int width) const {
+        std::vector<std::string> out;
+        for (const std::string& paragraph : paragraphs) {
+            if (!out.empty())
+                out.emplace_back();  // a blank line between paragraphs
+            std::istringstream words(paragraph);
+            std::string word, line;
+            while (words >> word) {
+                if (!line.empty() && columns_of(line) + 1 + columns_of(word) > width) {
+                    out.push_back(line);
+                    line.clear();
+                }
+                line += (line.empty() ? "" : " ") + word;
+            }
+            out.push_back(line);
+        }
+        return out;
+    }
+
+    // Lines per page: the screen keeps four lines for its title and keys.
+    static int page(int rows) { return std::max(4, rows - 6); }
+
+    void next_page() {
+        const auto [rows, columns] = terminal_size();
+        const int total = static_cast<int>(lines(std::max(20, columns - 4)).size());
+        first_line += page(rows);
+        if (first_line >= total)
+            first_line = 0;
+    }
+
+    std::string render() const {
+        const auto [rows, columns] = terminal_size();
+        const auto all = lines(std::max(20, columns - 4));
+        const int last = std::min(static_cast<int>(all.size()), first_line + page(rows));
+        std::string out;
+        for (int i = first_line; i < last; ++i)
+            out += "  " + all[static_cast<std::size_t>(i)] + "\n";
+        out += last < static_cast<int>(all.size()) ? "\n  space  more    m  Main menu\n"
+                                                   : "\n  m  Main menu\n";
+        return out;
+    }
+};
+
+struct Terminal {
+    PictureShow pictures;
+    AboutPages about;
+};
+
+std::string render(const Engine& e, Terminal& terminal) {
+    PictureShow& pictures = terminal.pictures;
     const int pos = e.shown();
     const AppState& s = e.state();
     const View& v = e.view();
@@ -208,7 +295,7 @@ std::string render(const Engine& e, PictureShow& pictures) {
             << v.text("TimerMovXB.timer") << "    Score " << v.text("totalscoreX.score")
             << "\n\n  m  Main menu\n";
     } else if (pos == 142) {
-        out << "  Globe Quiz. Content and picture sources: assets/SOURCES.md\n\n  m  Main menu\n";
+        out << terminal.about.render();
     } else if (pos == 143) {
         out << "  Close the app?\n\n  1  Main menu    2  Close app\n";
     } else if (pos == 144) {
@@ -226,7 +313,7 @@ std::string render(const Engine& e, PictureShow& pictures) {
     return out.str();
 }
 
-void press(Engine& e, int key) {
+void press(Engine& e, Terminal& terminal, int key) {
     const int pos = e.shown();
     auto digit = key >= '1' && key <= '9' ? key - '0' : 0;
     if (pos == 7) {
@@ -258,7 +345,10 @@ void press(Engine& e, int key) {
             e.tap("gotomenu");
     } else if (pos == 141 && key == 'm') {
         e.tap("mainmenux2");
+    } else if (pos == 142 && key == ' ') {
+        terminal.about.next_page();
     } else if (pos == 142 && key == 'm') {
+        terminal.about.first_line = 0;
         e.tap("mainmenux6");
     } else if (pos == 143) {
         if (digit == 1)
@@ -278,7 +368,9 @@ void press(Engine& e, int key) {
 int play_in_terminal(KeyValueStore& store, ContentSource& content, AdvertisingClient& ads,
                      const GameSettings& settings, std::uint64_t seed,
                      const std::filesystem::path& assets) {
-    PictureShow pictures;
+    Terminal terminal;
+    terminal.about = AboutPages::read(assets / "about.txt");
+    PictureShow& pictures = terminal.pictures;
     // NO_COLOR asks programs not to colour their output: the pictures are then described.
     if (const char* no_colour = std::getenv("NO_COLOR"); !no_colour || !*no_colour) {
         std::string error;
@@ -315,7 +407,7 @@ int play_in_terminal(KeyValueStore& store, ContentSource& content, AdvertisingCl
         if (key == 3 || key == 27)
             break;  // Ctrl-C or Escape leaves the terminal game
         if (key > 0)
-            press(engine, key);
+            press(engine, terminal, key);
         const auto now = Clock::now();
         // A long gap (a suspended terminal) is clamped rather than fired as many ticks.
         backlog += std::min<Millis>(
@@ -325,7 +417,7 @@ int play_in_terminal(KeyValueStore& store, ContentSource& content, AdvertisingCl
             backlog -= kTickMillis;
             driver.tick();
         }
-        const std::string screen = render(engine, pictures);
+        const std::string screen = render(engine, terminal);
         if (screen != shown) {
             shown = screen;
             std::fputs(screen.c_str(), stdout);
