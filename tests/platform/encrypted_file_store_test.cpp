@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "records/records.h"
+#include "support/temp_folder.h"
 
 namespace globequiz {
 namespace {
@@ -30,24 +31,9 @@ namespace {
 namespace fs = std::filesystem;
 namespace rf = records_file;
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
+class TempFolder : public testing::TempFolder {
   public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "globequiz-store-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code error;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, error);
-        fs::remove_all(path_, error);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
+    TempFolder() : testing::TempFolder("globequiz-store") {}
 };
 
 std::string read_file(const fs::path& path) {

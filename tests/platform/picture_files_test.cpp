@@ -1,13 +1,13 @@
 // The picture manifest reader and the PNG decoder on small files of our own: the shipped
 // pictures themselves are checked in tests/assets.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "platform/picture_files.h"
 #include "platform/png_image.h"
+#include "support/temp_folder.h"
 
 namespace globequiz {
 namespace {
@@ -16,18 +16,12 @@ namespace fs = std::filesystem;
 
 class PictureFilesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "globequiz-pictures-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     void write(const std::string& name, const std::string& text) {
         std::ofstream(folder_ / name, std::ios::binary) << text;
     }
 
-    fs::path folder_;
+    testing::TempFolder temp_{"globequiz-pictures"};
+    const fs::path& folder_ = temp_.path();
 };
 
 TEST_F(PictureFilesTest, ResolvesPatternsAndListsAtBothScales) {

@@ -1,10 +1,11 @@
 #include "platform/settings.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <fstream>
 #include <map>
+
+#include "support/temp_folder.h"
 
 namespace globequiz {
 namespace {
@@ -78,12 +79,6 @@ TEST(Settings, EachLineIsReadOrReportedWithItsLineAndTheGoodLinesStillCount) {
 
 class SettingsFolder : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "globequiz-settings-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
     void write(const std::string& text) { std::ofstream(folder_ / "settings.ini") << text; }
 
     EnvironmentLookup environment(std::map<std::string, std::string> variables) {
@@ -95,7 +90,8 @@ class SettingsFolder : public ::testing::Test {
         };
     }
 
-    fs::path folder_;
+    testing::TempFolder temp_{"globequiz-settings"};
+    const fs::path& folder_ = temp_.path();
 };
 
 TEST_F(SettingsFolder, TheEnvironmentReplacesTheFileAndAMissingFileSetsNothing) {

@@ -14,23 +14,16 @@
 #include "platform/encrypted_file_store.h"
 #include "platform/offline_advertising_client.h"
 #include "records/records.h"
+#include "support/temp_folder.h"
 
 namespace globequiz {
 namespace {
 
 namespace fs = std::filesystem;
 
-class RecordsFolder {
+class RecordsFolder : public testing::TempFolder {
   public:
-    RecordsFolder() {
-        std::string pattern = (fs::temp_directory_path() / "globequiz-session-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~RecordsFolder() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
+    RecordsFolder() : testing::TempFolder("globequiz-session") {}
 };
 
 struct PlayedRun {
