@@ -6,8 +6,9 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$root/build"
 sim="$root/build/tools/globequiz-sim"
-if [ ! -x "$sim" ]; then
-  echo "The engine is built, but the terminal game (globequiz-sim --play) is not part of this build yet." >&2
+if [ ! -t 0 ] || [ ! -t 1 ]; then
+  echo "Built. The game plays in an interactive terminal: run this command from one." >&2
+  echo "To watch a whole game played for you instead: $sim --games 1 --player accuracy:0.7 --trace -" >&2
   exit 1
 fi
 exec "$sim" --play "$@"

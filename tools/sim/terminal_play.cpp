@@ -379,7 +379,8 @@ int play_in_terminal(KeyValueStore& store, ContentSource& content, AdvertisingCl
             std::cerr << error << " (pictures are described instead)\n";
     }
     if (!enter_raw_mode()) {
-        std::cerr << "globequiz-sim --play needs a terminal to read keys from\n";
+        std::cerr << "globequiz-sim --play needs an interactive terminal to read keys from; to "
+                     "watch a game played for you, run: globequiz-sim --games 1 --trace -\n";
         return 1;
     }
     Xoshiro256 random(seed);
