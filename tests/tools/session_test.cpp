@@ -187,7 +187,7 @@ TEST(SimOptions, BadOptionsAreNamedAndGoodOnesRead) {
          ""},
         {{"--frobnicate"}, "unknown option \"--frobnicate\""},
         {{"--games", "-1"}, "--games"},
-        {{"--player", "accuracy:1.5"}, "--player"},
+        {{"--player", "accuracy:1.5"}, "accuracy:P needs P from 0 to 1, got \"1.5\""},
         {{"--player", "genius"}, "unknown kind \"genius\""},
         {{"--off", "7"}, "\"7\" is not a subject group"},
         {{"--seed"}, "--seed"},

@@ -85,8 +85,9 @@ std::variant<Options, std::string> parse_options(const std::vector<std::string>&
                 o.player = PlayerKind::idle;
             else if (v == "random")
                 o.player = PlayerKind::random;
-            else if (v.rfind("accuracy:", 0) == 0 && parse_real(v.substr(9), o.accuracy) &&
-                     o.accuracy >= 0 && o.accuracy <= 1) {
+            else if (v.rfind("accuracy:", 0) == 0) {
+                if (!parse_real(v.substr(9), o.accuracy) || o.accuracy < 0 || o.accuracy > 1)
+                    return "--player accuracy:P needs P from 0 to 1, got \"" + v.substr(9) + "\"";
                 o.player = PlayerKind::accuracy;
             } else {
                 return "--player: unknown kind \"" + v +
