@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "catalogue/catalogue_loader.h"
 #include "platform/directory_content_source.h"
@@ -116,6 +119,65 @@ TEST_F(ShippedContent, HoldsTheRowsThatDoNotChange) {
     EXPECT_EQ(c.allyperun[static_cast<std::size_t>(france)], "Y");
     EXPECT_EQ(c.allyeu[static_cast<std::size_t>(france)], "Y");
     EXPECT_EQ(count(c.allyperun, "Y"), 5);
+}
+
+// One name form per country: every country cell of every table is a name of the game's own
+// list (tools/content/country_names.tsv), so that no country shows under two names in one
+// question. The sports tables also name five teams and hosts of the past, on purpose.
+TEST_F(ShippedContent, EveryCountryCellUsesTheOneNameFormOfItsCountry) {
+    ASSERT_EQ(error_, "");
+    const Catalogue& c = *catalogue_;
+    std::set<std::string> names;
+    {
+        std::ifstream in(GLOBEQUIZ_ASSETS_DIR "/../tools/content/country_names.tsv");
+        ASSERT_TRUE(in.good());
+        std::string line;
+        std::getline(in, line);  // header: cca3, name
+        while (std::getline(in, line))
+            names.insert(line.substr(line.find('\t') + 1));
+    }
+    ASSERT_GT(names.size(), 190u);
+    const std::set<std::string> past = {"England", "West Germany", "Soviet Union", "Yugoslavia",
+                                        "Czechoslovakia"};
+    std::vector<std::string> unknown;
+    auto check = [&](const std::string& table, const std::string& cell, bool sports) {
+        // Landmarks on a border and joint hosts name each country, split by "/".
+        std::size_t start = 0;
+        while (start <= cell.size()) {
+            const std::size_t slash = std::min(cell.find('/', start), cell.size());
+            const std::string name = cell.substr(start, slash - start);
+            if (!names.count(name) && !(sports && past.count(name)))
+                unknown.push_back(table + ": \"" + name + "\"");
+            start = slash + 1;
+        }
+    };
+    auto column = [&](const std::string& table, const Column& col) {
+        for (std::size_t r = 1; r < col.size(); ++r)
+            check(table, col[r], false);
+    };
+    column("flagname", c.flagname);
+    column("shapename", c.shapename);
+    column("landmarkcountry", c.landmarkcountry);
+    column("personcountry", c.personcountry);
+    column("capitalscountry", c.capitalscountry);
+    column("currencycountry", c.currencycountry);
+    column("coordcountries", c.coordcountries);
+    column("allyname", c.allyname);
+    for (std::size_t r = 1; r < c.nation.size(); ++r) {
+        for (std::size_t cell = 0; cell < c.nation[r].size(); ++cell) {
+            if (cell != 1 && c.nation[r][cell] != "N")
+                check("nation", c.nation[r][cell], false);
+        }
+    }
+    for (std::size_t r = 1; r < c.worldcup.size(); ++r) {
+        for (std::size_t cell : {1u, 2u, 5u})
+            check("worldcup", c.worldcup[r][cell], true);
+    }
+    for (std::size_t r = 1; r < c.olympiccountryname.size(); ++r)
+        check("olympiccountryname", c.olympiccountryname[r], true);
+    for (std::size_t r = 1; r < c.random.size(); ++r)
+        check("random", c.random[r][2], false);
+    EXPECT_TRUE(unknown.empty()) << ::testing::PrintToString(unknown);
 }
 
 }  // namespace
