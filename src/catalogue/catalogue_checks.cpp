@@ -535,43 +535,24 @@ std::string country_key(std::string_view name) {
     return key;
 }
 
-Check country_forms(const Catalogue& c,
-                    const std::function<std::string(std::string_view file)>& shown) {
-    struct Seen {
-        std::string_view text;
-        std::string_view file;
-        int row;
-    };
-    std::unordered_map<std::string_view, std::string> key_of;  // each text folded once
-    std::unordered_map<std::string, Seen> first;
-    std::optional<LoadError> problem;
-
+void for_each_country_name(
+    const Catalogue& c,
+    const std::function<bool(std::string_view file, int row, std::string_view name)>& visit) {
+    bool going = true;
     // One country-valued cell; "/" joins the names of several countries.
-    const auto visit = [&](std::string_view file, int row, std::string_view cell) {
+    const auto cell_names = [&](std::string_view file, int row, std::string_view cell) {
         std::size_t start = 0;
-        while (!problem && start <= cell.size()) {
+        while (going && start <= cell.size()) {
             const std::size_t slash = std::min(cell.find('/', start), cell.size());
             const std::string_view text = cell.substr(start, slash - start);
             start = slash + 1;
-            if (text.empty())
-                continue;
-            auto known = key_of.find(text);
-            if (known == key_of.end())
-                known = key_of.emplace(text, country_key(text)).first;
-            const auto [it, inserted] = first.emplace(known->second, Seen{text, file, row});
-            if (inserted || it->second.text == text)
-                continue;
-            problem = LoadError{shown(file), tsv::Table::line_of(row),
-                                "country \"" + std::string(text) + "\" is written \"" +
-                                    std::string(it->second.text) + "\" in " +
-                                    shown(it->second.file) + ":" + line_text(it->second.row) +
-                                    "; every table must use one form per country"};
+            if (!text.empty())
+                going = visit(file, row, text);
         }
     };
     const auto column = [&](std::string_view file, const Column& values) {
-        for (std::size_t row = 1; row < values.size() && !problem; ++row) {
-            visit(file, static_cast<int>(row), values[row]);
-        }
+        for (std::size_t row = 1; row < values.size() && going; ++row)
+            cell_names(file, static_cast<int>(row), values[row]);
     };
     column("flags.tsv", c.flagname);
     column("shapes.tsv", c.shapename);
@@ -582,20 +563,45 @@ Check country_forms(const Catalogue& c,
     column("cities.tsv", c.coordcountries);
     column("olympics.tsv", c.olympiccountryname);
     column("alliances.tsv", c.allyname);
-    for (std::size_t row = 1; row < c.nation.size() && !problem; ++row) {
+    for (std::size_t row = 1; row < c.nation.size() && going; ++row) {
         for (int cell = kNationName; cell <= kLastBorder; ++cell) {
             if (cell == kContinent || c.nation[row][cell] == kNoNeighbour)
                 continue;
-            visit("nations.tsv", static_cast<int>(row), c.nation[row][cell]);
+            cell_names("nations.tsv", static_cast<int>(row), c.nation[row][cell]);
         }
     }
-    for (std::size_t row = 1; row < c.worldcup.size() && !problem; ++row) {
+    for (std::size_t row = 1; row < c.worldcup.size() && going; ++row) {
         for (int cell : {1, 2, 5})
-            visit("worldcup.tsv", static_cast<int>(row), c.worldcup[row][cell]);
+            cell_names("worldcup.tsv", static_cast<int>(row), c.worldcup[row][cell]);
     }
-    for (std::size_t row = 1; row < c.random.size() && !problem; ++row) {
-        visit("random.tsv", static_cast<int>(row), c.random[row][2]);
-    }
+    for (std::size_t row = 1; row < c.random.size() && going; ++row)
+        cell_names("random.tsv", static_cast<int>(row), c.random[row][2]);
+}
+
+Check country_forms(const Catalogue& c,
+                    const std::function<std::string(std::string_view file)>& shown) {
+    struct Seen {
+        std::string_view text;
+        std::string_view file;
+        int row;
+    };
+    std::unordered_map<std::string_view, std::string> key_of;  // each text folded once
+    std::unordered_map<std::string, Seen> first;
+    std::optional<LoadError> problem;
+    for_each_country_name(c, [&](std::string_view file, int row, std::string_view text) {
+        auto known = key_of.find(text);
+        if (known == key_of.end())
+            known = key_of.emplace(text, country_key(text)).first;
+        const auto [it, inserted] = first.emplace(known->second, Seen{text, file, row});
+        if (inserted || it->second.text == text)
+            return true;
+        problem = LoadError{shown(file), tsv::Table::line_of(row),
+                            "country \"" + std::string(text) + "\" is written \"" +
+                                std::string(it->second.text) + "\" in " + shown(it->second.file) +
+                                ":" + line_text(it->second.row) +
+                                "; every table must use one form per country"};
+        return false;
+    });
     return problem;
 }
 

@@ -43,6 +43,13 @@ Check alliance_columns(const TableFile& alliances);
 Check country_forms(const Catalogue& catalogue,
                     const std::function<std::string(std::string_view file)>& shown);
 
+// Calls `visit(file, row, name)` for each country name of every country-valued cell of every
+// table, in table order; a cell that joins several countries with "/" gives each of them.
+// Stops as soon as `visit` returns false.
+void for_each_country_name(
+    const Catalogue& catalogue,
+    const std::function<bool(std::string_view file, int row, std::string_view name)>& visit);
+
 // The comparison key of a country name for country_forms.
 std::string country_key(std::string_view name);
 

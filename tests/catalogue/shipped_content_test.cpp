@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue_checks.h"
 #include "catalogue/catalogue_loader.h"
 #include "platform/directory_content_source.h"
 
@@ -140,43 +141,16 @@ TEST_F(ShippedContent, EveryCountryCellUsesTheOneNameFormOfItsCountry) {
     const std::set<std::string> past = {"England", "West Germany", "Soviet Union", "Yugoslavia",
                                         "Czechoslovakia"};
     std::vector<std::string> unknown;
-    auto check = [&](const std::string& table, const std::string& cell, bool sports) {
-        // Landmarks on a border and joint hosts name each country, split by "/".
-        std::size_t start = 0;
-        while (start <= cell.size()) {
-            const std::size_t slash = std::min(cell.find('/', start), cell.size());
-            const std::string name = cell.substr(start, slash - start);
-            if (!names.count(name) && !(sports && past.count(name)))
-                unknown.push_back(table + ": \"" + name + "\"");
-            start = slash + 1;
-        }
-    };
-    auto column = [&](const std::string& table, const Column& col) {
-        for (std::size_t r = 1; r < col.size(); ++r)
-            check(table, col[r], false);
-    };
-    column("flagname", c.flagname);
-    column("shapename", c.shapename);
-    column("landmarkcountry", c.landmarkcountry);
-    column("personcountry", c.personcountry);
-    column("capitalscountry", c.capitalscountry);
-    column("currencycountry", c.currencycountry);
-    column("coordcountries", c.coordcountries);
-    column("allyname", c.allyname);
-    for (std::size_t r = 1; r < c.nation.size(); ++r) {
-        for (std::size_t cell = 0; cell < c.nation[r].size(); ++cell) {
-            if (cell != 1 && c.nation[r][cell] != "N")
-                check("nation", c.nation[r][cell], false);
-        }
-    }
-    for (std::size_t r = 1; r < c.worldcup.size(); ++r) {
-        for (std::size_t cell : {1u, 2u, 5u})
-            check("worldcup", c.worldcup[r][cell], true);
-    }
-    for (std::size_t r = 1; r < c.olympiccountryname.size(); ++r)
-        check("olympiccountryname", c.olympiccountryname[r], true);
-    for (std::size_t r = 1; r < c.random.size(); ++r)
-        check("random", c.random[r][2], false);
+    int visited = 0;
+    loading::for_each_country_name(c, [&](std::string_view file, int row, std::string_view name) {
+        ++visited;
+        const bool sports = file == "worldcup.tsv" || file == "olympics.tsv";
+        if (!names.count(std::string(name)) && !(sports && past.count(std::string(name))))
+            unknown.push_back(std::string(file) + " row " + std::to_string(row) + ": \"" +
+                              std::string(name) + "\"");
+        return true;
+    });
+    EXPECT_GT(visited, 2000);
     EXPECT_TRUE(unknown.empty()) << ::testing::PrintToString(unknown);
 }
 
