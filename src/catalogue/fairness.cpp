@@ -27,7 +27,8 @@ constexpr std::array<Pair, 2> kSuccessors{{
 
 // Flags that look alike at the size of a phone's picture: identical, mirrored, or the same
 // colours and layout with only a small emblem or shade between them.
-constexpr std::array<Pair, 22> kLookAlikeFlags{{
+// Chad is not among the flags today; its pairs stay listed for the day it is.
+constexpr std::array<Pair, 25> kLookAlikeFlags{{
     {"Indonesia", "Monaco"},        // red over white, only the proportions differ
     {"Ireland", "Ivory Coast"},     // green, white, orange mirrored
     {"Netherlands", "Luxembourg"},  // red, white, blue; a lighter blue
@@ -50,6 +51,9 @@ constexpr std::array<Pair, 22> kLookAlikeFlags{{
     {"Romania", "Moldova"},  // blue, yellow, red; an emblem or none
     {"Romania", "Andorra"},
     {"Andorra", "Moldova"},
+    {"Chad", "Romania"},  // the same blue, yellow and red, a shade apart
+    {"Chad", "Andorra"},
+    {"Chad", "Moldova"},
 }};
 
 bool listed(std::string_view a, std::string_view b, const auto& pairs) {

@@ -237,7 +237,10 @@ TEST(Fairness, TheReviewedListsNameRealRowsAndOverlapsAreFound) {
         for (int b = a + 1; b <= s.flagtotal; ++b)
             look_alike_pairs += flags_look_alike(s.flagname[a], s.flagname[b]);
     }
-    EXPECT_EQ(look_alike_pairs, 22);  // every listed pair names two flags of the table
+    // Every listed pair names two flags of the table, but for Chad's three: Chad is not
+    // among the flags.
+    EXPECT_EQ(look_alike_pairs, 22);
+    EXPECT_TRUE(flags_look_alike("Chad", "Romania"));
     EXPECT_TRUE(flags_look_alike("Monaco", "Indonesia"));
     EXPECT_FALSE(flags_look_alike("Monaco", "Poland"));
     const struct {
