@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -152,6 +153,30 @@ TEST_F(ShippedContent, EveryCountryCellUsesTheOneNameFormOfItsCountry) {
     });
     EXPECT_GT(visited, 2000);
     EXPECT_TRUE(unknown.empty()) << ::testing::PrintToString(unknown);
+}
+
+// A land border between two nations of the table is recorded in both their rows, so that
+// neither can be offered as a wrong answer beside the other.
+TEST_F(ShippedContent, LandBordersBetweenNationRowsAreRecordedOnBothSides) {
+    ASSERT_EQ(error_, "");
+    const auto& nation = catalogue_->nation;
+    std::map<std::string, std::set<std::string>> borders;
+    for (std::size_t r = 1; r < nation.size(); ++r) {
+        for (std::size_t cell = 2; cell < nation[r].size(); ++cell) {
+            if (nation[r][cell] != "N")
+                borders[nation[r][0]].insert(nation[r][cell]);
+        }
+    }
+    ASSERT_EQ(borders.size(), nation.size() - 1);
+    std::vector<std::string> one_sided;
+    for (const auto& [name, neighbours] : borders) {
+        for (const std::string& other : neighbours) {
+            const auto row = borders.find(other);
+            if (row != borders.end() && !row->second.count(name))
+                one_sided.push_back(name + " lists " + other + ", not the other way round");
+        }
+    }
+    EXPECT_TRUE(one_sided.empty()) << ::testing::PrintToString(one_sided);
 }
 
 }  // namespace
