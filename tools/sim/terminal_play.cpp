@@ -117,10 +117,11 @@ struct PictureShow {
     std::optional<ScreenArt> art;
 
     std::string block(const Engine& e, int rows, int columns, const std::string& question) {
-        // Everything else on the question screen takes 14 lines, plus the question itself.
+        // Everything else on the question screen takes 15 lines (the last newline among them),
+        // plus the question itself.
         const int question_lines =
             1 + static_cast<int>(question.size()) / std::max(20, columns - 4);
-        const int lines = std::min(14, rows - 14 - question_lines);
+        const int lines = std::min(14, rows - 15 - question_lines);
         if (art && lines >= 4) {
             if (auto canvas = art->draw_question(e, 2 * lines)) {
                 std::string out;
