@@ -74,6 +74,27 @@ TEST(TerminalArt, HalfBlocksCarryTwoPixelRowsALine) {
     EXPECT_EQ(lines[1], "  \x1b[38;2;1;2;3m\u2580\x1b[38;2;1;2;3m\u2580\x1b[0m");
 }
 
+TEST(TerminalArt, TerminalsWithoutTrueColourGetTheNearest256PaletteColour) {
+    struct Case {
+        Rgb colour;
+        int index;
+    };
+    for (const Case& c : {Case{{255, 0, 0}, 196}, Case{{255, 255, 255}, 231}, Case{{0, 0, 0}, 16},
+                          Case{{95, 135, 175}, 67}, Case{{128, 128, 128}, 244},
+                          Case{{10, 10, 12}, 232}, Case{{0, 120, 0}, 28}}) {
+        EXPECT_EQ(sim::palette_index(c.colour), c.index)
+            << c.colour.r << "," << c.colour.g << "," << c.colour.b;
+    }
+    EXPECT_EQ(sim::colour_depth_from("truecolor"), sim::ColourDepth::true_colour);
+    EXPECT_EQ(sim::colour_depth_from("24bit"), sim::ColourDepth::true_colour);
+    EXPECT_EQ(sim::colour_depth_from(nullptr), sim::ColourDepth::palette256);
+    EXPECT_EQ(sim::colour_depth_from("256"), sim::ColourDepth::palette256);
+    RgbaImage c = sim::canvas(1, 2, Rgb{255, 255, 255});
+    sim::fill(c, 0, 1, 1, 1, Rgb{255, 0, 0});
+    EXPECT_EQ(sim::half_blocks(c, "", sim::ColourDepth::palette256),
+              std::vector<std::string>{"\x1b[38;5;231m\x1b[48;5;196m\u2580\x1b[0m"});
+}
+
 class ScreenArtTest : public ::testing::Test {
   protected:
     void SetUp() override {

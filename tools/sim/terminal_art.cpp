@@ -67,9 +67,43 @@ void draw(RgbaImage& canvas, const RgbaImage& picture, double x, double y, doubl
     }
 }
 
-std::vector<std::string> half_blocks(const RgbaImage& canvas, const std::string& indent) {
+ColourDepth colour_depth_from(const char* colorterm) {
+    const std::string value = colorterm ? colorterm : "";
+    return value == "truecolor" || value == "24bit" ? ColourDepth::true_colour
+                                                    : ColourDepth::palette256;
+}
+
+int palette_index(Rgb c) {
+    // The cube's six levels per channel, and the grey ramp's 24 levels.
+    constexpr int kLevels[6] = {0, 95, 135, 175, 215, 255};
+    auto nearest_level = [&](int v) {
+        int best = 0;
+        for (int i = 1; i < 6; ++i) {
+            if (std::abs(kLevels[i] - v) < std::abs(kLevels[best] - v))
+                best = i;
+        }
+        return best;
+    };
+    auto distance = [](Rgb a, Rgb b) {
+        return (a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b);
+    };
+    const int r = nearest_level(c.r), g = nearest_level(c.g), b = nearest_level(c.b);
+    const int cube = 16 + 36 * r + 6 * g + b;
+    const Rgb cube_colour{kLevels[r], kLevels[g], kLevels[b]};
+    const int mean = (c.r + c.g + c.b) / 3;
+    const int step = std::clamp((mean - 8 + 5) / 10, 0, 23);
+    const int grey = 8 + 10 * step;
+    return distance(c, Rgb{grey, grey, grey}) < distance(c, cube_colour) ? 232 + step : cube;
+}
+
+std::vector<std::string> half_blocks(const RgbaImage& canvas, const std::string& indent,
+                                     ColourDepth depth) {
     std::vector<std::string> lines;
-    auto colour = [](const char* layer, RgbaImage::Pixel p) {
+    auto colour = [depth](const char* layer, RgbaImage::Pixel p) {
+        if (depth == ColourDepth::palette256) {
+            return std::string("\x1b[") + layer + ";5;" +
+                   std::to_string(palette_index(Rgb{p.r, p.g, p.b})) + "m";
+        }
         return std::string("\x1b[") + layer + ";2;" + std::to_string(p.r) + ";" +
                std::to_string(p.g) + ";" + std::to_string(p.b) + "m";
     };

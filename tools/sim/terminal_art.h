@@ -26,8 +26,20 @@ void draw(RgbaImage& canvas, const RgbaImage& picture, double x, double y, doubl
 // Fills a rectangle of the canvas with a colour, cut to the canvas.
 void fill(RgbaImage& canvas, int x, int y, int width, int height, Rgb colour);
 
+// How many colours the terminal can show: 24-bit colour, or the 256-colour palette that
+// nearly every terminal knows.
+enum class ColourDepth { true_colour, palette256 };
+
+// The depth a terminal announces through COLORTERM ("truecolor" or "24bit"), else 256.
+ColourDepth colour_depth_from(const char* colorterm);
+
+// The nearest colour of the 256-colour palette: the 6 x 6 x 6 cube (16-231) or the grey
+// ramp (232-255).
+int palette_index(Rgb colour);
+
 // The canvas as text lines, each `indent` then one character a pixel column; an odd last
 // pixel row is paired with the terminal's own background.
-std::vector<std::string> half_blocks(const RgbaImage& canvas, const std::string& indent);
+std::vector<std::string> half_blocks(const RgbaImage& canvas, const std::string& indent,
+                                     ColourDepth depth = ColourDepth::true_colour);
 
 }  // namespace globequiz::sim

@@ -115,6 +115,7 @@ std::pair<int, int> terminal_size() {
 // read and colour is wanted, else a line that says what the phone would show.
 struct PictureShow {
     std::optional<ScreenArt> art;
+    ColourDepth depth = colour_depth_from(std::getenv("COLORTERM"));
 
     std::string block(const Engine& e, int rows, int columns, const std::string& question) {
         // Everything else on the question screen takes 15 lines (the last newline among them),
@@ -125,7 +126,7 @@ struct PictureShow {
         if (art && lines >= 4) {
             if (auto canvas = art->draw_question(e, 2 * lines)) {
                 std::string out;
-                for (const std::string& line : half_blocks(*canvas, "  "))
+                for (const std::string& line : half_blocks(*canvas, "  ", depth))
                     out += line + '\n';
                 return out + '\n';
             }
@@ -143,7 +144,7 @@ struct PictureShow {
         const RgbaImage canvas = e.shown() < 15 ? art->draw_splash(e.view(), tile_height)
                                                 : art->draw_banners(e.view(), 6);
         std::string out;
-        for (const std::string& line : half_blocks(canvas, "  "))
+        for (const std::string& line : half_blocks(canvas, "  ", depth))
             out += line + '\n';
         return out + '\n';
     }
