@@ -91,7 +91,7 @@ std::string picture_hint(const Engine& e) {
                    std::to_string(s.latitude) + " of the 480 x 800 screen]\n";
         case 11:
             if (v.visible("Olympics")) {
-                return "  [Olympic rings, " + v.text("Olympics.olympicdate") +
+                return "  [the Olympic picture, " + v.text("Olympics.olympicdate") +
                        (v.visible("Olympics.snowx") ? ", with snow]\n" : "]\n");
             }
             return "";
@@ -124,12 +124,8 @@ struct PictureShow {
             1 + static_cast<int>(question.size()) / std::max(20, columns - 4);
         const int lines = std::min(14, rows - 15 - question_lines);
         if (art && lines >= 4) {
-            if (auto canvas = art->draw_question(e, 2 * lines)) {
-                std::string out;
-                for (const std::string& line : half_blocks(*canvas, "  ", depth))
-                    out += line + '\n';
-                return out + '\n';
-            }
+            if (auto canvas = art->draw_question(e, 2 * lines))
+                return lines_of(*canvas);
         }
         const std::string hint = picture_hint(e);
         return hint.empty() ? hint : hint + '\n';
@@ -143,6 +139,11 @@ struct PictureShow {
         const int tile_height = std::clamp((columns - 8) / 5 * 3 / 4, 8, 16);
         const RgbaImage canvas = e.shown() < 15 ? art->draw_splash(e.view(), tile_height)
                                                 : art->draw_banners(e.view(), 6);
+        return lines_of(canvas);
+    }
+
+    // A canvas as indented text lines, then a blank line.
+    std::string lines_of(const RgbaImage& canvas) const {
         std::string out;
         for (const std::string& line : half_blocks(canvas, "  ", depth))
             out += line + '\n';
