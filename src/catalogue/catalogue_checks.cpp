@@ -28,8 +28,6 @@ constexpr int kCity = 0;
 constexpr int kCityCountry = 1;
 constexpr int kLongitude = 3;
 constexpr int kCityMark = 4;
-// The coordinate questions' wrong cities lie at least this many scaled degrees away.
-constexpr int kLongitudeMargin = 8;
 
 // Whether three (country, city) pairs can be chosen with three different countries and
 // three different cities: a matching of size three between countries and cities.

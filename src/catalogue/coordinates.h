@@ -29,10 +29,14 @@ std::optional<std::string> latitude_problem(std::string_view text);
 std::optional<std::string> longitude_problem(std::string_view text);
 
 // The longitude's degrees on the map's scale, hemisphere ignored: floor(degrees * 0.83),
-// computed in whole numbers so that it is exact. The coordinate questions keep their wrong
-// cities 8 or more of these away from the right one.
+// computed in whole numbers so that it is exact.
 constexpr int scaled_longitude_degrees(int degrees) {
     return degrees * 83 / 100;
 }
+
+// The coordinate questions keep their wrong cities this many scaled degrees or more away
+// from the right one, so the dot tells them apart; the loader checks that every widely
+// known city leaves three such cities.
+inline constexpr int kLongitudeMargin = 8;
 
 }  // namespace globequiz

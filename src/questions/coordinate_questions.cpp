@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "catalogue/coordinates.h"
 #include "questions/assembly.h"
 #include "questions/generators.h"
 #include "shell/engine.h"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr int kEquatorY = 182;
 constexpr int kPrimeMeridianX = 271;
-// Too close in longitude to be told apart from the dot: scaled degrees strictly within 8.
-constexpr int kLongitudeMargin = 8;
 
 void coordinate_question(Engine& e) {
     AppState& s = e.state();
@@ -73,8 +72,7 @@ void coordinate_question(Engine& e) {
 }  // namespace
 
 int scaled_longitude(std::string_view longitude_text) {
-    // degrees * 0.83 with the fraction cut off, in whole numbers to stay exact.
-    return leading_number(longitude_text) * 83 / 100;
+    return scaled_longitude_degrees(leading_number(longitude_text));
 }
 
 MapPosition map_position(std::string_view latitude_text, std::string_view longitude_text) {
