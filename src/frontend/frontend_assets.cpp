@@ -77,6 +77,11 @@ std::optional<std::pair<int, int>> png_size(const fs::path& file, std::string& e
 }
 
 std::optional<FrontendAssets> FrontendAssets::load(const fs::path& assets, std::string& error) {
+    return load(assets, error, LoadOptions{});
+}
+
+std::optional<FrontendAssets> FrontendAssets::load(const fs::path& assets, std::string& error,
+                                                   LoadOptions options) {
     FrontendAssets out;
     out.folder_ = assets;
     const fs::path pictures = assets / "pictures";
@@ -128,6 +133,8 @@ std::optional<FrontendAssets> FrontendAssets::load(const fs::path& assets, std::
         }
         // Every picture at both scales, so that a missing or damaged file stops start-up
         // here and not in the middle of a game.
+        if (!options.check_pictures)
+            continue;
         for (int index : indices) {
             for (int scale : {1, 2}) {
                 const auto file = out.pictures_->file(name, index, scale);
@@ -206,6 +213,20 @@ bool FrontendAssets::has(std::string_view set, int index) const {
     const auto found = indices_.find(set);
     return found != indices_.end() &&
            std::binary_search(found->second.begin(), found->second.end(), index);
+}
+
+void FrontendAssets::pictures_arrived(int scale) {
+    if (scale == 1 || scale == 2)
+        arrived_[static_cast<std::size_t>(scale - 1)] = true;
+}
+
+bool FrontendAssets::has_arrived(int scale) const {
+    return !late_ || ((scale == 1 || scale == 2) && arrived_[static_cast<std::size_t>(scale - 1)]);
+}
+
+int FrontendAssets::readable_scale(int scale) const {
+    const int other = scale == 2 ? 1 : 2;
+    return !has_arrived(scale) && late_ && has_arrived(other) ? other : scale;
 }
 
 int FrontendAssets::last_index(std::string_view set) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -17,8 +18,16 @@ namespace globequiz::frontend {
 // fault stops start-up with the file's name and what is wrong with it.
 class FrontendAssets {
   public:
+    struct LoadOptions {
+        // Whether every picture file is opened and its size checked at start-up. The
+        // browser build checks them when it packs the assets instead, and most of its
+        // pictures arrive after start-up.
+        bool check_pictures = true;
+    };
     static std::optional<FrontendAssets> load(const std::filesystem::path& assets,
                                               std::string& error);
+    static std::optional<FrontendAssets> load(const std::filesystem::path& assets,
+                                              std::string& error, LoadOptions options);
 
     const PictureFiles& pictures() const { return *pictures_; }
     const layout::Layouts& layouts() const { return *layouts_; }
@@ -43,6 +52,17 @@ class FrontendAssets {
     // The last index of a set (an animation's last picture); 0 for an unknown set.
     int last_index(std::string_view set) const;
 
+    // Pictures that arrive after start-up, a scale at a time (the browser build fetches
+    // them while the game starts). Until a scale has arrived, a file of it that is not
+    // there yet may still come, and the other scale stands in for it once that has come.
+    void expect_late_pictures() { late_ = true; }
+    void pictures_arrived(int scale);
+    bool has_arrived(int scale) const;
+    // Whether a picture file of `scale` that is not there may still come.
+    bool may_arrive(int scale) const { return !has_arrived(scale); }
+    // The scale to read the pictures at for an output that wants `scale`.
+    int readable_scale(int scale) const;
+
   private:
     FrontendAssets() = default;
     std::filesystem::path folder_;
@@ -51,6 +71,8 @@ class FrontendAssets {
     std::map<std::string, std::vector<int>, std::less<>> indices_;
     std::map<std::string, std::vector<layout::Colour>, std::less<>> label_colours_;
     std::map<std::string, std::string, std::less<>> text_files_;
+    bool late_ = false;
+    std::array<bool, 2> arrived_{};  // by scale - 1, while late_
 };
 
 // Reads a PNG file's header: its width and height, or a reason it is not a PNG file.

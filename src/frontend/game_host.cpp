@@ -43,15 +43,23 @@ void GameHost::advance(Millis now) {
     const Millis elapsed = std::max<Millis>(0, now - now_);
     now_ = std::max(now_, now);
     ticks_ += engine_->frame(elapsed);
+    // Held before its question came on show (a game's first screen waits for the answer
+    // buttons' pictures too): the question waits as well.
+    if (held_ && engine_->question_clock().running)
+        engine_->lose_foreground();
     settle();
 }
 
 void GameHost::pointer_down(std::int64_t pointer, double x, double y) {
+    if (held_)
+        return;
     router_.pointer_down(pointer, x, y);
     settle();
 }
 
 void GameHost::pointer_up(std::int64_t pointer, double x, double y) {
+    if (held_)
+        return;
     // A tap on the About credits, away from the controls, shows their next page.
     if (engine_->screen() == Screen::about && !router_.control_at(x, y)) {
         for (const layout::Piece& p : screen_layout().pieces) {
@@ -69,24 +77,39 @@ void GameHost::turn_page(int step) {
 }
 
 bool GameHost::key(Key key) {
+    if (held_)
+        return false;
     const bool done = router_.key(key);
     settle();
     return done;
 }
 
 void GameHost::lose_foreground() {
-    if (!foreground_)
-        return;
     foreground_ = false;
-    engine_->lose_foreground();
-    settle();
+    tell_foreground();
 }
 
 void GameHost::regain_foreground() {
-    if (foreground_)
-        return;
     foreground_ = true;
-    engine_->regain_foreground();
+    tell_foreground();
+}
+
+void GameHost::hold(bool on) {
+    held_ = on;
+    if (on)
+        router_.pointer_cancel_all();
+    tell_foreground();
+}
+
+void GameHost::tell_foreground() {
+    const bool now = foreground_ && !held_;
+    if (now == engine_foreground_)
+        return;
+    engine_foreground_ = now;
+    if (now)
+        engine_->regain_foreground();
+    else
+        engine_->lose_foreground();
     settle();
 }
 

@@ -55,6 +55,11 @@ class GameHost final : private EngineObserver, private ApplicationExit {
     void regain_foreground();
     bool in_foreground() const { return foreground_; }
 
+    // Holds the game while a picture it must show has not arrived: the clocks stop as when
+    // the app is in the background, and taps and keys are not taken, until it is let go.
+    void hold(bool on);
+    bool held() const { return held_; }
+
     // What to paint at `now`.
     std::vector<DrawItem> scene(Millis now);
     // Milliseconds from `now` until something on screen may change without input; empty
@@ -83,6 +88,8 @@ class GameHost final : private EngineObserver, private ApplicationExit {
     void game_over(const GameOverEvent& summary) override;
     void exit_application() override { quit_ = true; }
     void settle();
+    // Tells the engine whether the app is in the foreground and not held.
+    void tell_foreground();
     void emit(const std::string& line);
 
     const FrontendAssets& assets_;
@@ -95,6 +102,8 @@ class GameHost final : private EngineObserver, private ApplicationExit {
     Animator animator_;
     Millis now_ = 0;
     bool foreground_ = true;
+    bool held_ = false;
+    bool engine_foreground_ = true;
     bool quit_ = false;
     int question_type_ = 0;
     int correct_slot_ = 0;

@@ -36,6 +36,7 @@ class InputRouter {
     void pointer_up(std::int64_t pointer, double x, double y);
     // The pointer went away without a release (a touch cancelled, the window left).
     void pointer_cancel(std::int64_t pointer);
+    void pointer_cancel_all() { pressed_.clear(); }
 
     // Returns whether the key did something.
     bool key(Key key);

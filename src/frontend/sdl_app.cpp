@@ -248,6 +248,11 @@ void SdlApp::handle(const SDL_Event& event) {
     }
 }
 
+void SdlApp::pictures_arrived() {
+    canvas_->refresh();
+    dirty_ = true;
+}
+
 void SdlApp::paint() {
     canvas_->paint(painted_, box_);
     SDL_RenderPresent(renderer_);
@@ -278,6 +283,8 @@ int SdlApp::step() {
             running_ = false;
             return 0;
         }
+        // A question is not asked without its picture: the game waits for it.
+        host_.hold(canvas_->waiting() && host_.engine().screen() == Screen::game);
     }
     const std::optional<Millis> wait = host_.wait(t);
     return wait ? static_cast<int>(std::max<Millis>(1, *wait)) : -1;

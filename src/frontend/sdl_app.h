@@ -64,6 +64,8 @@ class SdlApp {
     const Letterbox& letterbox() const { return box_; }
     const std::vector<DrawItem>& painted() const { return painted_; }
     int frames_presented() const { return frames_; }
+    // Late pictures have arrived (FrontendAssets::pictures_arrived): paint them in.
+    void pictures_arrived();
     bool software() const { return software_; }
     bool fullscreen() const;
     void toggle_fullscreen();

@@ -52,7 +52,10 @@ int FontShelf::line_height(std::string_view name, int pixel_size) {
 }
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const FrontendAssets& assets)
-    : renderer_(renderer), assets_(assets), fonts_(assets) {}
+    : renderer_(renderer), assets_(assets), fonts_(assets) {
+    SDL_RendererInfo info{};
+    prescale_ = SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SdlCanvas::~SdlCanvas() {
     if (layer_)
@@ -66,13 +69,25 @@ SdlCanvas::~SdlCanvas() {
 
 SDL_Texture* SdlCanvas::picture(const std::vector<std::string>& sets, int index, int scale,
                                 int width, int height) {
-    const PictureKey key{sets, index, scale, width, height};
+    const int readable = assets_.readable_scale(scale);
+    if (!prescale_)
+        width = height = 0;  // one texture for every size it is drawn at
+    const PictureKey key{sets, index, readable, width, height};
     if (const auto found = pictures_.find(key); found != pictures_.end()) {
         found->second.used = paints_;
         return found->second.texture;
     }
+    const auto file = assets_.file(sets, index, readable);
+    if (file && assets_.may_arrive(readable)) {
+        // Not there yet, and not a fault: drawn when it has come.
+        std::error_code ignored;
+        if (!std::filesystem::exists(*file, ignored)) {
+            waiting_ = true;
+            return nullptr;
+        }
+    }
     SDL_Texture* texture = nullptr;
-    if (const auto file = assets_.file(sets, index, scale)) {
+    if (file) {
         SDL_Surface* loaded = IMG_Load(file->string().c_str());
         SDL_Surface* source =
             loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
@@ -82,10 +97,11 @@ SDL_Texture* SdlCanvas::picture(const std::vector<std::string>& sets, int index,
             if (fault_.empty())
                 fault_ = file->string() + ": " + IMG_GetError();
         } else {
-            // Scaled once to the size it is drawn at, so that each frame copies it pixel
-            // for pixel; the software renderer would otherwise scale it every frame.
+            // For the software renderer, scaled once to the size it is drawn at, so that
+            // each frame copies it pixel for pixel; it would otherwise scale it every frame.
+            // A graphics device scales as it draws.
             SDL_Surface* sized = source;
-            if (source->w != width || source->h != height) {
+            if (width > 0 && height > 0 && (source->w != width || source->h != height)) {
                 sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
                                                        SDL_PIXELFORMAT_ARGB8888);
                 if (sized && SDL_SoftStretchLinear(source, nullptr, sized, nullptr) != 0) {
@@ -125,6 +141,11 @@ SDL_Texture* SdlCanvas::picture(const std::vector<std::string>& sets, int index,
     }
     pictures_.emplace(key, Picture{texture, paints_});
     return texture;
+}
+
+void SdlCanvas::refresh() {
+    layer_items_.clear();
+    layer_waiting_ = false;
 }
 
 void SdlCanvas::forget_unused() {
@@ -255,6 +276,7 @@ void SdlCanvas::paint_text(const DrawItem& paged, const Letterbox& box) {
 
 void SdlCanvas::paint(const std::vector<DrawItem>& items, const Letterbox& box) {
     ++paints_;
+    waiting_ = false;
     // While a question is open only its countdown bar moves, 25 times a second: the rest is
     // painted once into a layer, and each frame copies the layer and paints the bar. This
     // holds while nothing painted after the bar overlaps it.
@@ -304,10 +326,12 @@ void SdlCanvas::paint(const std::vector<DrawItem>& items, const Letterbox& box) 
         SDL_SetRenderTarget(renderer_, nullptr);
         layer_items_ = std::move(still);
         layer_texts_ = painted_;
+        layer_waiting_ = waiting_;
     }
     SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
     painted_ = layer_texts_;
     draw(moving, box, false);
+    waiting_ = waiting_ || layer_waiting_;
     forget_unused();
 }
 

@@ -64,10 +64,15 @@ class SdlCanvas {
     FontShelf& fonts() { return fonts_; }
     // Whether the still part of a frame may be kept as a layer (on unless a test compares).
     void set_layering(bool on) { layering_ = on; }
+    // Whether the latest frame lacked a picture that has not arrived yet.
+    bool waiting() const { return waiting_; }
+    // Pictures have arrived: the next paint draws everything afresh.
+    void refresh();
 
   private:
-    // Picture `index` of the first of `sets` that has it, at the file scale given, sized
-    // to `width` x `height` pixels.
+    // Picture `index` of the first of `sets` that has it, at the file scale given (or the
+    // one that stands in for it), sized to `width` x `height` pixels for the software
+    // renderer; null when it has not arrived yet.
     SDL_Texture* picture(const std::vector<std::string>& sets, int index, int scale, int width,
                          int height);
     void forget_unused();
@@ -88,6 +93,9 @@ class SdlCanvas {
     };
     std::map<PictureKey, Picture> pictures_;
     std::uint64_t paints_ = 0;
+    bool prescale_ = true;  // pictures scaled to their drawn size before they become textures
+    bool waiting_ = false;
+    bool layer_waiting_ = false;
     // What stays still while the countdown runs, painted once.
     bool layering_ = true;
     SDL_Texture* layer_ = nullptr;

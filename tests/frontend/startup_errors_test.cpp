@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "platform/temporary_folder.h"
+#include "support/linked_assets.h"
 #include "support/swapped_lines.h"
 
 namespace globequiz::frontend {
@@ -38,17 +39,7 @@ GameRun run_game(const fs::path& assets, const fs::path& store, const std::strin
     return run;
 }
 
-// A copy of the shipped assets made of links, so that one file can be broken cheaply.
-void link_copy(const fs::path& from, const fs::path& to) {
-    fs::create_directories(to);
-    for (const auto& entry : fs::recursive_directory_iterator(from)) {
-        const fs::path target = to / fs::relative(entry.path(), from);
-        if (entry.is_directory())
-            fs::create_directories(target);
-        else
-            fs::create_symlink(entry.path(), target);
-    }
-}
+using ::globequiz::testing::link_copy;
 
 void replace(const fs::path& file, const std::string& bytes) {
     fs::remove(file);

@@ -18,6 +18,8 @@
 #include "frontend/sdl_canvas.h"
 #include "platform/key_value_store.h"
 #include "platform/png_image.h"
+#include "platform/temporary_folder.h"
+#include "support/linked_assets.h"
 #include "support/shipped_assets.h"
 
 namespace globequiz::frontend {
@@ -49,15 +51,15 @@ using globequiz::testing::shipped_assets;
 // The window with its engine, driven as a player would drive it.
 class Window {
   public:
-    explicit Window(std::uint64_t seed = 7)
-        : host_(shipped_assets(), store_, GameHost::Config{seed, {}, &trace_}) {
+    explicit Window(std::uint64_t seed = 7, const FrontendAssets& assets = shipped_assets())
+        : host_(assets, store_, GameHost::Config{seed, {}, &trace_}) {
         SdlApp::Options options;
         options.renderer = RendererChoice::software;
         options.width = 480;
         options.height = 800;
         options.clock = [this] { return now_; };
         std::string error;
-        app_ = SdlApp::open(host_, shipped_assets(), options, error);
+        app_ = SdlApp::open(host_, assets, options, error);
         EXPECT_TRUE(app_) << error;
         host_.start(now_);
         run(40);
@@ -534,6 +536,79 @@ TEST(Window, AtAStoppedScreenNothingIsDueSoTheLoopSleepsInTheEventWait) {
     // Moving the focus changes the screen, so it is drawn once.
     w.key(SDLK_DOWN);
     EXPECT_EQ(w.app().frames_presented(), frames + 1);
+}
+
+TEST(Window, AQuestionWaitsForPicturesStillToComeAndTheOtherScaleStandsInOnceItHasCome) {
+    namespace fs = std::filesystem;
+    // The browser build's start: every picture but the backgrounds and the menu buttons is
+    // still on its way, at both scales.
+    TemporaryFolder folder{"globequiz-late"};
+    const fs::path assets_folder = folder.path() / "assets";
+    const fs::path shipped = fs::canonical(GLOBEQUIZ_ASSETS_DIR);
+    ::globequiz::testing::link_copy(shipped, assets_folder);
+    std::vector<fs::path> later;
+    for (const auto& entry : fs::recursive_directory_iterator(assets_folder / "pictures")) {
+        // lexically: fs::relative would follow the link to the shipped file.
+        const fs::path relative = entry.path().lexically_relative(assets_folder);
+        const std::string name = relative.generic_string();
+        if (entry.path().extension() == ".png" && name.find("/backgrounds/") == std::string::npos &&
+            name.find("/menubuttons/") == std::string::npos)
+            later.push_back(relative);
+    }
+    for (const fs::path& file : later)
+        fs::remove(assets_folder / file);
+    const auto arrive = [&](int scale) {
+        for (const fs::path& file : later) {
+            if ((file.stem().string().ends_with("@2x")) == (scale == 2))
+                fs::create_symlink(shipped / file, assets_folder / file);
+        }
+    };
+    std::string error;
+    auto assets = FrontendAssets::load(assets_folder, error,
+                                       FrontendAssets::LoadOptions{.check_pictures = false});
+    ASSERT_TRUE(assets) << error;
+    assets->expect_late_pictures();
+
+    Window w(7, *assets);
+    ASSERT_TRUE(w.reach_first_question());
+    w.run(200);
+    EXPECT_TRUE(w.app().running()) << "a picture still to come is not a fault: " << w.app().fault();
+    EXPECT_TRUE(w.app().canvas().waiting());
+    EXPECT_TRUE(w.host().held());
+    EXPECT_FALSE(w.engine().question_clock().running);
+    const int held_at = w.engine().question_clock().seconds;
+    w.run(3000);
+    w.click("ButtonA");
+    w.run(500);
+    EXPECT_EQ(w.engine().question_clock().seconds, held_at) << "the question clock ran while held";
+    EXPECT_TRUE(w.trace("assess").empty()) << "an answer was taken without its picture";
+    // The window keeps its own foreground apart: a focus lost and regained meanwhile does
+    // not let the question go on.
+    w.window_event(SDL_WINDOWEVENT_FOCUS_LOST);
+    w.window_event(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_FALSE(w.engine().question_clock().running);
+
+    // The twice-as-large pictures come first: they stand in for the 480 x 800 window's.
+    arrive(2);
+    assets->pictures_arrived(2);
+    w.app().pictures_arrived();
+    w.run(100);
+    EXPECT_FALSE(w.app().canvas().waiting());
+    EXPECT_FALSE(w.host().held());
+    EXPECT_TRUE(w.engine().question_clock().running);
+    expect_question_picture(w);
+    w.run(1100);
+    EXPECT_EQ(w.engine().question_clock().seconds, held_at - 1);
+    w.click("ButtonA");
+    w.run(100);
+    EXPECT_EQ(w.trace("assess").size(), 1U);
+
+    arrive(1);
+    assets->pictures_arrived(1);
+    w.app().pictures_arrived();
+    w.run(100);
+    EXPECT_TRUE(w.app().running()) << w.app().fault();
+    EXPECT_FALSE(w.app().canvas().waiting());
 }
 
 TEST(Canvas, AFrameFromTheStillLayerAndTheCountdownLooksAsOnePaintedWhole) {
