@@ -50,7 +50,7 @@ die() {
 
 # --- Host tools -----------------------------------------------------------------------------
 "$root/tools/ensure-packages.sh" emscripten dpkg-dev cmake ninja-build make pkg-config \
-  autoconf automake libtool python3 gzip nlohmann-json3-dev
+  autoconf automake libtool python3 gzip patch nlohmann-json3-dev
 
 # Debian's emscripten runs its JavaScript tools with /usr/bin/node and expects Debian's node
 # modules (acorn) on the default search path. A node from another packaging does not search
@@ -72,9 +72,13 @@ deps=(
   "libsodium 1.0.18"
 )
 # Bump when the way a library is configured changes, so old caches are not reused.
-recipe_revision=1
+recipe_revision=2
+# Changes of ours to a library's source, applied to a copy of it before it is built:
+# patches/<source package>-*.patch. Their contents are part of the cache key.
+patches="$here/patches"
+patches_hash="$(cat "$patches"/*.patch 2>/dev/null | sha256sum | cut -c1-12)"
 
-key_text="emscripten=$emscripten_version recipe=$recipe_revision ${deps[*]}"
+key_text="emscripten=$emscripten_version recipe=$recipe_revision patches=$patches_hash ${deps[*]}"
 key="$(printf '%s' "$key_text" | sha256sum | cut -c1-12)"
 cache_root="${GLOBEQUIZ_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/globequiz-web}"
 cache="$cache_root/$key"
@@ -180,11 +184,27 @@ cmake_common=(
   -DCMAKE_POSITION_INDEPENDENT_CODE=OFF
 )
 
+# The source to build: the package's own, or a patched copy of it when we have patches
+# for it.
+patched_source() {
+  local name="$1" copy="$blddir/$1-source" patch
+  if ! compgen -G "$patches/$name-*.patch" >/dev/null; then
+    printf '%s\n' "$srcdir/$name"
+    return 0
+  fi
+  rm -rf "$copy" && cp -a "$srcdir/$name" "$copy"
+  for patch in "$patches/$name"-*.patch; do
+    patch -d "$copy" -p1 --quiet --forward <"$patch" >&2 || die "$patch does not apply to $name"
+  done
+  printf '%s\n' "$copy"
+}
+
 cmake_build() {
-  local name="$1"
+  local name="$1" source
   shift
+  source="$(patched_source "$name")"
   rm -rf "$blddir/$name"
-  emcmake cmake -S "$srcdir/$name" -B "$blddir/$name" "${cmake_common[@]}" "$@" \
+  emcmake cmake -S "$source" -B "$blddir/$name" "${cmake_common[@]}" "$@" \
     >"$blddir/$name.configure.log" 2>&1 ||
     die "configuring $name failed; see $blddir/$name.configure.log"
   cmake --build "$blddir/$name" -j "$ncpu" >"$blddir/$name.build.log" 2>&1 ||
@@ -354,7 +374,14 @@ fi
 t0=$(date +%s.%N)
 # A build tree per kind in this source tree: a rebuild compiles only what changed.
 game_build="$root/build-web/cmake-$([ "$test_build" -eq 1 ] && echo test || echo release)"
+# CMake keeps what it found in its cache, so a tree configured against another library
+# cache (an older key) would go on linking the old libraries: start that tree afresh.
+if [ -d "$game_build" ] && [ "$(cat "$game_build/.library-key" 2>/dev/null)" != "$key" ]; then
+  log "the libraries changed since $game_build was configured; configuring it afresh"
+  rm -rf "$game_build"
+fi
 mkdir -p "$game_build"
+printf '%s\n' "$key" >"$game_build/.library-key"
 # -sUSE_SDL=0 keeps emscripten's SDL 1 headers off the include path, where they would stand
 # in for SDL2's.
 emcmake cmake -S "$root" -B "$game_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -369,11 +396,11 @@ cmake --build "$game_build" --target globequiz_web -j "$ncpu" ||
 [ ! -e "$EM_PORTS" ] || die "emscripten fetched a port into $EM_PORTS; none may be used"
 cp "$game_build/src/frontend/web/globequiz.js" "$game_build/src/frontend/web/globequiz.wasm" "$out/"
 
-# The assets the game reads, packed into one file that the page fetches before the game
-# starts (the contact sheets only help review the pictures).
-python3 /usr/share/emscripten/tools/file_packager.py "$out/globequiz.data" \
-  --preload "$root/assets@/assets" --exclude '*/contact-sheets' --exclude '*.md' \
-  --js-output="$out/globequiz-data.js" >/dev/null ||
+# The assets the game reads, checked and packed: what the first screen needs, which the
+# page reads in before the game starts, and the other pictures a scale at a time, which come
+# once it has started. (An older build's single pack goes, or the offline copy would keep it.)
+rm -f "$out/globequiz.data" "$out/globequiz-data.js"
+node "$here/site/pack_assets.mjs" --assets "$root/assets" --out "$out" >&2 ||
   die "packing the assets failed"
 
 settings=("--settings" "${GLOBEQUIZ_WEB_SETTINGS:-$here/site/settings.json}")

@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 #include <emscripten.h>
 
+#include <array>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -76,6 +77,8 @@ struct WebGame {
     std::string mirrored_focus;
     Screen mirrored_screen = Screen::loading;
     std::optional<Mirror> mirror;
+    std::array<bool, 2> pictures_asked{};  // by scale - 1
+    bool held_told = false;
 };
 
 WebGame* game = nullptr;
@@ -103,6 +106,18 @@ void update_mirror(WebGame& g) {
     g.mirror = std::move(mirror);
 }
 
+// Most pictures come after start-up, those of the scale the canvas draws at first; a
+// canvas that comes to want the other scale (a window moved to another screen) asks for
+// that too, and draws from the one it has meanwhile.
+void ask_for_pictures(WebGame& g) {
+    const int scale = g.app->letterbox().picture_scale();
+    bool& asked = g.pictures_asked[static_cast<std::size_t>(scale - 1)];
+    if (!asked) {
+        asked = true;
+        web::fetch_pictures(scale);
+    }
+}
+
 // One frame of the browser's frame callback: the events that came, time, painting.
 void frame(void*) {
     WebGame& g = *game;
@@ -120,6 +135,11 @@ void frame(void*) {
     if (!g.first_frame_told && g.app->frames_presented() > 0) {
         g.first_frame_told = true;
         web::first_frame();
+    }
+    ask_for_pictures(g);
+    if (g.host->held() != g.held_told) {
+        g.held_told = g.host->held();
+        web::show_status(g.held_told ? "Loading pictures…" : "");
     }
     update_mirror(g);
 }
@@ -141,6 +161,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void globequiz_activate(const char* control) {
         game->host->pointer_up(kMirrorPointer, x, y);
         return;
     }
+}
+
+// The page has written the pictures of `scale` under the assets folder.
+extern "C" EMSCRIPTEN_KEEPALIVE void globequiz_pictures_arrived(int scale) {
+    if (!game || !game->assets || !game->app)
+        return;
+    game->assets->pictures_arrived(scale);
+    game->app->pictures_arrived();
 }
 
 // The page going into the browser's back-forward cache or being left (pagehide) and coming
@@ -186,11 +214,14 @@ int main() {
     game = new WebGame;
     WebGame& g = *game;
     std::string error;
-    g.assets = FrontendAssets::load(fs::path(web::kAssetsFolder), error);
+    // The pictures were checked when the assets were packed; most arrive after start-up.
+    g.assets = FrontendAssets::load(fs::path(web::kAssetsFolder), error,
+                                    FrontendAssets::LoadOptions{.check_pictures = false});
     if (!g.assets) {
         stop(error);
         return 1;
     }
+    g.assets->expect_late_pictures();
     if (TTF_Init() != 0 || (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
         stop(std::string("cannot start the font and picture libraries: ") + SDL_GetError());
         return 1;
@@ -225,6 +256,7 @@ int main() {
         stop(error);
         return 1;
     }
+    ask_for_pictures(g);
     g.host->start(g.app->now());
     // The browser's frame callback; main returns to the browser here and never ends.
     emscripten_set_main_loop_arg(frame, nullptr, 0, 1);

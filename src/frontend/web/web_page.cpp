@@ -20,6 +20,14 @@ void failed(const std::string& message) {
     EM_ASM({ Module.globequizFailed(UTF8ToString($0)); }, message.c_str());
 }
 
+void fetch_pictures(int scale) {
+    EM_ASM({ Module.globequizFetchPictures($0); }, scale);
+}
+
+void show_status(const std::string& text) {
+    EM_ASM({ Module.globequizStatus(UTF8ToString($0)); }, text.c_str());
+}
+
 #ifdef GLOBEQUIZ_WEB_TEST
 PageTraceBuffer::int_type PageTraceBuffer::overflow(int_type c) {
     if (c == traits_type::eof())

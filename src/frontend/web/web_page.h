@@ -25,6 +25,12 @@ void show_mirror(const std::string& json);
 void first_frame();
 // The game cannot go on: the page shows why.
 void failed(const std::string& message);
+// Asks the page for the pictures of scale 1 or 2 (most of them come after start-up); the
+// page writes them under kAssetsFolder and calls globequiz_pictures_arrived(scale). Asking
+// again for a scale asked for before does nothing.
+void fetch_pictures(int scale);
+// A short word the page shows over the game ("" for none).
+void show_status(const std::string& text);
 
 #ifdef GLOBEQUIZ_WEB_TEST
 // A stream buffer that hands every line written to it to the page's trace

@@ -1,11 +1,13 @@
 // The page around the game's WebAssembly module: it prepares the module's file system
-// (the records folder kept in IndexedDB, the settings), keeps the records synced, mirrors
-// what is on screen as real buttons and text for screen readers, and registers the service
-// worker that lets the game start with no network.
+// (the assets, the records folder kept in IndexedDB, the settings), brings the pictures the
+// game asks for, keeps the records synced, mirrors what is on screen as real buttons and
+// text for screen readers, and registers the service worker that lets the game start with
+// no network.
 //
 // What the page reports lives in `window.globequiz` (read by the browser tests):
 //   errors        messages of anything that failed
 //   firstFrameMs  performance.now() when the game presented its first frame
+//   pictures      {scale: performance.now() when that scale's pictures were in}
 //   storage       {syncs, failures, pending, lastError}: syncs of the records to IndexedDB
 //   mirror        the latest description of the screen sent by the game
 'use strict';
@@ -17,6 +19,7 @@
   const page = (window.globequiz = {
     errors: [],
     firstFrameMs: null,
+    pictures: {},
     storage: { syncs: 0, failures: 0, pending: false, lastError: null },
     mirror: null,
   });
@@ -27,6 +30,67 @@
     console.error(message);
   }
   window.addEventListener('error', (e) => fail(String(e.message)));
+
+  // --- Assets -----------------------------------------------------------------------------
+  // The build packs the assets (pack_assets.mjs): the core pack (tables, layouts, fonts and
+  // the first screens' pictures) is read in before the game starts; the pictures of a scale
+  // come when the game asks for them, once it has started. A pack is "GQPK", a 32-bit
+  // little-endian header length, the JSON header {files: [{path, size}]}, then the bytes.
+  const PACKS = { core: 'globequiz-core.pack', 1: 'globequiz-pictures-1x.pack', 2: 'globequiz-pictures-2x.pack' };
+
+  function fetchPack(name) {
+    return fetch(name).then((response) => {
+      if (!response.ok) throw new Error(`${name}: the server answered ${response.status}`);
+      return response.arrayBuffer();
+    });
+  }
+
+  // Writes a pack's files into the module's file system.
+  function unpack(name, buffer) {
+    const view = new DataView(buffer);
+    const magic = String.fromCharCode(...new Uint8Array(buffer, 0, Math.min(4, buffer.byteLength)));
+    if (buffer.byteLength < 8 || magic !== 'GQPK') throw new Error(`${name}: not an assets pack`);
+    const length = view.getUint32(4, true);
+    if (8 + length > buffer.byteLength) throw new Error(`${name}: its header is cut short`);
+    const header = JSON.parse(new TextDecoder().decode(new Uint8Array(buffer, 8, length)));
+    let at = 8 + length;
+    for (const file of header.files) {
+      if (at + file.size > buffer.byteLength) throw new Error(`${name}: cut short in ${file.path}`);
+      FS.mkdirTree(file.path.slice(0, file.path.lastIndexOf('/')));
+      FS.writeFile(file.path, new Uint8Array(buffer, at, file.size), { canOwn: true });
+      at += file.size;
+    }
+  }
+
+  // Asked for as soon as the page runs, read in before the game starts.
+  const corePack = fetchPack(PACKS.core);
+  function loadCore() {
+    addRunDependency('assets');
+    corePack
+      .then((buffer) => {
+        unpack(PACKS.core, buffer);
+        removeRunDependency('assets');
+      })
+      .catch((err) => fail(`the game's files could not be loaded: ${err.message}`));
+  }
+
+  const picturesAsked = new Set();
+  function fetchPictures(scale) {
+    const name = PACKS[scale];
+    if (!name || picturesAsked.has(scale)) return;
+    picturesAsked.add(scale);
+    fetchPack(name)
+      .then((buffer) => {
+        unpack(name, buffer);
+        page.pictures[scale] = performance.now();
+        Module._globequiz_pictures_arrived(scale);
+        registerWorker();
+      })
+      .catch((err) => {
+        picturesAsked.delete(scale);
+        fail(`the pictures could not be loaded (${err.message}); reload the page to try again`);
+      });
+  }
 
   // --- Records folder -------------------------------------------------------------------
   // The encrypted records store writes ordinary files under /store; IDBFS keeps that
@@ -222,7 +286,7 @@
   // --- The module -----------------------------------------------------------------------
   window.Module = {
     canvas,
-    preRun: [mountStore, loadSettings],
+    preRun: [loadCore, mountStore, loadSettings],
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     onAbort: (what) => fail(`stopped: ${what}`),
@@ -241,11 +305,20 @@
     globequizFailed(message) {
       fail(message);
     },
+    globequizFetchPictures: fetchPictures,
+    globequizStatus(text) {
+      if (page.errors.length === 0) status.textContent = text;
+    },
   };
 
   // --- Offline ----------------------------------------------------------------------------
   // The service worker keeps every file of the game, so a reload with no network starts it.
-  if ('serviceWorker' in navigator && window.isSecureContext) {
+  // It is registered once the game has its pictures, so that its own download of every
+  // file does not hold up the first visit.
+  let registered = false;
+  function registerWorker() {
+    if (registered || !('serviceWorker' in navigator) || !window.isSecureContext) return;
+    registered = true;
     navigator.serviceWorker.register('sw.js').catch((err) => console.warn(`no offline copy: ${err}`));
   }
 })();

@@ -3,8 +3,9 @@
 // `tools/web/build.sh --test` served from 127.0.0.1. Every control is found by its role and
 // name in the page's accessible mirror and tapped where it is drawn; the right answer's slot
 // comes from the trace the test build exposes. It plays a whole game, reloads to find its
-// records, hides the page in mid-question, reloads offline, and prints the figures: download
-// sizes, load to first frame cold and warm, memory after a game.
+// records, hides the page in mid-question, reloads offline, holds a fresh phone's pictures
+// back to see its first question wait for them, and prints the figures: download sizes,
+// load to first frame and to the pictures in, cold and warm, memory after a game.
 //
 // GAME_DIR names the built folder (default: build-web/site-test in this tree).
 import assert from 'node:assert/strict';
@@ -12,7 +13,7 @@ import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { decode_png, download_sizes, mean_colour, median, pixel_variety, phone_session } from './browser.mjs';
+import { decode_png, download_sizes, launch_phone, mean_colour, median, pixel_variety, phone_session } from './browser.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const folder = path.resolve(process.env.GAME_DIR ?? path.join(here, '../../../build-web/site-test'));
@@ -44,6 +45,16 @@ async function first_frame() {
   });
   assert.deepEqual(await errors(), [], 'the page reported errors');
   return page.evaluate(() => window.globequiz.firstFrameMs);
+}
+
+// Waits for the pictures of `scale`, which come after the first frame; returns when they
+// were in, from navigation.
+async function pictures_in(scale = 2) {
+  await page.waitForFunction((scale) => window.globequiz.errors.length > 0 || window.globequiz.pictures[scale] !== undefined, scale, {
+    timeout: 30_000,
+  });
+  assert.deepEqual(await errors(), [], 'the page reported errors');
+  return page.evaluate((scale) => window.globequiz.pictures[scale], scale);
 }
 
 async function on_screen(name, timeout = 20_000) {
@@ -133,12 +144,21 @@ function inset([x, y, w, h], part) {
 
 // --- The scenario -------------------------------------------------------------------------
 
+const PACKS = ['globequiz-core.pack', 'globequiz-pictures-1x.pack', 'globequiz-pictures-2x.pack'];
+
 test('download: wasm and JavaScript, the assets packed apart', () => {
-  const names = ['globequiz.wasm', 'globequiz.js', 'page.js', 'globequiz-data.js', 'globequiz.data'];
+  const names = ['globequiz.wasm', 'globequiz.js', 'page.js', ...PACKS];
   const sizes = download_sizes(folder, names);
   for (const { name, raw, gzip } of sizes) figures[name] = `${kib(raw)} raw, ${kib(gzip)} gzip`;
-  const code = sizes.filter((s) => s.name !== 'globequiz.data');
-  figures['wasm + js'] = `${kib(code.reduce((n, s) => n + s.raw, 0))} raw, ${kib(code.reduce((n, s) => n + s.gzip, 0))} gzip`;
+  const sum = (list, key) => kib(list.reduce((n, s) => n + s[key], 0));
+  const code = sizes.filter((s) => !PACKS.includes(s.name));
+  figures['wasm + js'] = `${sum(code, 'raw')} raw, ${sum(code, 'gzip')} gzip`;
+  // What a phone downloads before its first frame, and then for its pictures.
+  const first = sizes.filter((s) => !s.name.startsWith('globequiz-pictures'));
+  figures['before the first frame'] = `${sum(first, 'raw')} raw, ${sum(first, 'gzip')} gzip`;
+  const core = sizes.find((s) => s.name === 'globequiz-core.pack');
+  const pictures = sizes.find((s) => s.name === 'globequiz-pictures-2x.pack');
+  assert.ok(core.raw * 2 < pictures.raw, 'the first screen waits for no more than a small part of the pictures');
   const manifest = JSON.parse(readFileSync(path.join(folder, 'manifest.webmanifest'), 'utf8'));
   assert.equal(manifest.name, 'Globe Quiz');
   assert.equal(manifest.display, 'fullscreen');
@@ -156,6 +176,7 @@ test('download: wasm and JavaScript, the assets packed apart', () => {
 test('first visit: the splash fills the phone at its pixel ratio, with no scroll or zoom', async () => {
   await page.goto(site.url);
   figures['cold load to first frame'] = `${(await first_frame()).toFixed(0)} ms`;
+  figures['cold load to the pictures in'] = `${(await pictures_in()).toFixed(0)} ms`;
   await on_screen('splash');
   const screen = await page.evaluate(() => {
     const canvas = document.getElementById('canvas');
@@ -349,11 +370,15 @@ test('offline, a reload still starts the game; warm loads are quick', async () =
   await first_frame();
   assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null), 'a service worker controls the page');
   const warm = [];
+  const warm_pictures = [];
   for (let i = 0; i < WARM_RELOADS; i++) {
     await page.reload();
     warm.push(await first_frame());
+    warm_pictures.push(await pictures_in());
   }
-  figures['warm load to first frame'] = `median ${median(warm).toFixed(0)} ms over ${warm.length} reloads (${warm.map((t) => t.toFixed(0)).join(', ')})`;
+  const spread = (times) => `median ${median(times).toFixed(0)} ms over ${times.length} reloads (${times.map((t) => t.toFixed(0)).join(', ')})`;
+  figures['warm load to first frame'] = spread(warm);
+  figures['warm load to the pictures in'] = spread(warm_pictures);
 
   await browser.context.setOffline(true);
   try {
@@ -365,5 +390,52 @@ test('offline, a reload still starts the game; warm loads are quick', async () =
     assert.equal(site.requests.length, before, 'nothing was fetched from the server');
   } finally {
     await browser.context.setOffline(false);
+  }
+});
+
+test('a question waits for pictures still on their way, and goes on once they are in', async () => {
+  // A fresh phone (no offline copy yet) whose pictures are held back until released.
+  const phone = await launch_phone();
+  const played = page;
+  try {
+    // The helpers above drive `page`: this phone's for this test.
+    page = phone.context.pages()[0] ?? (await phone.context.newPage());
+    let release;
+    const gate = new Promise((resolve) => (release = resolve));
+    await page.route('**/globequiz-pictures-2x.pack', async (route) => {
+      await gate;
+      await route.continue();
+    });
+    await page.goto(site.url);
+    await first_frame();
+    await tap('Press to start');
+    await on_screen('main_menu');
+    await tap('New game');
+    const question = await next_event('question', 0);
+    await on_screen('game');
+    await page.waitForFunction(() => document.getElementById('status').textContent === 'Loading pictures…', null, { timeout: 10_000 });
+    const held = await clocks();
+    await page.waitForTimeout(1_500);
+    assert.deepEqual(await clocks(), held, 'both clocks wait for the pictures');
+    await tap(question.answers[0]);
+    await page.waitForTimeout(300);
+    assert.equal(await count('assess'), 0, 'an answer was taken before its pictures were in');
+
+    release();
+    await pictures_in();
+    await page.waitForFunction(() => document.getElementById('status').textContent === '', null, { timeout: 5_000 });
+    await page.waitForTimeout(1_500);
+    const going = await clocks();
+    assert.ok(going.question < held.question - 1, `the question clock goes on: ${held.question} -> ${going.question}`);
+    const painted = JSON.parse(await page.evaluate(() => Module.ccall('globequiz_painted', 'string', [], [])));
+    for (const piece of ['ButtonA', 'ButtonD', 'questionbubble']) {
+      assert.ok(painted.some((p) => p.piece === piece), `${piece} is not painted: ${JSON.stringify(painted.map((p) => p.piece))}`);
+    }
+    assert_not_blank(await canvas_shot('question_after_pictures'), 'the question once its pictures are in');
+    await tap(question.answers[question.correct - 1]);
+    assert.equal((await next_event('assess', 0)).result, 'correct');
+  } finally {
+    page = played;
+    await phone.close();
   }
 });
