@@ -124,7 +124,11 @@ std::vector<DrawItem> GameHost::scene(Millis now) {
     context.label_colours = &assets_.label_colours();
     context.text_files = &assets_.text_files();
     animator_.apply(context, now);
-    return compose(screen_layout(), engine_->view(), context);
+    std::vector<DrawItem> items = compose(screen_layout(), engine_->view(), context);
+    // A held question is not read before its clock runs: its texts wait with it.
+    if (held_)
+        std::erase_if(items, [](const DrawItem& item) { return item.kind == DrawItem::Kind::text; });
+    return items;
 }
 
 std::optional<Millis> GameHost::wait(Millis now) const {

@@ -56,7 +56,8 @@ class GameHost final : private EngineObserver, private ApplicationExit {
     bool in_foreground() const { return foreground_; }
 
     // Holds the game while a picture it must show has not arrived: the clocks stop as when
-    // the app is in the background, and taps and keys are not taken, until it is let go.
+    // the app is in the background, taps and keys are not taken and no text is shown (a
+    // question is not read before its clock runs), until it is let go.
     void hold(bool on);
     bool held() const { return held_; }
 

@@ -576,6 +576,7 @@ TEST(Window, AQuestionWaitsForPicturesStillToComeAndTheOtherScaleStandsInOnceItH
     EXPECT_TRUE(w.app().canvas().waiting());
     EXPECT_TRUE(w.host().held());
     EXPECT_FALSE(w.engine().question_clock().running);
+    EXPECT_TRUE(w.app().canvas().painted_texts().empty()) << "the question was shown while held";
     const int held_at = w.engine().question_clock().seconds;
     w.run(3000);
     w.click("ButtonA");
@@ -596,6 +597,7 @@ TEST(Window, AQuestionWaitsForPicturesStillToComeAndTheOtherScaleStandsInOnceItH
     EXPECT_FALSE(w.app().canvas().waiting());
     EXPECT_FALSE(w.host().held());
     EXPECT_TRUE(w.engine().question_clock().running);
+    EXPECT_FALSE(w.app().canvas().painted_texts().empty());
     expect_question_picture(w);
     w.run(1100);
     EXPECT_EQ(w.engine().question_clock().seconds, held_at - 1);

@@ -76,6 +76,7 @@ struct WebGame {
     std::uint64_t mirrored_revision = ~std::uint64_t{0};
     std::string mirrored_focus;
     Screen mirrored_screen = Screen::loading;
+    bool mirrored_held = false;
     std::optional<Mirror> mirror;
     std::array<bool, 2> pictures_asked{};  // by scale - 1
     bool held_told = false;
@@ -93,13 +94,17 @@ void update_mirror(WebGame& g) {
     const Engine& engine = g.host->engine();
     const std::string& focus = g.host->input().focus();
     if (engine.view_revision() == g.mirrored_revision && focus == g.mirrored_focus &&
-        engine.screen() == g.mirrored_screen)
+        engine.screen() == g.mirrored_screen && g.host->held() == g.mirrored_held)
         return;
     g.mirrored_revision = engine.view_revision();
     g.mirrored_focus = focus;
     g.mirrored_screen = engine.screen();
-    Mirror mirror = mirror_of(g.assets->layouts(), engine.screen(), engine.view(), focus,
-                              g.assets->text_files());
+    g.mirrored_held = g.host->held();
+    // Held for its pictures, the screen shows nothing to read or press; the page's status
+    // line says why.
+    Mirror mirror = g.mirrored_held ? Mirror{.screen = engine.screen()}
+                                    : mirror_of(g.assets->layouts(), engine.screen(),
+                                                engine.view(), focus, g.assets->text_files());
     if (g.mirror && *g.mirror == mirror)
         return;
     web::show_mirror(mirror_json(mirror));

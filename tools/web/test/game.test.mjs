@@ -19,6 +19,7 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const folder = path.resolve(process.env.GAME_DIR ?? path.join(here, '../../../build-web/site-test'));
 const pictures = path.join(here, '../../../assets/pictures');
 const pictures_manifest = JSON.parse(readFileSync(path.join(pictures, 'manifest.json'), 'utf8'));
+const layout = JSON.parse(readFileSync(path.join(here, '../../../assets/layout/screens.json'), 'utf8'));
 const WARM_RELOADS = 5;
 // Questions answered right before the rest are answered wrong, which ends the game sooner
 // (each wrong answer costs five seconds of the game clock).
@@ -319,6 +320,10 @@ async function set_hidden(hidden) {
   }, hidden);
 }
 
+async function question_clock() {
+  return page.evaluate(() => Module._globequiz_question_clock());
+}
+
 async function clocks() {
   return page.evaluate(() => ({
     question: Module._globequiz_question_clock(),
@@ -414,10 +419,18 @@ test('a question waits for pictures still on their way, and goes on once they ar
     const question = await next_event('question', 0);
     await on_screen('game');
     await page.waitForFunction(() => document.getElementById('status').textContent === 'Loading pictures…', null, { timeout: 10_000 });
-    const held = await clocks();
+    await canvas_shot('question_waiting');
+    // Nothing to read or press meanwhile: the question is not read before its clock runs.
+    const waiting = await mirror();
+    assert.deepEqual([waiting.live, waiting.texts, waiting.controls], [[], [], []], 'the mirror shows the held question');
+    const held = await question_clock();
     await page.waitForTimeout(1_500);
-    assert.deepEqual(await clocks(), held, 'both clocks wait for the pictures');
-    await tap(question.answers[0]);
+    assert.equal(await question_clock(), held, 'the question clock waits for the pictures');
+    // A finger where answer A is drawn is not taken either.
+    const box = await page.locator('#canvas').boundingBox();
+    const scale = Math.min(box.width / 480, box.height / 800);
+    const [x, y, w, h] = layout.screens.game.pieces.find((p) => p.name === 'ButtonA').rect;
+    await page.touchscreen.tap(box.x + (box.width - 480 * scale) / 2 + (x + w / 2) * scale, box.y + (box.height - 800 * scale) / 2 + (y + h / 2) * scale);
     await page.waitForTimeout(300);
     assert.equal(await count('assess'), 0, 'an answer was taken before its pictures were in');
 
@@ -425,8 +438,9 @@ test('a question waits for pictures still on their way, and goes on once they ar
     await pictures_in();
     await page.waitForFunction(() => document.getElementById('status').textContent === '', null, { timeout: 5_000 });
     await page.waitForTimeout(1_500);
-    const going = await clocks();
-    assert.ok(going.question < held.question - 1, `the question clock goes on: ${held.question} -> ${going.question}`);
+    const going = await question_clock();
+    assert.ok(going < held - 1, `the question clock goes on: ${held} -> ${going}`);
+    assert.equal(text_of(await mirror(), 'QuestionXX.questiontexx'), question.text, 'the question shows once its pictures are in');
     const painted = JSON.parse(await page.evaluate(() => Module.ccall('globequiz_painted', 'string', [], [])));
     for (const piece of ['ButtonA', 'ButtonD', 'questionbubble']) {
       assert.ok(painted.some((p) => p.piece === piece), `${piece} is not painted: ${JSON.stringify(painted.map((p) => p.piece))}`);
