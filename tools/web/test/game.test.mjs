@@ -116,19 +116,22 @@ async function canvas_shot(name) {
   return decode_png(bytes);
 }
 
-function region(png, [x, y, w, h]) {
-  // The game letterboxes 480 x 800 units into the canvas, centred.
-  const scale = Math.min(png.width / 480, png.height / 800);
-  const left = Math.round((png.width - 480 * scale) / 2 + x * scale);
-  const top = Math.round((png.height - 800 * scale) / 2 + y * scale);
-  const width = Math.round(w * scale);
-  const height = Math.round(h * scale);
+// A rectangle of a picture, in its own pixels.
+function crop(png, [x, y, w, h]) {
+  const [left, top, width, height] = [x, y, w, h].map(Math.round);
   const pixels = Buffer.alloc(width * height * png.channels);
   for (let row = 0; row < height; row++) {
     const from = ((top + row) * png.width + left) * png.channels;
     png.pixels.copy(pixels, row * width * png.channels, from, from + width * png.channels);
   }
   return { width, height, channels: png.channels, pixels };
+}
+
+// A rectangle of the canvas given in layout units: the game letterboxes 480 x 800 units
+// into the canvas, centred.
+function region(png, [x, y, w, h]) {
+  const scale = Math.min(png.width / 480, png.height / 800);
+  return crop(png, [(png.width - 480 * scale) / 2 + x * scale, (png.height - 800 * scale) / 2 + y * scale, w * scale, h * scale]);
 }
 
 // A screen has many colours (pictures, antialiased text); a flag may have only a few, flat.
@@ -260,10 +263,13 @@ test('a whole game played by tapping the answers, then game over and achievement
       const flag = painted.find((p) => p.piece === 'FlagsloadMov');
       assert.ok(flag, `no flag painted: ${JSON.stringify(painted.map((p) => p.piece))}`);
       const file = path.join(pictures, pictures_manifest.sets.FlagsloadMov.pattern.replace('{n}', String(flag.index).padStart(3, '0')).replace('.png', '@2x.png'));
+      // The same part of both, clear of the edges: a flag's bands and emblems are not
+      // spread evenly, so the whole file's mean would not be the inner part's.
       const drawn = mean_colour(region(shot, inset(flag.rect, 0.1)));
-      const wanted = mean_colour(decode_png(readFileSync(file)));
+      const png = decode_png(readFileSync(file));
+      const wanted = mean_colour(crop(png, inset([0, 0, png.width, png.height], 0.1)));
       const off = Math.max(...drawn.map((v, i) => Math.abs(v - wanted[i])));
-      assert.ok(off < 24, `the flag drawn (mean ${drawn.map(Math.round)}) is not ${path.basename(file)} (mean ${wanted.map(Math.round)})`);
+      assert.ok(off < 12, `the flag drawn (mean ${drawn.map(Math.round)}) is not ${path.basename(file)} (mean ${wanted.map(Math.round)})`);
       figures['question picture'] = `${path.basename(file)} drawn, mean colour within ${off.toFixed(1)} of the file`;
     }
     await tap(question.answers[slot - 1]);
