@@ -220,13 +220,13 @@ void FrontendAssets::pictures_arrived(int scale) {
         arrived_[static_cast<std::size_t>(scale - 1)] = true;
 }
 
-bool FrontendAssets::has_arrived(int scale) const {
-    return !late_ || ((scale == 1 || scale == 2) && arrived_[static_cast<std::size_t>(scale - 1)]);
+bool FrontendAssets::may_arrive(int scale) const {
+    return late_ && !((scale == 1 || scale == 2) && arrived_[static_cast<std::size_t>(scale - 1)]);
 }
 
 int FrontendAssets::readable_scale(int scale) const {
     const int other = scale == 2 ? 1 : 2;
-    return !has_arrived(scale) && late_ && has_arrived(other) ? other : scale;
+    return may_arrive(scale) && !may_arrive(other) ? other : scale;
 }
 
 int FrontendAssets::last_index(std::string_view set) const {

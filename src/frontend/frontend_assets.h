@@ -57,9 +57,8 @@ class FrontendAssets {
     // there yet may still come, and the other scale stands in for it once that has come.
     void expect_late_pictures() { late_ = true; }
     void pictures_arrived(int scale);
-    bool has_arrived(int scale) const;
     // Whether a picture file of `scale` that is not there may still come.
-    bool may_arrive(int scale) const { return !has_arrived(scale); }
+    bool may_arrive(int scale) const;
     // The scale to read the pictures at for an output that wants `scale`.
     int readable_scale(int scale) const;
 

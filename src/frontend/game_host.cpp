@@ -43,10 +43,6 @@ void GameHost::advance(Millis now) {
     const Millis elapsed = std::max<Millis>(0, now - now_);
     now_ = std::max(now_, now);
     ticks_ += engine_->frame(elapsed);
-    // Held before its question came on show (a game's first screen waits for the answer
-    // buttons' pictures too): the question waits as well.
-    if (held_ && engine_->question_clock().running)
-        engine_->lose_foreground();
     settle();
 }
 

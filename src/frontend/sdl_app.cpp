@@ -283,8 +283,12 @@ int SdlApp::step() {
             running_ = false;
             return 0;
         }
-        // A question is not asked without its picture: the game waits for it.
-        host_.hold(canvas_->waiting() && host_.engine().screen() == Screen::game);
+        // A question is not asked without its picture: from the moment its clock runs, the
+        // game waits for it.
+        const Engine& engine = host_.engine();
+        const bool asking = engine.screen() == Screen::game &&
+                            (host_.held() || engine.question_clock().running);
+        host_.hold(canvas_->waiting() && asking);
     }
     const std::optional<Millis> wait = host_.wait(t);
     return wait ? static_cast<int>(std::max<Millis>(1, *wait)) : -1;
