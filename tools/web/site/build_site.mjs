@@ -8,9 +8,10 @@
 // everything else is written here. The icons come from the picture manifest's "icons"
 // (assets/pictures/manifest.json), or from the plain app icon where it has none.
 import { createHash } from 'node:crypto';
-import { copyFileSync, mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { files_under, png_header } from './pack_assets.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 
@@ -42,9 +43,9 @@ function parse_args(argv) {
 
 // Width and height of a PNG file, from its header.
 export function png_size(file) {
-  const bytes = readFileSync(file);
-  if (bytes.length < 24 || bytes.toString('hex', 0, 8) !== '89504e470d0a1a0a') fail(`${file}: not a PNG file`);
-  return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
+  const header = png_header(readFileSync(file));
+  if (header.fault) fail(`${file}: ${header.fault}`);
+  return [header.width, header.height];
 }
 
 // The app icons: [{file, size, purpose}], square and of the size they say.
@@ -86,16 +87,6 @@ export function web_manifest(icons) {
       purpose: icon.purpose,
     })),
   };
-}
-
-function files_under(folder, prefix = '') {
-  const out = [];
-  for (const entry of readdirSync(path.join(folder, prefix), { withFileTypes: true })) {
-    const name = prefix ? `${prefix}/${entry.name}` : entry.name;
-    if (entry.isDirectory()) out.push(...files_under(folder, name));
-    else out.push(name);
-  }
-  return out.sort();
 }
 
 function main() {

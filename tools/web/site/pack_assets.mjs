@@ -49,40 +49,54 @@ export function indices(set) {
   return out;
 }
 
+// The size a PNG file's header gives, {width, height}, or {fault} saying why it is not one.
+export function png_header(bytes) {
+  if (bytes.length < 24) return { fault: 'is too short to be a PNG file' };
+  if (bytes.toString('hex', 0, 8) !== '89504e470d0a1a0a' || bytes.toString('latin1', 12, 16) !== 'IHDR') {
+    return { fault: 'is not a PNG file' };
+  }
+  return { width: bytes.readUInt32BE(16), height: bytes.readUInt32BE(20) };
+}
+
 // Why a file is not a PNG of width x height, or null when it is.
 export function png_fault(bytes, width, height) {
-  if (bytes.length < 24) return 'is too short to be a PNG file';
-  if (bytes.toString('hex', 0, 8) !== '89504e470d0a1a0a' || bytes.toString('latin1', 12, 16) !== 'IHDR') {
-    return 'is not a PNG file';
+  const header = png_header(bytes);
+  if (header.fault) return header.fault;
+  return header.width === width && header.height === height
+    ? null
+    : `is ${header.width} x ${header.height} pixels; needs ${width} x ${height}`;
+}
+
+// Every file under `folder`, as paths relative to it, sorted.
+export function files_under(folder, prefix = '') {
+  const out = [];
+  for (const entry of readdirSync(path.join(folder, prefix), { withFileTypes: true })) {
+    const name = prefix ? `${prefix}/${entry.name}` : entry.name;
+    if (entry.isDirectory()) out.push(...files_under(folder, name));
+    else out.push(name);
   }
-  const [w, h] = [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
-  return w === width && h === height ? null : `is ${w} x ${h} pixels; needs ${width} x ${height}`;
+  return out.sort();
 }
 
 // The sets the first screens show.
 export function first_screen_sets(layout) {
   const sets = new Set();
   for (const screen of FIRST_SCREENS) {
-    for (const piece of layout.screens?.[screen]?.pieces ?? layout[screen]?.pieces ?? []) {
+    for (const piece of layout.screens[screen]?.pieces ?? []) {
       for (const name of [piece.picture_set ?? []].flat()) sets.add(name);
     }
   }
   return sets;
 }
 
-// Every file of the assets folder under `folder` that the game reads and is not a picture:
-// not the notes (*.md) nor the pictures' contact sheets.
-function plain_files(assets, folder = '') {
-  const out = [];
-  for (const entry of readdirSync(path.join(assets, folder), { withFileTypes: true })) {
-    const name = folder ? `${folder}/${entry.name}` : entry.name;
-    if (entry.isDirectory()) {
-      if (entry.name !== 'contact-sheets') out.push(...plain_files(assets, name));
-    } else if (!entry.name.endsWith('.md') && !(name.startsWith('pictures/') && entry.name.endsWith('.png'))) {
-      out.push(name);
-    }
-  }
-  return out;
+// Every file of the assets folder that the game reads and is not a picture: not the notes
+// (*.md) nor the pictures' contact sheets.
+function plain_files(assets) {
+  return files_under(assets).filter((file) => {
+    const parts = file.split('/');
+    const name = parts.at(-1);
+    return !parts.includes('contact-sheets') && !name.endsWith('.md') && !(parts[0] === 'pictures' && name.endsWith('.png'));
+  });
 }
 
 // Decides what goes in which pack and checks every picture. Returns {packs: {core, 1, 2}

@@ -245,10 +245,20 @@ test('a whole game played by tapping the answers, then game over and achievement
     ]);
     if (finished) break;
     const question = (await trace()).filter((e) => e.e === 'question')[questions++];
-    await on_screen('game');
-    await page
-      .waitForFunction((text) => window.globequiz.mirror.live.some((t) => t.text === text), question.text, { timeout: 10_000 })
+    // The game clock may run out in the second this question came with: then game over
+    // follows it at once.
+    const cut_short = await page
+      .waitForFunction(
+        (text) =>
+          window.globequiz.mirror.live.some((t) => t.text === text) ? 'shown'
+          : (window.globequizTrace ?? []).some((e) => e.e === 'gameover') ? 'over'
+          : false,
+        question.text,
+        { timeout: 10_000 },
+      )
+      .then(async (handle) => (await handle.jsonValue()) === 'over')
       .catch(async () => assert.fail(`question ${JSON.stringify(question)} is not the live text of ${JSON.stringify(await mirror())}`));
+    if (cut_short) break;
     const live = await mirror();
     assert.equal(text_of(live, 'QuestionXX.questiontexx'), question.text, 'the question is the live text');
     const slot = questions <= RIGHT_ANSWERS ? question.correct : (question.correct % 4) + 1;
