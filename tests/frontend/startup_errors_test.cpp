@@ -141,9 +141,13 @@ TEST(WindowStartUp, FlagLinesMovedAwayFromTheirPicturesStopItWithTheLineAndBothC
 TEST(WindowStartUp, WithNoDisplayItSaysSoAndEndsWithTheStatusTheStartCommandFallsBackOn) {
     TemporaryFolder store{"globequiz-window"};
     // SDL's search for a display leaves a buffer of the session bus library behind, which a
-    // sanitizer build would report as the game's own leak.
+    // sanitizer build would report as the game's own leak. With no session bus named, that
+    // library forks to start one, and a sanitizer build's child can hang for good on an
+    // allocator lock held at the fork: a bus address that refuses at once keeps it from
+    // forking.
     const GameRun run = run_game(GLOBEQUIZ_ASSETS_DIR, store.path(), "",
                                  "-u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:1999 "
+                                 "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/globequiz-bus "
                                  "ASAN_OPTIONS=detect_leaks=0");
     EXPECT_EQ(run.status, 3) << run.output;
     EXPECT_NE(run.output.find("globequiz: no display"), std::string::npos) << run.output;
