@@ -238,27 +238,18 @@ test('a whole game played by tapping the answers, then game over and achievement
   let questions = 0;
   let assessed = 0;
   let pictured = false;
+  // The game ends when its clock runs out, which may be at any step below: while a question
+  // comes, before it is on show, before its answer is tapped or taken.
+  const game_over = page
+    .waitForFunction(() => (window.globequizTrace ?? []).some((e) => e.e === 'gameover'), null, { timeout: 0 })
+    .then(() => null);
   for (;;) {
-    const finished = await Promise.race([
-      next_event('question', questions).then(() => false),
-      next_event('gameover', 0).then(() => true),
-    ]);
-    if (finished) break;
+    if ((await Promise.race([next_event('question', questions), game_over])) === null) break;
     const question = (await trace()).filter((e) => e.e === 'question')[questions++];
-    // The game clock may run out in the second this question came with: then game over
-    // follows it at once.
-    const cut_short = await page
-      .waitForFunction(
-        (text) =>
-          window.globequiz.mirror.live.some((t) => t.text === text) ? 'shown'
-          : (window.globequizTrace ?? []).some((e) => e.e === 'gameover') ? 'over'
-          : false,
-        question.text,
-        { timeout: 10_000 },
-      )
-      .then(async (handle) => (await handle.jsonValue()) === 'over')
+    const shown = page
+      .waitForFunction((text) => window.globequiz.mirror.live.some((t) => t.text === text), question.text, { timeout: 10_000 })
       .catch(async () => assert.fail(`question ${JSON.stringify(question)} is not the live text of ${JSON.stringify(await mirror())}`));
-    if (cut_short) break;
+    if ((await Promise.race([shown, game_over])) === null) break;
     const live = await mirror();
     assert.equal(text_of(live, 'QuestionXX.questiontexx'), question.text, 'the question is the live text');
     const slot = questions <= RIGHT_ANSWERS ? question.correct : (question.correct % 4) + 1;
@@ -268,6 +259,7 @@ test('a whole game played by tapping the answers, then game over and achievement
       pictured = true;
       await page.waitForTimeout(1_000);
       const shot = await canvas_shot('question');
+      if (await count('gameover')) break;
       assert_not_blank(shot, 'the question screen');
       const painted = JSON.parse(await page.evaluate(() => Module.ccall('globequiz_painted', 'string', [], [])));
       const flag = painted.find((p) => p.piece === 'FlagsloadMov');
@@ -282,8 +274,9 @@ test('a whole game played by tapping the answers, then game over and achievement
       assert.ok(off < 12, `the flag drawn (mean ${drawn.map(Math.round)}) is not ${path.basename(file)} (mean ${wanted.map(Math.round)})`);
       figures['question picture'] = `${path.basename(file)} drawn, mean colour within ${off.toFixed(1)} of the file`;
     }
-    await tap(question.answers[slot - 1]);
-    const result = await next_event('assess', assessed++);
+    if ((await Promise.race([tap(question.answers[slot - 1]).then(() => true), game_over])) === null) break;
+    const result = await Promise.race([next_event('assess', assessed++), game_over]);
+    if (result === null) break;
     assert.equal(result.n, question.n);
     assert.equal(result.tapped, slot, 'the tapped button is the answer taken');
     assert.equal(result.result, slot === question.correct ? 'correct' : 'wrong');
