@@ -14,6 +14,7 @@
 #include "frontend/game_host.h"
 #include "frontend/sdl_app.h"
 #include "frontend/sdl_canvas.h"
+#include "names/piece_names.h"
 #include "platform/key_value_store.h"
 #include "support/shipped_assets.h"
 
@@ -55,9 +56,9 @@ struct Played {
     void to_first_question() {
         host.start(now);
         to(Screen::splash);
-        press("doit");
+        press(piece::doit);
         to(Screen::main_menu);
-        press("startgamex");
+        press(piece::startgamex);
         to(Screen::game);
         ticks(30);
     }
@@ -94,18 +95,19 @@ void report_memory_after_a_game() {
             step(1);
     };
     until(Screen::splash);
-    played.press("doit");
+    played.press(piece::doit);
     until(Screen::main_menu);
-    played.press("startgamex");
+    played.press(piece::startgamex);
     int questions = 0;
     while (played.host.engine().screen() != Screen::game_over && questions < 500) {
         step(1);
-        if (played.host.engine().takes("ButtonA")) {
+        if (played.host.engine().takes(piece::ButtonA)) {
             step(30);
             const int slot = played.host.correct_slot();
             // Right twice, then wrong, so the game ends in a few minutes of game time.
             const int tap = questions % 3 == 2 ? slot % 4 + 1 : slot;
-            played.press(std::array{"ButtonA", "ButtonB", "ButtonC", "ButtonD"}[tap - 1]);
+            played.press(std::array{piece::ButtonA, piece::ButtonB, piece::ButtonC,
+                                    piece::ButtonD}[tap - 1]);
             ++questions;
         }
     }

@@ -1,4 +1,5 @@
 #include "frontend/accessible_mirror.h"
+#include "names/piece_names.h"
 
 #include <algorithm>
 #include <array>
@@ -11,8 +12,8 @@ namespace {
 
 // The texts a player waits for: the question as it comes, and the line that says how the
 // answer went.
-constexpr std::array<std::string_view, 2> kLivePieces{"QuestionXX.questiontexx",
-                                                      "displayxxx.displayit"};
+constexpr std::array<std::string_view, 2> kLivePieces{piece::QuestionXX_questiontexx,
+                                                      piece::displayxxx_displayit};
 
 bool is_live(std::string_view piece) {
     return std::find(kLivePieces.begin(), kLivePieces.end(), piece) != kLivePieces.end();

@@ -1,4 +1,5 @@
 #include "frontend/game_host.h"
+#include "names/piece_names.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -111,7 +112,7 @@ void GameHost::tell_foreground() {
 
 std::vector<DrawItem> GameHost::scene(Millis now) {
     SceneContext context;
-    context.answering = engine_->takes("ButtonA");
+    context.answering = engine_->takes(piece::ButtonA);
     context.focus = router_.focus();
     context.question_clock = engine_->question_clock();
     if (engine_->screen() != Screen::about)
@@ -157,7 +158,7 @@ void GameHost::question_shown(const QuestionEvent& q) {
     if (!config_.trace)
         return;
     std::vector<std::string> answers(q.answers.begin(), q.answers.end());
-    emit(nlohmann::json{{"e", "question"},
+    emit(nlohmann::json{{"e", piece::question},
                         {"game", game_},
                         {"n", q.number},
                         {"type", q.type},
@@ -193,7 +194,7 @@ void GameHost::game_over(const GameOverEvent& g) {
                         {"game", game_},
                         {"totalscore", g.totalscore},
                         {"correct", g.correct},
-                        {"title", std::string(g.title)},
+                        {piece::title, std::string(g.title)},
                         {"lines", lines},
                         {"tick", ticks_}}
              .dump());

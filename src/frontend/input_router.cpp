@@ -1,4 +1,5 @@
 #include "frontend/input_router.h"
+#include "names/piece_names.h"
 
 #include <algorithm>
 #include <array>
@@ -8,8 +9,8 @@ namespace globequiz::frontend {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kAnswerControls{"ButtonA", "ButtonB", "ButtonC",
-                                                          "ButtonD"};
+constexpr std::array<std::string_view, 4> kAnswerControls{piece::ButtonA, piece::ButtonB,
+                                                          piece::ButtonC, piece::ButtonD};
 
 }  // namespace
 
@@ -141,15 +142,14 @@ bool InputRouter::key(Key key) {
             return !focus_.empty();
         }
         case Key::escape: {
-            if (screen == Screen::game) {
-                const bool taken = engine_.tap("menupulldownx");
+            // The in-game menu leaves the game; elsewhere the screen's back control.
+            if (const layout::Piece* menu = layouts_.control_with_role(screen, layout::kMenuRole)) {
+                const bool taken = engine_.tap(menu->name);
                 sync();
                 return taken;
             }
             for (const layout::Piece* p : focusable()) {
-                const std::string label =
-                    p->label.empty() ? p->name + ".Buttontext.AnswerText" : p->label;
-                if (engine_.view().text(label) == "Main menu")
+                if (p->role == layout::kBackRole)
                     return activate(*p);
             }
             return false;

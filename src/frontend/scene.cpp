@@ -1,4 +1,5 @@
 #include "frontend/scene.h"
+#include "names/piece_names.h"
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@ std::string_view root_of(std::string_view name) {
 
 bool shows_result(std::string_view piece) {
     const std::string_view root = root_of(piece);
-    return root == "displayxxx" || root == "answeranimy" || root == "starsx";
+    return root == piece::displayxxx || root == piece::answeranimy || root == piece::starsx;
 }
 
 bool DrawItem::operator==(const DrawItem& o) const {

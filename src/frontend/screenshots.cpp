@@ -9,6 +9,7 @@
 
 #include "frontend/game_host.h"
 #include "frontend/sdl_canvas.h"
+#include "names/piece_names.h"
 #include "platform/key_value_store.h"
 #include "questions/question_types.h"
 
@@ -131,7 +132,7 @@ class Walk {
 };
 
 bool Walk::game(std::string& error) {
-    if (!press("startgamex", error) || !until_screen(Screen::game, error))
+    if (!press(piece::startgamex, error) || !until_screen(Screen::game, error))
         return false;
     std::set<std::string> kinds;
     int seen = 0;
@@ -151,12 +152,13 @@ bool Walk::game(std::string& error) {
         if (kinds.insert(kind).second && !shot("game-" + kind, error))
             return false;
         const int correct = host_.correct_slot();
-        const std::string clock = engine().view().text("TimerMovXB.timer");
+        const std::string clock = engine().view().text(piece::TimerMovXB_timer);
         const int left = clock.empty() ? 120 : std::stoi(clock);
-        const char* buttons[] = {"ButtonA", "ButtonB", "ButtonC", "ButtonD"};
+        const std::string_view buttons[] = {piece::ButtonA, piece::ButtonB, piece::ButtonC,
+                                            piece::ButtonD};
         if (left <= 25) {
             // Let the game clock run out for the game's time-out screen.
-            if (!until([&] { return !engine().takes("ButtonA"); }, 4000, "the game's time-out",
+            if (!until([&] { return !engine().takes(piece::ButtonA); }, 4000, "the game's time-out",
                        error))
                 return false;
             ticks(2);
@@ -175,7 +177,7 @@ bool Walk::game(std::string& error) {
                 return false;
             wrong_done = true;
         } else if (!timeout_done) {
-            if (!until([&] { return !engine().takes("ButtonA"); }, 1000,
+            if (!until([&] { return !engine().takes(piece::ButtonA); }, 1000,
                        "the question's time-out", error))
                 return false;
             ticks(2);
@@ -202,7 +204,7 @@ bool Walk::run(std::string& error) {
     ticks(1);
     if (!shot("loading", error) || !until_screen(Screen::splash, error) || !shot("splash", error))
         return false;
-    if (!press("doit", error))
+    if (!press(piece::doit, error))
         return false;
     ticks(20);
     if (!shot("splash-animation", error) || !until_screen(Screen::main_menu, error) ||
@@ -215,15 +217,15 @@ bool Walk::run(std::string& error) {
         return false;
     // Each side screen and back.
     const struct {
-        const char* button;
+        std::string_view button;
         Screen screen;
         const char* name;
-        const char* back;
+        std::string_view back;
     } sides[] = {
-        {"settingsx", Screen::categories, "categories", "mainmenux10"},
-        {"helpx", Screen::how_to_play, "how-to-play", "mainmenux2"},
-        {"settings", Screen::about, "about", "mainmenux6"},
-        {"quitgamex", Screen::close_app, "close-app", "gotomenup"},
+        {piece::settingsx, Screen::categories, "categories", role::categories::back},
+        {piece::helpx, Screen::how_to_play, "how-to-play", role::how_to_play::back},
+        {piece::settings, Screen::about, "about", role::about::back},
+        {piece::quitgamex, Screen::close_app, "close-app", role::close_app::back},
     };
     for (const auto& side : sides) {
         if (!press(side.button, error) || !until_screen(side.screen, error))
@@ -231,10 +233,10 @@ bool Walk::run(std::string& error) {
         ticks(1);
         if (side.screen == Screen::categories) {
             // One group switched off, then on again, so the game below asks everything.
-            press("togglex2", error);
+            press(piece::togglex2, error);
             if (!shot(side.name, error))
                 return false;
-            press("togglex2", error);
+            press(piece::togglex2, error);
         } else if (!shot(side.name, error)) {
             return false;
         }
@@ -250,11 +252,11 @@ bool Walk::run(std::string& error) {
     if (!game(error))
         return false;
     ticks(1);
-    if (!shot("game-over", error) || !press("ach", error) ||
+    if (!shot("game-over", error) || !press(piece::ach, error) ||
         !until_screen(Screen::achievements, error))
         return false;
     ticks(1);
-    if (!shot("achievements", error) || !press("medalsx1", error) ||
+    if (!shot("achievements", error) || !press(piece::medalsx1, error) ||
         !until_screen(Screen::medal_detail, error))
         return false;
     ticks(1);

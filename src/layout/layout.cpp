@@ -4,10 +4,12 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <span>
 #include <sstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -189,11 +191,12 @@ std::optional<Rect> read_rect(const json& value, std::string_view where, Problem
     return r;
 }
 
-constexpr std::array<std::string_view, 17> kPieceFields{
-    "name",   "rect",      "z",       "picture_set", "text_style", "control",
-    "label",  "key",       "caption", "source",      "text",       "text_file",
-    "picture", "set_on",   "moves",   "anchor",      "colour"};
+constexpr std::array<std::string_view, 18> kPieceFields{
+    "name", "rect",   "z",    "picture_set", "text_style", "control", "label", "key",    "caption",
+    "role", "source", "text", "text_file",   "picture",    "set_on",  "moves", "anchor", "colour"};
 
+// Reads one piece, field group by field group; each group adds its problems under the
+// piece's place.
 struct Reader {
     Problems& problems;
     const std::map<std::string, TextStyle, std::less<>>& styles;
@@ -212,16 +215,42 @@ struct Reader {
         const auto fail = [&](const std::string& what) { problems.add(where, what); };
         check_fields(object, kPieceFields, where, problems);
 
+        const bool placed = read_place(object, p, where);
+        read_pictures(object, p, fail);
+        read_text_style(object, p, where, fail);
+        read_control(object, p, fail);
+        read_source(object, p, fail);
+        read_set_on(object, p, screen, fail);
+        read_motion(object, p, placed, fail);
+        if (object.contains("colour")) {
+            if (auto colour = read_colour(object["colour"])) {
+                p.colour = colour;
+            } else {
+                fail("bad colour " + object["colour"].dump() +
+                     " (expected \"#rrggbb\" or \"#rrggbbaa\")");
+            }
+        }
+        return p;
+    }
+
+  private:
+    using Fail = std::function<void(const std::string&)>;
+
+    // The rectangle and z; whether the rectangle was read.
+    bool read_place(const json& object, Piece& p, const std::string& where) {
         const auto rect = read_rect(object.value("rect", json()), where, problems);
         if (rect)
             p.rect = *rect;
         const json z = object.value("z", json(0));
         if (!z.is_number_integer()) {
-            fail("z must be a whole number");
+            problems.add(where, "z must be a whole number");
         } else {
             p.z = z.get<int>();
         }
+        return rect.has_value();
+    }
 
+    static void read_pictures(const json& object, Piece& p, const Fail& fail) {
         const json sets = object.value("picture_set", json());
         if (sets.is_string() && !sets.get<std::string>().empty()) {
             p.picture_sets.push_back(sets.get<std::string>());
@@ -239,21 +268,26 @@ struct Reader {
         }
         if (!p.picture_sets.empty())
             p.picture_set = p.picture_sets.front();
+    }
 
-        if (object.contains("text_style")) {
-            const json& style = object["text_style"];
-            if (style.is_string()) {
-                auto it = styles.find(style.get<std::string>());
-                if (it == styles.end()) {
-                    fail("unknown text style " + in_quotes(style.get<std::string>()));
-                } else {
-                    p.text = it->second;
-                }
+    void read_text_style(const json& object, Piece& p, const std::string& where, const Fail& fail) {
+        if (!object.contains("text_style"))
+            return;
+        const json& style = object["text_style"];
+        if (style.is_string()) {
+            auto it = styles.find(style.get<std::string>());
+            if (it == styles.end()) {
+                fail("unknown text style " + in_quotes(style.get<std::string>()));
             } else {
-                p.text = read_style(style, where + ", text_style", problems);
+                p.text = it->second;
             }
+        } else {
+            p.text = read_style(style, where + ", text_style", problems);
         }
+    }
 
+    // The kind of touch it takes and what names it: label, key, caption and role.
+    static void read_control(const json& object, Piece& p, const Fail& fail) {
         const json control = object.value("control", json());
         if (control == "tap") {
             p.control = true;
@@ -262,7 +296,11 @@ struct Reader {
         } else if (!control.is_null()) {
             fail("control must be \"tap\" or \"touch_down\"");
         }
-        for (const char* field : {"label", "key", "caption"}) {
+        const std::pair<const char*, std::string Piece::*> texts[] = {{"label", &Piece::label},
+                                                                      {"key", &Piece::key},
+                                                                      {"caption", &Piece::caption},
+                                                                      {"role", &Piece::role}};
+        for (const auto& [field, member] : texts) {
             if (!object.contains(field))
                 continue;
             const json& v = object[field];
@@ -272,13 +310,14 @@ struct Reader {
             }
             if (!p.takes_input())
                 fail(std::string(field) + " is only for controls");
-            (std::string_view(field) == "label" ? p.label
-             : std::string_view(field) == "key" ? p.key
-                                                : p.caption) = v.get<std::string>();
+            p.*member = v.get<std::string>();
         }
         if (!p.key.empty() && p.key != "any" && p.key.size() != 1)
             fail("key " + in_quotes(p.key) + " must be one character or \"any\"");
+    }
 
+    // Where its content comes from, and the fixed content of a layout piece.
+    static void read_source(const json& object, Piece& p, const Fail& fail) {
         const json source = object.value("source", json("view"));
         if (source == "view") {
             p.source = Source::view;
@@ -326,21 +365,26 @@ struct Reader {
         }
         if (p.source == Source::question_clock && !object.contains("colour"))
             fail("the question clock's countdown needs a colour");
+    }
 
-        if (object.contains("set_on")) {
-            const json& v = object["set_on"];
-            auto other = v.is_string() ? screen_named(v.get<std::string>()) : std::nullopt;
-            if (!other) {
-                fail("set_on names an unknown screen " + v.dump());
-            } else if (*other == screen) {
-                fail("set_on names its own screen");
-            } else if (p.source != Source::view) {
-                fail("set_on is only for pieces the engine sets");
-            } else {
-                p.set_on = other;
-            }
+    static void read_set_on(const json& object, Piece& p, Screen screen, const Fail& fail) {
+        if (!object.contains("set_on"))
+            return;
+        const json& v = object["set_on"];
+        auto other = v.is_string() ? screen_named(v.get<std::string>()) : std::nullopt;
+        if (!other) {
+            fail("set_on names an unknown screen " + v.dump());
+        } else if (*other == screen) {
+            fail("set_on names its own screen");
+        } else if (p.source != Source::view) {
+            fail("set_on is only for pieces the engine sets");
+        } else {
+            p.set_on = other;
         }
+    }
 
+    // The coordinates the engine moves and the anchor that lands on its position.
+    static void read_motion(const json& object, Piece& p, bool placed, const Fail& fail) {
         const json moves = object.value("moves", json());
         if (moves == "x") {
             p.moves = Moves::x;
@@ -351,30 +395,20 @@ struct Reader {
         } else if (!moves.is_null()) {
             fail("moves must be \"x\", \"y\" or \"xy\"");
         }
-        if (object.contains("anchor")) {
-            const json& a = object["anchor"];
-            if (!a.is_array() || a.size() != 2 || !is_number(a[0]) || !is_number(a[1])) {
-                fail("anchor must be [x, y] from the rectangle's top-left corner");
-            } else {
-                p.anchor_x = a[0].get<double>();
-                p.anchor_y = a[1].get<double>();
-                if (p.moves == Moves::none)
-                    fail("anchor is only for pieces the engine moves");
-                if (rect && (p.anchor_x < 0 || p.anchor_y < 0 || p.anchor_x > p.rect.width ||
-                             p.anchor_y > p.rect.height))
-                    fail("anchor lies outside the piece");
-            }
+        if (!object.contains("anchor"))
+            return;
+        const json& a = object["anchor"];
+        if (!a.is_array() || a.size() != 2 || !is_number(a[0]) || !is_number(a[1])) {
+            fail("anchor must be [x, y] from the rectangle's top-left corner");
+            return;
         }
-
-        if (object.contains("colour")) {
-            if (auto colour = read_colour(object["colour"])) {
-                p.colour = colour;
-            } else {
-                fail("bad colour " + object["colour"].dump() +
-                     " (expected \"#rrggbb\" or \"#rrggbbaa\")");
-            }
-        }
-        return p;
+        p.anchor_x = a[0].get<double>();
+        p.anchor_y = a[1].get<double>();
+        if (p.moves == Moves::none)
+            fail("anchor is only for pieces the engine moves");
+        if (placed && (p.anchor_x < 0 || p.anchor_y < 0 || p.anchor_x > p.rect.width ||
+                       p.anchor_y > p.rect.height))
+            fail("anchor lies outside the piece");
     }
 };
 
@@ -387,6 +421,7 @@ void check_screen(const ScreenLayout& layout, Problems& problems) {
             problems.add(piece_place(screen_text, p.name), "the screen has this piece twice");
     }
     std::map<std::string_view, std::string_view> keys;
+    std::map<std::string_view, std::string_view> roles;
     for (const Piece& p : layout.pieces) {
         const std::string where = piece_place(screen_text, p.name);
         if (!p.label.empty()) {
@@ -401,6 +436,12 @@ void check_screen(const ScreenLayout& layout, Problems& problems) {
             auto [it, fresh] = keys.emplace(p.key, p.name);
             if (!fresh)
                 problems.add(where, "key " + in_quotes(p.key) + " is already " +
+                                        in_quotes(it->second) + "'s");
+        }
+        if (!p.role.empty()) {
+            auto [it, fresh] = roles.emplace(p.role, p.name);
+            if (!fresh)
+                problems.add(where, "role " + in_quotes(p.role) + " is already " +
                                         in_quotes(it->second) + "'s");
         }
     }
@@ -585,6 +626,14 @@ std::vector<const Piece*> Layouts::controls(Screen screen) const {
         return a->rect.x < b->rect.x;
     });
     return out;
+}
+
+const Piece* Layouts::control_with_role(Screen screen, std::string_view role) const {
+    for (const Piece& p : this->screen(screen).pieces) {
+        if (p.role == role)
+            return &p;
+    }
+    return nullptr;
 }
 
 const Piece* Layouts::control_for_key(Screen screen, std::string_view key) const {

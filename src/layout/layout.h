@@ -71,6 +71,8 @@ struct Piece {
     std::string label;        // for controls: the text piece that names it
     std::string key;          // for controls: the key the terminal game offers for it
     std::string caption;      // for controls whose name is part of their artwork: that name
+    std::string role;         // for controls: "back" (leaves the screen for the main menu),
+                              // "menu" (the in-game menu); at most one control a role a screen
 
     Source source = Source::view;
     std::string fixed_text;  // source layout: the text it shows
@@ -85,6 +87,10 @@ struct Piece {
 
     bool takes_input() const { return control || touch_down; }
 };
+
+// The roles a control plays, for hosts that reach it by what it does (Escape, a menu key).
+inline constexpr std::string_view kBackRole = "back";
+inline constexpr std::string_view kMenuRole = "menu";
 
 struct ScreenLayout {
     Screen screen = Screen::loading;
@@ -125,6 +131,8 @@ class Layouts {
     // The screen's controls in reading order (top to bottom, left to right), for keyboard
     // focus and the accessible mirror.
     std::vector<const Piece*> controls(Screen screen) const;
+    // The screen's control with that role ("back", "menu"), if it has one.
+    const Piece* control_with_role(Screen screen, std::string_view role) const;
     // The control the terminal game binds to a key on a screen ("any" matches every key).
     const Piece* control_for_key(Screen screen, std::string_view key) const;
 

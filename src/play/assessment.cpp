@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "names/piece_names.h"
 #include "play/play_scripts.h"
 #include "questions/question_start.h"
 #include "questions/question_types.h"
@@ -13,10 +14,12 @@ namespace globequiz {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kTickMarks{"", "answeranimy.ticka", "answeranimy.tickb",
-                                                     "answeranimy.tickc", "answeranimy.tickd"};
+constexpr std::array<std::string_view, 5> kTickMarks{
+    "", piece::answeranimy_ticka, piece::answeranimy_tickb, piece::answeranimy_tickc,
+    piece::answeranimy_tickd};
 constexpr std::array<std::string_view, 5> kCrossMarks{
-    "", "answeranimy.crossa", "answeranimy.crossb", "answeranimy.crossc", "answeranimy.crossd"};
+    "", piece::answeranimy_crossa, piece::answeranimy_crossb, piece::answeranimy_crossc,
+    piece::answeranimy_crossd};
 // Height of the star burst over each answer button, in layout units.
 constexpr std::array<int, 5> kStarBurstHeight{0, 476, 569, 650, 738};
 
@@ -27,8 +30,8 @@ constexpr int kMarkHidden = 1;
 constexpr int kMarkShown = 2;
 constexpr int kWrongPenalty = 5;
 
-std::string glow_of(int slot) {
-    return std::string(kAnswerButtons[slot]) + ".glowx";
+std::string_view glow_of(int slot) {
+    return kAnswerGlows[slot];
 }
 
 // The lifetime subject counter that a correct answer raises, by statistics category.
@@ -52,7 +55,7 @@ void notify(Core& e, Assessment result) {
         .points = result == Assessment::correct ? s.fl_SecondsToCountDown_3 : 0,
         .totalscore = s.totalscore,
         .gameclock = s.fl_SecondsToCountDown_4,
-        .display = e.view().text("displayxxx.displayit"),
+        .display = e.view().text(piece::displayxxx_displayit),
     });
 }
 
@@ -72,7 +75,7 @@ void assess_correct(Core& e) {
     View& v = e.view();
     const int seconds = s.fl_SecondsToCountDown_3;
     s.totalscore += seconds;
-    v.set_text("displayxxx.displayit", "You scored : " + std::to_string(seconds));
+    v.set_text(piece::displayxxx_displayit, "You scored : " + std::to_string(seconds));
     // General knowledge (category 0) is counted in no tally.
     if (s.questiontypex > 0) {
         s.qutypeansweredcorrect[s.questiontypex] += 1;
@@ -90,12 +93,12 @@ void assess_correct(Core& e) {
     }
     show_correct_answer(e);
     v.set_picture(kTickMarks[s.answer], kMarkShown);
-    Piece& stars = v["starsx"];
+    Piece& stars = v[piece::starsx];
     stars.y = kStarBurstHeight[s.answer];
     stars.moved = true;
-    v.play("starsx", 2);
-    v.play("starsx.starsxx", 2);
-    v.set_text("totalscoreX.score", std::to_string(s.totalscore));
+    v.play(piece::starsx, 2);
+    v.play(piece::starsx_starsxx, 2);
+    v.set_text(piece::totalscoreX_score, std::to_string(s.totalscore));
     notify(e, Assessment::correct);
 }
 
@@ -108,18 +111,18 @@ void assess_time_out(Core& e) {
         s.qutypeansweredwrong[s.questiontypex] += 1;
     if (s.fl_SecondsToCountDown_4 < 0)
         s.fl_SecondsToCountDown_4 = 0;
-    v.set_text("TimerMovXB.timer", std::to_string(s.fl_SecondsToCountDown_4));
+    v.set_text(piece::TimerMovXB_timer, std::to_string(s.fl_SecondsToCountDown_4));
     if (s.gameend) {
-        v.set_text("displayxxx.displayit", "Game time out");
+        v.set_text(piece::displayxxx_displayit, "Game time out");
         for (int slot = 1; slot <= 4; ++slot)
             v.hide(kAnswerButtons[slot]);
-        v.hide("lettersx");
-        v.hide("questionbubble");
-        v.hide("QuestionXX");
+        v.hide(piece::lettersx);
+        v.hide(piece::questionbubble);
+        v.hide(piece::QuestionXX);
     } else {
         // The correct answer is not revealed.
         show_all_buttons_at(v, kButtonAssessed);
-        v.set_text("displayxxx.displayit", "Question time out");
+        v.set_text(piece::displayxxx_displayit, "Question time out");
     }
     notify(e, s.gameend ? Assessment::game_timeout : Assessment::question_timeout);
     e.sequence().play_from(pos::kAnswerPause);
@@ -133,8 +136,8 @@ void assess_wrong(Core& e) {
         s.qutypeansweredwrong[s.questiontypex] += 1;
     s.fl_SecondsToCountDown_4 -= kWrongPenalty;
     // The value may stay below 0; the display never shows it.
-    v.set_text("TimerMovXB.timer", std::to_string(std::max(s.fl_SecondsToCountDown_4, 0)));
-    v.set_text("displayxxx.displayit", "-5 seconds");
+    v.set_text(piece::TimerMovXB_timer, std::to_string(std::max(s.fl_SecondsToCountDown_4, 0)));
+    v.set_text(piece::displayxxx_displayit, "-5 seconds");
     show_correct_answer(e);
     v.set_picture(kCrossMarks[s.answergiven], kMarkShown);
     notify(e, Assessment::wrong);
@@ -143,7 +146,7 @@ void assess_wrong(Core& e) {
 void assessment(Core& e) {
     AppState& s = e.state();
     View& v = e.view();
-    v.set_text("displayxxx.displayit", "");
+    v.set_text(piece::displayxxx_displayit, "");
     e.question_clock().stop();
     e.game_clock().stop();
     for (int slot = 1; slot <= 4; ++slot) {
@@ -192,7 +195,7 @@ void answer_tapped(Core& e, int slot) {
 
 void menu_button_tapped(Core& e) {
     AppState& s = e.state();
-    e.controls().detach("menupulldownx");
+    e.controls().detach(piece::menupulldownx);
     // Answer capture may still be open; the buttons leave the screen with the game.
     play::detach_answer_buttons(e);
     e.game_clock().stop();
@@ -221,7 +224,7 @@ void detach_answer_buttons(Core& engine) {
 }
 
 void attach_menu_button(Core& engine) {
-    engine.controls().attach("menupulldownx", [&engine] { menu_button_tapped(engine); });
+    engine.controls().attach(piece::menupulldownx, [&engine] { menu_button_tapped(engine); });
 }
 
 void install_assessment(Core& engine) {

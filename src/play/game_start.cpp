@@ -1,5 +1,6 @@
 #include <string>
 
+#include "names/piece_names.h"
 #include "play/play_scripts.h"
 #include "questions/assembly.h"
 #include "questions/question_start.h"
@@ -93,10 +94,10 @@ void game_start(Core& e) {
     // A game time-out of the previous game may have hidden parts of the game screen.
     for (int slot = 1; slot <= 4; ++slot)
         v.show(kAnswerButtons[slot]);
-    v.show("lettersx");
-    v.show("questionbubble");
-    v.show("QuestionXX");
-    v.set_text("TimerMovXB.timer", "120");
+    v.show(piece::lettersx);
+    v.show(piece::questionbubble);
+    v.show(piece::QuestionXX);
+    v.set_text(piece::TimerMovXB_timer, "120");
     e.game_clock().start();
 }
 
@@ -104,12 +105,12 @@ void question_select(Core& e) {
     AppState& s = e.state();
     View& v = e.view();
     for (int slot = 1; slot <= 4; ++slot)
-        v.hide(std::string(kAnswerButtons[slot]) + ".glowx");
+        v.hide(kAnswerGlows[slot]);
     play::attach_answer_buttons(e);
     v.set_text(kQuestionText, "");
     for (int slot = 1; slot <= 4; ++slot)
         v.set_text(kAnswerTexts[slot], "");
-    v.set_text("totalscoreX.score", std::to_string(s.totalscore));
+    v.set_text(piece::totalscoreX_score, std::to_string(s.totalscore));
 
     const int t = choose_question_type(e);
     if (t == 0)

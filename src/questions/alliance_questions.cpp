@@ -7,6 +7,7 @@
 
 #include "catalogue/alliances.h"
 #include "catalogue/fairness.h"
+#include "names/piece_names.h"
 #include "questions/assembly.h"
 #include "questions/generators.h"
 #include "shell/core.h"
@@ -73,7 +74,7 @@ const std::array<std::vector<std::string_view>, 7> kNonMemberWordings{{
 void alliance_question(Core& e, bool members_wanted) {
     AppState& s = e.state();
     const int kind = choose_kind(e, 7);
-    select_picture(e, "emblemsx", 1 + kind);
+    select_picture(e, piece::emblemsx, 1 + kind);
     const AllianceColumn& alliance = kAlliances[static_cast<std::size_t>(kind - 1)];
     const Column& members = s.*alliance.members;
     const std::string wanted = members_wanted ? "Y" : "N";

@@ -9,6 +9,7 @@
 
 #include "catalogue/coordinates.h"
 #include "catalogue/leading_number.h"
+#include "names/piece_names.h"
 #include "questions/assembly.h"
 #include "questions/generators.h"
 #include "shell/core.h"
@@ -37,9 +38,9 @@ void coordinate_question(Core& e) {
 
     const MapPosition spot = map_position(lat, lon);
     View& v = e.view();
-    v.move_to("latitudelinex", v.get("latitudelinex").x, spot.y);
-    v.move_to("longitudeliney", spot.x, v.get("longitudeliney").y);
-    v.move_to("mapdotx", spot.x, spot.y);
+    v.move_to(piece::latitudelinex, v.get(piece::latitudelinex).x, spot.y);
+    v.move_to(piece::longitudeliney, spot.x, v.get(piece::longitudeliney).y);
+    v.move_to(piece::mapdotx, spot.x, spot.y);
 
     for (int wrong = 1; wrong <= 4; ++wrong) {
         if (wrong == s.answer)

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "catalogue/fairness.h"
+#include "names/piece_names.h"
 #include "questions/assembly.h"
 #include "questions/generators.h"
 #include "shell/core.h"
@@ -56,20 +57,20 @@ void picture_question(Core& e, const Column& names, AskedList& asked, int total,
 
 void flag_nation_question(Core& e) {
     AppState& s = e.state();
-    picture_question(e, s.flagname, s.flagasked, s.flagtotal, 10, "FlagsloadMov",
+    picture_question(e, s.flagname, s.flagasked, s.flagtotal, 10, piece::FlagsloadMov,
                      kFlagNationWordings, true);
 }
 
 void flag_country_question(Core& e) {
     AppState& s = e.state();
-    picture_question(e, s.flagname, s.flagasked, s.flagtotal, 10, "FlagsloadMov",
+    picture_question(e, s.flagname, s.flagasked, s.flagtotal, 10, piece::FlagsloadMov,
                      kFlagCountryWordings, true);
 }
 
 void shape_question(Core& e) {
     AppState& s = e.state();
-    picture_question(e, s.shapename, s.shapenameasked, s.shapetotal, 6, "Shapes", kShapeWordings,
-                     false);
+    picture_question(e, s.shapename, s.shapenameasked, s.shapetotal, 6, piece::Shapes,
+                     kShapeWordings, false);
 }
 
 }  // namespace globequiz::questions

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "catalogue/fairness.h"
+#include "names/piece_names.h"
 #include "questions/answer_forms.h"
 #include "questions/assembly.h"
 #include "questions/generators.h"
@@ -81,7 +82,7 @@ void landmark_question(Core& e) {
                                    .eligible = fair,
                                    .count_eligible_only = true,
                                    .capped = true});
-    select_picture(e, "LandmarksloadMov", row);
+    select_picture(e, piece::LandmarksloadMov, row);
     if (kind == 1) {
         s.questiontext = place_text(kCityWordings[choose_wording(e, 3) - 1], s, row);
     } else if (kind == 2) {

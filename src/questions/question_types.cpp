@@ -4,6 +4,7 @@
 #include <array>
 #include <cassert>
 
+#include "names/piece_names.h"
 #include "questions/generators.h"
 #include "shell/view.h"
 
@@ -11,18 +12,19 @@ namespace globequiz {
 
 namespace {
 
-constexpr std::string_view kFlagPictures[] = {"FlagsloadMov"};
-constexpr std::string_view kLandmarkPictures[] = {"LandmarksloadMov"};
-constexpr std::string_view kMapPictures[] = {"worldmap", "mapdotx", "latitudelinex",
-                                             "longitudeliney"};
-constexpr std::string_view kShapePictures[] = {"Shapes"};
+constexpr std::string_view kFlagPictures[] = {piece::FlagsloadMov};
+constexpr std::string_view kLandmarkPictures[] = {piece::LandmarksloadMov};
+constexpr std::string_view kMapPictures[] = {piece::worldmap, piece::mapdotx, piece::latitudelinex,
+                                             piece::longitudeliney};
+constexpr std::string_view kShapePictures[] = {piece::Shapes};
 // The World Cup kinds hide it again: it belongs to the Olympic rows only.
-constexpr std::string_view kOlympicPictures[] = {"Olympics"};
-constexpr std::string_view kEmblemPictures[] = {"emblemsx"};
+constexpr std::string_view kOlympicPictures[] = {piece::Olympics};
+constexpr std::string_view kEmblemPictures[] = {piece::emblemsx};
 
 constexpr std::array<std::string_view, 9> kAllPictures{
-    "FlagsloadMov",   "LandmarksloadMov", "worldmap", "mapdotx", "latitudelinex",
-    "longitudeliney", "Shapes",           "Olympics", "emblemsx"};
+    piece::FlagsloadMov, piece::LandmarksloadMov, piece::worldmap,
+    piece::mapdotx,      piece::latitudelinex,    piece::longitudeliney,
+    piece::Shapes,       piece::Olympics,         piece::emblemsx};
 
 using namespace questions;
 

@@ -6,6 +6,7 @@
 
 #include "catalogue/fairness.h"
 #include "catalogue/row_roles.h"
+#include "names/piece_names.h"
 #include "questions/answer_forms.h"
 #include "questions/assembly.h"
 #include "questions/generators.h"
@@ -52,7 +53,7 @@ enum WorldCupCell {
 void olympic_question(Core& e, int kind) {
     AppState& s = e.state();
     View& v = e.view();
-    v.hide("Olympics.snowx");
+    v.hide(piece::Olympics_snowx);
     AskedList& asked = kind == 1 ? s.olympiccitynameasked : s.olympiccountrynameasked;
     const int total = s.olympiccitytotal;
     s.searchnum = asked.count_unmarked(kFirstAskedGames, total);
@@ -74,11 +75,11 @@ void olympic_question(Core& e, int kind) {
     s.randomA = r;
     if (r > kLastSummerGames) {
         s.olympictype = "Winter ";
-        v.show("Olympics.snowx");
+        v.show(piece::Olympics_snowx);
     } else {
         s.olympictype.clear();
     }
-    v.set_text("Olympics.olympicdate", s.olympicdate[r]);
+    v.set_text(piece::Olympics_olympicdate, s.olympicdate[r]);
     const Wording& w = (kind == 1 ? kCityWordings : kCountryWordings)[choose_wording(e, 3) - 1];
     s.questiontext = w.around(s.olympicdate[r] + " " + s.olympictype);
     const Column& column = kind == 1 ? s.olympiccityname : s.olympiccountryname;
@@ -98,7 +99,7 @@ void olympic_question(Core& e, int kind) {
 
 void world_cup_question(Core& e, int kind) {
     AppState& s = e.state();
-    e.view().hide("Olympics");
+    e.view().hide(piece::Olympics);
     const auto& cup = s.worldcup;
     // Not asked where the text would name the answer: who won at home, where a host won or
     // played the final.

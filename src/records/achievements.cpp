@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "names/piece_names.h"
 #include "shell/core.h"
 #include "shell/positions.h"
 
@@ -111,8 +112,8 @@ const std::array<Chain, kChains> kChainTable{{
      {0, 1, 2, 5, 10, 25, 50, 75, 100, 150, 200}},
 }};
 
-std::string medal_piece(int chain) {
-    return "medalsx" + std::to_string(chain);
+std::string_view medal_piece(int chain) {
+    return piece::numbered::medalsx[static_cast<std::size_t>(chain - 1)];
 }
 
 void medal_touched(Core& e, int chain) {
@@ -127,15 +128,16 @@ void achievements_screen(Core& e) {
     View& v = e.view();
     for (int n = 1; n <= kChains; ++n) {
         const Chain& chain = kChainTable[n - 1];
-        v.set_text(medal_piece(n) + ".medaltextxx.medaltext", std::string(chain.caption));
+        v.set_text(piece::numbered::medalsx_medaltextxx_medaltext[static_cast<std::size_t>(n - 1)],
+                   std::string(chain.caption));
         v.set_picture(medal_piece(n), s.*chain.medal + 1);
     }
     for (int n = 1; n <= kChains; ++n) {
         e.controls().attach(medal_piece(n), [&e, n] { medal_touched(e, n); });
     }
-    v.set_text("mainmenux.Buttontext.AnswerText", "Main menu");
-    e.controls().attach("mainmenux", [&e] {
-        e.controls().detach("mainmenux");
+    v.set_text(piece::mainmenux_Buttontext_AnswerText, "Main menu");
+    e.controls().attach(piece::mainmenux, [&e] {
+        e.controls().detach(piece::mainmenux);
         e.sequence().stop_at(pos::kMainMenu);
     });
     e.sequence().stop();
@@ -144,26 +146,26 @@ void achievements_screen(Core& e) {
 void medal_detail_screen(Core& e) {
     AppState& s = e.state();
     View& v = e.view();
-    v.set_text("gotomenu.Buttontext.AnswerText", "Main menu");
-    e.controls().attach("gotomenu", [&e] {
-        e.controls().detach("gotomenu");
+    v.set_text(piece::gotomenu_Buttontext_AnswerText, "Main menu");
+    e.controls().attach(piece::gotomenu, [&e] {
+        e.controls().detach(piece::gotomenu);
         e.sequence().stop_at(pos::kMainMenu);
     });
     // A game that ended on the game clock may have hidden these.
-    v.show("QuestionXX");
-    v.show("questionbubble");
+    v.show(piece::QuestionXX);
+    v.show(piece::questionbubble);
     const Chain& chain = kChainTable[s.choosemedal - 1];
     const int level = s.*chain.medal;
-    v.set_picture("medalzoomx", level + 1);
-    v.set_text("medaltitle.medaltitletextx.medaltitletexty",
+    v.set_picture(piece::medalzoomx, level + 1);
+    v.set_text(piece::medaltitle_medaltitletextx_medaltitletexty,
                std::string(chain.title_prefix) + std::to_string(s.*chain.counter));
-    v.set_text("QuestionXX.questiontexx",
+    v.set_text(piece::QuestionXX_questiontexx,
                level >= 1 ? level_text(chain, level)
                           : "No achievements in this chain have been awarded yet.");
-    v.set_picture("ach2", 7);
-    v.set_text("ach2.Buttontext.AnswerText", "Achievements");
-    e.controls().attach("ach2", [&e] {
-        e.controls().detach("ach2");
+    v.set_picture(piece::ach2, 7);
+    v.set_text(piece::ach2_Buttontext_AnswerText, "Achievements");
+    e.controls().attach(piece::ach2, [&e] {
+        e.controls().detach(piece::ach2);
         e.sequence().stop_at(pos::kAchievements);
     });
     e.sequence().stop();

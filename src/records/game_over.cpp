@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "names/piece_names.h"
 #include "records/achievements.h"
 #include "records/records.h"
 #include "shell/core.h"
@@ -71,9 +72,9 @@ void game_over(Core& e) {
     s.timerrun = false;
 
     s.titlename = rank_title(s.totalscore);
-    v.set_text("line1", "Total score: " + std::to_string(s.totalscore) + " : " + s.titlename);
+    v.set_text(piece::line1, "Total score: " + std::to_string(s.totalscore) + " : " + s.titlename);
     for (int category = 1; category <= 10; ++category) {
-        const std::string line = "line" + std::to_string(category + 1);
+        const std::string_view line = piece::numbered::line[static_cast<std::size_t>(category)];
         const int correct = s.qutypeansweredcorrect[category];
         const int asked = correct + s.qutypeansweredwrong[category];
         const std::string name(kCategoryNames[category]);
@@ -85,15 +86,15 @@ void game_over(Core& e) {
         }
     }
     achievements::compute_levels(s);
-    v.set_picture("ach", 7);
-    v.set_text("ach.Buttontext.AnswerText", "Achievements");
-    e.controls().attach("ach", [&e] { go_to(e, "ach", pos::kAchievements); });
-    v.set_text("newgame.Buttontext.AnswerText", "Main menu");
-    e.controls().attach("newgame", [&e] { go_to(e, "newgame", pos::kMainMenu); });
+    v.set_picture(piece::ach, 7);
+    v.set_text(piece::ach_Buttontext_AnswerText, "Achievements");
+    e.controls().attach(piece::ach, [&e] { go_to(e, piece::ach, pos::kAchievements); });
+    v.set_text(piece::newgame_Buttontext_AnswerText, "Main menu");
+    e.controls().attach(piece::newgame, [&e] { go_to(e, piece::newgame, pos::kMainMenu); });
     if (EngineObserver* observer = e.observer()) {
         GameOverEvent event{s.totalscore, s.answerscount, s.titlename, {}};
-        for (int line = 1; line <= 11; ++line)
-            event.lines[line - 1] = v.text("line" + std::to_string(line));
+        for (std::size_t line = 0; line < event.lines.size(); ++line)
+            event.lines[line] = v.text(piece::numbered::line[line]);
         observer->game_over(event);
     }
     e.sequence().stop();

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "names/piece_names.h"
 #include "screens/screen_scripts.h"
 #include "shell/core.h"
 #include "shell/positions.h"
@@ -15,8 +16,8 @@ constexpr int kGroups = kSubjectGroups;
 constexpr int kToggleOn = 1;
 constexpr int kToggleOff = 2;
 
-std::string toggle_piece(int group) {
-    return "togglex" + std::to_string(group);
+std::string_view toggle_piece(int group) {
+    return piece::numbered::togglex[static_cast<std::size_t>(group - 1)];
 }
 
 void toggle_touched(Core& e, int group) {
@@ -37,8 +38,8 @@ void toggle_touched(Core& e, int group) {
 
 void leave(Core& e) {
     AppState& s = e.state();
-    e.controls().detach("mainmenux10");
-    e.view().show("mainmenux10.glowx");
+    e.controls().detach(piece::mainmenux10);
+    e.view().show(piece::mainmenux10_glowx);
     for (int group = 1; group <= kGroups; ++group)
         e.controls().detach(toggle_piece(group));
     s.toggledx = false;
@@ -50,10 +51,10 @@ void leave(Core& e) {
 void categories_screen(Core& e) {
     AppState& s = e.state();
     View& v = e.view();
-    v.set_picture("mainmenux10", 8);
-    v.hide("mainmenux10.glowx");
-    v.set_text("mainmenux10.Buttontext.AnswerText", "Main menu");
-    e.controls().attach("mainmenux10", [&e] { leave(e); });
+    v.set_picture(piece::mainmenux10, 8);
+    v.hide(piece::mainmenux10_glowx);
+    v.set_text(piece::mainmenux10_Buttontext_AnswerText, "Main menu");
+    e.controls().attach(piece::mainmenux10, [&e] { leave(e); });
     for (int group = 1; group <= kGroups; ++group) {
         v.set_picture(toggle_piece(group), group_flag(s, group) ? kToggleOn : kToggleOff);
     }

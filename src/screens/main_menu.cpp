@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "names/piece_names.h"
 #include "records/achievements.h"
 #include "screens/screen_scripts.h"
 #include "shell/core.h"
@@ -14,6 +15,8 @@ namespace {
 
 struct MenuButton {
     std::string_view piece;
+    std::string_view glow;
+    std::string_view text;
     std::string_view label;
     int look;
     int target;
@@ -21,24 +24,24 @@ struct MenuButton {
 };
 
 constexpr std::array<MenuButton, 6> kButtons{{
-    {"startgamex", "New game", 4, pos::kGameStart, false},
-    {"helpx", "How to play", 2, pos::kHowToPlay, false},
-    {"challengex", "Achievements", 7, pos::kAchievements, false},
-    {"settings", "About", 3, pos::kAbout, false},
-    {"quitgamex", "Close app", 2, pos::kCloseApp, true},
-    {"settingsx", "Categories", 3, pos::kCategories, false},
+    {piece::startgamex, piece::startgamex_glowx, piece::startgamex_Buttontext_AnswerText,
+     "New game", 4, pos::kGameStart, false},
+    {piece::helpx, piece::helpx_glowx, piece::helpx_Buttontext_AnswerText, "How to play", 2,
+     pos::kHowToPlay, false},
+    {piece::challengex, piece::challengex_glowx, piece::challengex_Buttontext_AnswerText,
+     "Achievements", 7, pos::kAchievements, false},
+    {piece::settings, piece::settings_glowx, piece::settings_Buttontext_AnswerText, "About", 3,
+     pos::kAbout, false},
+    {piece::quitgamex, piece::quitgamex_glowx, piece::quitgamex_Buttontext_AnswerText, "Close app",
+     2, pos::kCloseApp, true},
+    {piece::settingsx, piece::settingsx_glowx, piece::settingsx_Buttontext_AnswerText, "Categories",
+     3, pos::kCategories, false},
 }};
-
-constexpr int kBanners = 7;
-
-std::string part(std::string_view piece, std::string_view inner) {
-    return std::string(piece) + "." + std::string(inner);
-}
 
 void button_touched(Core& e, const MenuButton& button) {
     for (const MenuButton& b : kButtons)
         e.controls().detach(b.piece);
-    e.view().show(part(button.piece, "glowx"));
+    e.view().show(button.glow);
     if (button.stop) {
         e.sequence().stop_at(button.target);
     } else {
@@ -52,14 +55,13 @@ void main_menu(Core& e) {
     s.gameend = false;
     s.splash = false;
     for (const MenuButton& b : kButtons)
-        v.hide(part(b.piece, "glowx"));
-    for (int banner = 1; banner <= kBanners; ++banner) {
-        v.set_picture("flagbanner" + std::to_string(banner), e.randRange(1, s.flagtotal));
-    }
+        v.hide(b.glow);
+    for (std::string_view banner : piece::numbered::flagbanner)
+        v.set_picture(banner, e.randRange(1, s.flagtotal));
     for (const MenuButton& b : kButtons)
         v.set_picture(b.piece, b.look);
     for (const MenuButton& b : kButtons)
-        v.set_text(part(b.piece, "Buttontext.AnswerText"), std::string(b.label));
+        v.set_text(b.text, std::string(b.label));
     achievements::compute_levels(s);
     for (const MenuButton& b : kButtons) {
         e.controls().attach(b.piece, [&e, &b] { button_touched(e, b); });

@@ -2,6 +2,7 @@
 // then 80 random tile changes into the main menu.
 #include <string>
 
+#include "names/piece_names.h"
 #include "records/achievements.h"
 #include "records/records.h"
 #include "screens/screen_scripts.h"
@@ -20,12 +21,12 @@ bool is_flag_tile(int tile) {
     return tile == 3 || tile == 8 || tile == 9;
 }
 
-std::string tile_piece(int tile) {
-    return "splashy.splashmov" + std::to_string(tile);
+std::string_view tile_piece(int tile) {
+    return piece::numbered::splashy_splashmov[static_cast<std::size_t>(tile - 1)];
 }
 
 void press_to_start(Core& e) {
-    e.controls().detach("doit", Controls::Touch::touch_down);
+    e.controls().detach(piece::doit, Controls::Touch::touch_down);
     e.state().splash = true;
     e.sequence().play_from(pos::kSplashTileChange);
 }
@@ -60,18 +61,18 @@ void set_up_splash(Core& e) {
         e.view().set_picture(tile_piece(tile), picture);
     }
     s.backnum = e.randRange(1, kBackgrounds);
-    e.view().set_picture("backgroundx", s.backnum);
+    e.view().set_picture(piece::backgroundx, s.backnum);
 }
 
 void splash_position(Core& e) {
     View& v = e.view();
-    v.hide("doit");
-    v.set_text("doit.Buttontext.AnswerText", "Press to start");
+    v.hide(piece::doit);
+    v.set_text(piece::doit_Buttontext_AnswerText, "Press to start");
     e.controls().attach(
-        "doit", [&e] { press_to_start(e); }, Controls::Touch::touch_down);
+        piece::doit, [&e] { press_to_start(e); }, Controls::Touch::touch_down);
     records::load(e.state(), e.store());
     achievements::set_up(e.state());
-    v.show("doit");
+    v.show(piece::doit);
     e.sequence().stop();
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "names/piece_names.h"
 #include "shell/core.h"
 #include "shell/positions.h"
 
@@ -27,7 +28,7 @@ void question_clock_tick(Core& e) {
 void game_clock_tick(Core& e) {
     AppState& s = e.state();
     s.fl_SecondsToCountDown_4 -= 1;
-    e.view().set_text("TimerMovXB.timer", std::to_string(s.fl_SecondsToCountDown_4));
+    e.view().set_text(piece::TimerMovXB_timer, std::to_string(s.fl_SecondsToCountDown_4));
     if (s.fl_SecondsToCountDown_4 < 1) {
         s.gameend = true;
         e.game_clock().stop();

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "names/piece_names.h"
 #include "support/game_harness.h"
 
 namespace globequiz {
@@ -38,7 +39,7 @@ TEST(Frame, ALongGapDuringAQuestionCostsTheClocksNoMoreThanTheLongestFrame) {
     ASSERT_TRUE(game.on_question());
     Engine& engine = game.host();
     engine.frame(10 * 60'000);  // ten minutes asleep
-    EXPECT_EQ(game.view().text("TimerMovXB.timer"), "120");
+    EXPECT_EQ(game.view().text(piece::TimerMovXB_timer), "120");
     EXPECT_EQ(game.state().fl_SecondsToCountDown_3, 30);
 }
 
@@ -65,7 +66,7 @@ TEST(NextDue, FollowsTheSequenceThenTheClocksThenNothing) {
     ASSERT_TRUE(game.on_question());
     int wakes = 0;
     Millis slept = 0;
-    while (game.view().text("TimerMovXB.timer") == "120" && wakes < 100) {
+    while (game.view().text(piece::TimerMovXB_timer) == "120" && wakes < 100) {
         const auto due = engine.next_due();
         ASSERT_TRUE(due.has_value());
         EXPECT_GT(*due, 0);
@@ -74,7 +75,7 @@ TEST(NextDue, FollowsTheSequenceThenTheClocksThenNothing) {
         slept += *due;
         ++wakes;
     }
-    EXPECT_EQ(game.view().text("TimerMovXB.timer"), "119");
+    EXPECT_EQ(game.view().text(piece::TimerMovXB_timer), "119");
     // The game clock started one tick before the question showed; its tick came with the
     // first frame that reached it.
     EXPECT_EQ(slept, 1000 - kTickMillis);
@@ -95,22 +96,22 @@ TEST(Screens, AGameWalksThroughTheNamedScreensInOrder) {
         game.driver().tick();
         note();
     }
-    EXPECT_TRUE(engine.takes_touch_down("doit"));
-    EXPECT_FALSE(engine.takes("startgamex"));
-    engine.touch_down("doit");
+    EXPECT_TRUE(engine.takes_touch_down(piece::doit));
+    EXPECT_FALSE(engine.takes(piece::startgamex));
+    engine.touch_down(piece::doit);
     ASSERT_TRUE(game.driver().run_until(
         [&] {
             note();
             return engine.screen() == Screen::main_menu;
         },
         400));
-    EXPECT_TRUE(engine.takes("startgamex"));
+    EXPECT_TRUE(engine.takes(piece::startgamex));
     game.play_game_answering_wrong();
     note();
     EXPECT_EQ(seen, (std::vector<Screen>{Screen::loading, Screen::splash, Screen::splash_animation,
                                          Screen::main_menu, Screen::game_over}));
     // The game itself ran on the game screen between the menu and game over.
-    engine.tap("ach");
+    engine.tap(piece::ach);
     EXPECT_EQ(engine.screen(), Screen::achievements);
 }
 
@@ -146,20 +147,21 @@ TEST(ViewRevision, MovesWhenTheViewChangesAndStaysWhenNothingHappens) {
     const auto before = engine.view_revision();
     engine.frame(5 * kTickMillis);  // the splash holds: nothing to paint again
     EXPECT_EQ(engine.view_revision(), before);
-    engine.touch_down("doit");
+    engine.touch_down(piece::doit);
     engine.frame(5 * kTickMillis);
     EXPECT_GT(engine.view_revision(), before);
 }
 
 TEST(ViewRevision, WrittenSinceNamesThePiecesAStepSetEvenToTheValueTheyHad) {
     View view;
-    view.set_text("line1", "x");
-    view.show("doit");
+    view.set_text(piece::line1, "x");
+    view.show(piece::doit);
     const auto mark = view.revision();
-    view.show("doit");  // visible already: the write still counts
-    view.set_picture("flagbanner3", 1);
-    view.get("line1");  // reading is no write
-    EXPECT_EQ(view.written_since(mark), (std::vector<std::string_view>{"doit", "flagbanner3"}));
+    view.show(piece::doit);  // visible already: the write still counts
+    view.set_picture(piece::flagbanner3, 1);
+    view.get(piece::line1);  // reading is no write
+    EXPECT_EQ(view.written_since(mark),
+              (std::vector<std::string_view>{piece::doit, piece::flagbanner3}));
     EXPECT_TRUE(view.written_since(view.revision()).empty());
 }
 
@@ -167,13 +169,15 @@ TEST(Controls, TheEngineListsTheControlsTakingInputOnTheScreenOnShow) {
     GameHarness game;
     game.boot();
     Engine& engine = game.host();
-    EXPECT_EQ(engine.controls_taking(), (std::vector<std::string>{"doit"}));
-    engine.touch_down("doit");
+    EXPECT_EQ(engine.controls_taking(), (std::vector<std::string>{std::string(piece::doit)}));
+    engine.touch_down(piece::doit);
     EXPECT_TRUE(engine.controls_taking().empty()) << "the splash animation takes nothing";
     ASSERT_TRUE(game.driver().run_until([&] { return engine.screen() == Screen::main_menu; }, 400));
-    EXPECT_EQ(engine.controls_taking(),
-              (std::vector<std::string>{"challengex", "helpx", "quitgamex", "settings",
-                                        "settingsx", "startgamex"}));
+    const std::vector<std::string> taking = engine.controls_taking();
+    EXPECT_EQ(
+        std::vector<std::string_view>(taking.begin(), taking.end()),
+        (std::vector<std::string_view>{piece::challengex, piece::helpx, piece::quitgamex,
+                                       piece::settings, piece::settingsx, piece::startgamex}));
 }
 
 TEST(QuestionClock, ReadsTheSecondsLeftAndHowFarTheRunningSecondHasGone) {

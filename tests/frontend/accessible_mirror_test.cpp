@@ -8,6 +8,8 @@
 
 #include "frontend/frontend_assets.h"
 #include "frontend/game_host.h"
+#include "names/answer_slots.h"
+#include "names/piece_names.h"
 #include "platform/key_value_store.h"
 #include "support/shipped_assets.h"
 
@@ -85,7 +87,7 @@ TEST(AccessibleMirror, EveryScreenHasItsControlsInReadingOrderPlacedWhereTheyAre
     MirroredGame game;
     Mirror splash = game.mirror();
     ASSERT_EQ(labels(splash), std::vector<std::string>{"Press to start"});
-    EXPECT_EQ(splash.controls[0].rect, assets().layouts().piece(Screen::splash, "doit")->rect);
+    EXPECT_EQ(splash.controls[0].rect, assets().layouts().piece(Screen::splash, piece::doit)->rect);
     EXPECT_TRUE(splash.live.empty());
 
     game.tap("Press to start");
@@ -93,10 +95,10 @@ TEST(AccessibleMirror, EveryScreenHasItsControlsInReadingOrderPlacedWhereTheyAre
     const Mirror menu = game.mirror();
     EXPECT_EQ(labels(menu), (std::vector<std::string>{"New game", "How to play", "Achievements",
                                                       "About", "Close app", "Categories"}));
-    EXPECT_TRUE(find_text(menu.texts, "title")) << "the layout's own title is read out";
+    EXPECT_TRUE(find_text(menu.texts, piece::title)) << "the layout's own title is read out";
     EXPECT_EQ(menu.focus, "");
     game.host().key(Key::next);
-    EXPECT_EQ(game.mirror().focus, "startgamex") << "the mirror follows the keyboard's focus";
+    EXPECT_EQ(game.mirror().focus, piece::startgamex) << "the mirror follows the keyboard's focus";
 
     // Toggles carry their caption and whether their group is on.
     game.tap("Categories");
@@ -114,7 +116,7 @@ TEST(AccessibleMirror, EveryScreenHasItsControlsInReadingOrderPlacedWhereTheyAre
     game.tap("About");
     ASSERT_TRUE(game.reach(Screen::about));
     const Mirror about = game.mirror();
-    const MirrorText* credits = find_text(about.texts, "credits");
+    const MirrorText* credits = find_text(about.texts, piece::credits);
     ASSERT_TRUE(credits);
     EXPECT_EQ(credits->text, assets().text_files().at("about.txt"));
 }
@@ -131,26 +133,27 @@ TEST(AccessibleMirror, TheQuestionIsLiveAndTheAnswersAreItsButtons) {
     std::istringstream lines(game.trace());
     for (std::string line; std::getline(lines, line);) {
         const auto event = nlohmann::json::parse(line);
-        if (event["e"] == "question")
+        if (event["e"] == piece::question)
             question = event;
     }
     ASSERT_FALSE(question.is_null());
     const Mirror m = game.mirror();
     EXPECT_EQ(m.screen, Screen::game);
-    const MirrorText* live = find_text(m.live, "QuestionXX.questiontexx");
+    const MirrorText* live = find_text(m.live, piece::QuestionXX_questiontexx);
     ASSERT_TRUE(live);
     EXPECT_EQ(live->text, question["text"].get<std::string>());
-    EXPECT_FALSE(find_text(m.texts, "QuestionXX.questiontexx"));
+    EXPECT_FALSE(find_text(m.texts, piece::QuestionXX_questiontexx));
     for (int slot = 0; slot < 4; ++slot) {
         const std::string answer = question["answers"][slot];
         const MirrorControl& c = game.control(m, answer);
-        const std::string name = std::string("Button") + static_cast<char>('A' + slot);
+        const std::string_view name = kAnswerButtons[static_cast<std::size_t>(slot + 1)];
         EXPECT_EQ(c.name, name);
         EXPECT_EQ(c.rect, assets().layouts().piece(Screen::game, name)->rect);
-        EXPECT_FALSE(find_text(m.texts, name + ".Buttontext.AnswerText"))
+        EXPECT_FALSE(
+            find_text(m.texts, std::string(kAnswerTexts[static_cast<std::size_t>(slot + 1)])))
             << "a label is read with its button, not again as a text";
     }
-    EXPECT_TRUE(find_text(m.texts, "TimerMovXB.timer")) << "the game clock is read out";
+    EXPECT_TRUE(find_text(m.texts, piece::TimerMovXB_timer)) << "the game clock is read out";
 
     // Tapping the right answer's button is the tap of that answer.
     const int correct = question["correct"];
@@ -158,7 +161,7 @@ TEST(AccessibleMirror, TheQuestionIsLiveAndTheAnswersAreItsButtons) {
     ASSERT_TRUE(game.run_until([&] { return game.trace().find("\"e\":\"assess\"") != std::string::npos; }));
     EXPECT_NE(game.trace().find("\"result\":\"correct\""), std::string::npos);
     const Mirror assessed = game.mirror();
-    const MirrorText* result = find_text(assessed.live, "displayxxx.displayit");
+    const MirrorText* result = find_text(assessed.live, piece::displayxxx_displayit);
     ASSERT_TRUE(result) << "the result of the answer is announced";
     EXPECT_FALSE(result->text.empty());
 }
@@ -166,11 +169,14 @@ TEST(AccessibleMirror, TheQuestionIsLiveAndTheAnswersAreItsButtons) {
 TEST(AccessibleMirror, ThePageReadsItAsJson) {
     Mirror m;
     m.screen = Screen::categories;
-    m.live = {{"QuestionXX.questiontexx", "Which flag is this? \xC3\xA9", {32, 304, 416, 110}}};
-    m.texts = {{"title", "Categories", {24, 24, 432, 44}}};
-    m.controls = {{"togglex1", "Currencies", {40, 100, 400, 64}, false},
-                  {"mainmenux10", "Main menu", {100, 700, 280, 60}, std::nullopt}};
-    m.focus = "togglex1";
+    m.live = {{std::string(piece::QuestionXX_questiontexx),
+               "Which flag is this? \xC3\xA9",
+               {32, 304, 416, 110}}};
+    m.texts = {{std::string(piece::title), "Categories", {24, 24, 432, 44}}};
+    m.controls = {
+        {std::string(piece::togglex1), "Currencies", {40, 100, 400, 64}, false},
+        {std::string(piece::mainmenux10), "Main menu", {100, 700, 280, 60}, std::nullopt}};
+    m.focus = piece::togglex1;
     const auto json = nlohmann::json::parse(mirror_json(m));
     EXPECT_EQ(json["screen"], "categories");
     EXPECT_EQ(json["live"][0]["text"], "Which flag is this? \xC3\xA9");

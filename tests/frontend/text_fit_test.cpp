@@ -12,6 +12,7 @@
 #include "frontend/frontend_assets.h"
 #include "frontend/sdl_canvas.h"
 #include "frontend/text_fit.h"
+#include "names/piece_names.h"
 #include "platform/directory_content_source.h"
 #include "platform/key_value_store.h"
 #include "questions/general_questions.h"
@@ -130,34 +131,35 @@ Written texts_of_seeded_games(int games) {
                 100'000);
         };
         EXPECT_TRUE(until(Screen::splash));
-        engine.touch_down("doit");
+        engine.touch_down(piece::doit);
         EXPECT_TRUE(until(Screen::main_menu));
         // The second session plays with a subject group off: other summary lines.
         if (session == 1) {
-            engine.tap("settingsx");
+            engine.tap(piece::settingsx);
             EXPECT_TRUE(until(Screen::categories));
-            engine.tap("togglex3");
+            engine.tap(piece::togglex3);
             watch();
-            engine.tap("mainmenux10");
+            engine.tap(piece::mainmenux10);
             EXPECT_TRUE(until(Screen::main_menu));
         }
-        for (const char* side : {"helpx", "settings", "quitgamex"}) {
+        for (std::string_view side : {piece::helpx, piece::settings, piece::quitgamex}) {
             engine.tap(side);
             EXPECT_TRUE(driver.run_until([&] { return engine.screen() != Screen::main_menu; }, 50));
             watch();
-            for (const char* back : {"mainmenux2", "mainmenux6", "gotomenup"})
+            for (std::string_view back : {piece::mainmenux2, piece::mainmenux6, piece::gotomenup})
                 engine.tap(back);
             EXPECT_TRUE(until(Screen::main_menu));
         }
         for (int game = 0; game < games / 2; ++game) {
-            engine.tap("startgamex");
+            engine.tap(piece::startgamex);
             while (engine.screen() != Screen::game_over) {
                 driver.tick();
                 watch();
-                if (engine.takes("ButtonA")) {
+                if (engine.takes(piece::ButtonA)) {
                     // Mostly wrong and at once, so games are short; now and then right.
                     const int slot = randRange(player, 1, 4);
-                    engine.tap(std::array{"ButtonA", "ButtonB", "ButtonC", "ButtonD"}[slot - 1]);
+                    engine.tap(std::array{piece::ButtonA, piece::ButtonB, piece::ButtonC,
+                                          piece::ButtonD}[slot - 1]);
                     watch();
                 }
                 if (engine.screen() == Screen::main_menu) {
@@ -168,16 +170,16 @@ Written texts_of_seeded_games(int games) {
             driver.run_ticks(2);
             watch();
             if (game + 1 < games / 2) {
-                engine.tap("newgame");
+                engine.tap(piece::newgame);
                 EXPECT_TRUE(until(Screen::main_menu));
             }
         }
-        engine.tap("ach");
+        engine.tap(piece::ach);
         EXPECT_TRUE(until(Screen::achievements));
         for (int medal = 1; medal <= 12; ++medal) {
-            engine.tap("medalsx" + std::to_string(medal));
+            engine.tap(piece::numbered::medalsx[static_cast<std::size_t>(medal - 1)]);
             EXPECT_TRUE(until(Screen::medal_detail));
-            engine.tap("ach2");
+            engine.tap(piece::ach2);
             EXPECT_TRUE(until(Screen::achievements));
         }
     }
@@ -227,18 +229,20 @@ TEST(ShippedTexts, EveryTextOfSeededGamesFitsItsPieceAtOneAndTwoPixelsPerUnit) {
     }
     EXPECT_EQ(fit.failures(), 0);
     // The walk reached the question, all four answers, the summary and the medal texts.
-    for (const char* piece : {"QuestionXX.questiontexx", "ButtonA.Buttontext.AnswerText",
-                              "ButtonD.Buttontext.AnswerText", "line1", "line11",
-                              "displayxxx.displayit", "medaltitle.medaltitletextx.medaltitletexty",
-                              "medalsx12.medaltextxx.medaltext", "Olympics.olympicdate"})
-        EXPECT_TRUE(pieces.contains(piece)) << piece;
-    const auto questions = written.find({Screen::game, "QuestionXX.questiontexx"});
+    for (std::string_view piece :
+         {piece::QuestionXX_questiontexx, piece::ButtonA_Buttontext_AnswerText,
+          piece::ButtonD_Buttontext_AnswerText, piece::line1, piece::line11,
+          piece::displayxxx_displayit, piece::medaltitle_medaltitletextx_medaltitletexty,
+          piece::medalsx12_medaltextxx_medaltext, piece::Olympics_olympicdate})
+        EXPECT_TRUE(pieces.contains(std::string(piece))) << piece;
+    const auto questions =
+        written.find({Screen::game, std::string(piece::QuestionXX_questiontexx)});
     ASSERT_NE(questions, written.end());
     EXPECT_GT(questions->second.size(), 3000u);
     std::cout << fit.checked() << " texts fitted in " << pieces.size() << " pieces\n";
 }
 
-const layout::Piece& game_piece(const std::string& name) {
+const layout::Piece& game_piece(std::string_view name) {
     const layout::Piece* p = assets().layouts().piece(Screen::game, name);
     if (!p || !p->text) {
         ADD_FAILURE() << "no text piece " << name << " on the game screen";
@@ -286,8 +290,10 @@ TEST(ShippedTexts, EveryAnswerTheCatalogueCanOfferFitsEveryButton) {
                                      game.state().studydescription[1]})
         EXPECT_TRUE(texts.contains(known)) << known;
     FitCheck fit(assets());
-    for (const char* button : {"ButtonA", "ButtonB", "ButtonC", "ButtonD"}) {
-        const layout::Piece& piece = game_piece(std::string(button) + ".Buttontext.AnswerText");
+    for (std::string_view button :
+         {piece::ButtonA_Buttontext_AnswerText, piece::ButtonB_Buttontext_AnswerText,
+          piece::ButtonC_Buttontext_AnswerText, piece::ButtonD_Buttontext_AnswerText}) {
+        const layout::Piece& piece = game_piece(button);
         for (const std::string& text : texts)
             fit.check(piece, text, "game");
     }
@@ -302,7 +308,7 @@ TEST(ShippedTexts, EveryWordingWithEveryValueThatFillsItFitsTheQuestion) {
     testing::LoadedGame game;
     ASSERT_EQ(game.startup_error(), "");
     const AppState& s = game.state();
-    const layout::Piece& piece = game_piece("QuestionXX.questiontexx");
+    const layout::Piece& piece = game_piece(piece::QuestionXX_questiontexx);
     std::set<std::string> texts;
     std::size_t longest = 0;
     for (const testing::WordingTemplate& w : testing::kWordings) {

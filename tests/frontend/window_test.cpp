@@ -16,6 +16,8 @@
 #include "frontend/game_host.h"
 #include "frontend/sdl_app.h"
 #include "frontend/sdl_canvas.h"
+#include "names/answer_slots.h"
+#include "names/piece_names.h"
 #include "platform/key_value_store.h"
 #include "platform/png_image.h"
 #include "platform/temporary_folder.h"
@@ -27,7 +29,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<const char*, 4> kButtons{"ButtonA", "ButtonB", "ButtonC", "ButtonD"};
+constexpr std::array<std::string_view, 4> kButtons{piece::ButtonA, piece::ButtonB, piece::ButtonC,
+                                                   piece::ButtonD};
 
 // SDL, its font and picture libraries and the game's assets, once for all the tests here.
 class SdlEnvironment : public ::testing::Environment {
@@ -91,11 +94,11 @@ class Window {
     bool reach_first_question() {
         if (!reach(Screen::splash))
             return false;
-        finger("doit", false, false);
+        finger(piece::doit, false, false);
         if (!reach(Screen::main_menu))
             return false;
-        click("startgamex");
-        return run_until([&] { return engine().takes("ButtonA"); });
+        click(piece::startgamex);
+        return run_until([&] { return engine().takes(piece::ButtonA); });
     }
 
     const layout::Piece& control(std::string_view name) {
@@ -247,9 +250,9 @@ void expect_question_picture(Window& w) {
     const int type = w.host().question_type();
     std::string piece;
     if (type == 1 || type == 2)
-        piece = "FlagsloadMov";
+        piece = piece::FlagsloadMov;
     else if (type == 8)
-        piece = "Shapes";
+        piece = piece::Shapes;
     else
         return;
     const layout::Piece* p = shipped_assets().layouts().piece(Screen::game, piece);
@@ -268,8 +271,7 @@ void expect_answers_in_buttons(Window& w, const json& question) {
     int found = 0;
     for (const PaintedText& t : w.app().canvas().painted_texts()) {
         for (int slot = 0; slot < 4; ++slot) {
-            if (t.piece != std::string(kButtons[static_cast<std::size_t>(slot)]) +
-                               ".Buttontext.AnswerText")
+            if (t.piece != kAnswerTexts[static_cast<std::size_t>(slot + 1)])
                 continue;
             ++found;
             EXPECT_EQ(t.text, question["answers"][static_cast<std::size_t>(slot)]);
@@ -291,25 +293,25 @@ TEST(Window, PlaysFromTheSplashThroughAWholeGameToClosingTheApp) {
     EXPECT_GT(colours(w.frame()), 50);
 
     // The start control answers the finger touching down, before it lifts.
-    w.finger("doit", false, /*up=*/false);
+    w.finger(piece::doit, false, /*up=*/false);
     EXPECT_EQ(w.engine().screen(), Screen::splash_animation);
     ASSERT_TRUE(w.reach(Screen::main_menu));
     EXPECT_GT(colours(w.frame()), 50);
 
-    w.click("settingsx");
+    w.click(piece::settingsx);
     ASSERT_TRUE(w.reach(Screen::categories));
-    w.click("togglex1");
+    w.click(piece::togglex1);
     w.run(80);
-    EXPECT_EQ(w.engine().view().picture("togglex1"), 2);
-    w.finger("togglex1", /*echo=*/true);  // one touch, though it also came as mouse events
+    EXPECT_EQ(w.engine().view().picture(piece::togglex1), 2);
+    w.finger(piece::togglex1, /*echo=*/true);  // one touch, though it also came as mouse events
     w.run(80);
-    EXPECT_EQ(w.engine().view().picture("togglex1"), 1);
+    EXPECT_EQ(w.engine().view().picture(piece::togglex1), 1);
     w.key(SDLK_ESCAPE);  // back to the main menu
     ASSERT_TRUE(w.reach(Screen::main_menu));
 
     // The keyboard: Tab shows the focus on the first control, Enter presses it.
     w.key(SDLK_TAB);
-    EXPECT_EQ(w.host().input().focus(), "startgamex");
+    EXPECT_EQ(w.host().input().focus(), piece::startgamex);
     w.key(SDLK_RETURN);
     ASSERT_TRUE(w.reach(Screen::game));
 
@@ -317,23 +319,24 @@ TEST(Window, PlaysFromTheSplashThroughAWholeGameToClosingTheApp) {
     int answered = 0;
     std::vector<int> tapped;
     while (w.engine().screen() == Screen::game) {
-        const std::size_t asked = w.trace("question").size();
+        const std::size_t asked = w.trace(piece::question).size();
         if (!w.run_until([&] {
                 return w.engine().screen() != Screen::game ||
-                       (w.trace("question").size() > tapped.size() && w.engine().takes("ButtonA"));
+                       (w.trace(piece::question).size() > tapped.size() &&
+                        w.engine().takes(piece::ButtonA));
             }))
             break;
         if (w.engine().screen() != Screen::game)
             break;
         w.run(1200);  // past the first second, so the game clock ticks
-        const json question = w.trace("question").back();
-        ASSERT_EQ(w.trace("question").size(), std::max(asked, tapped.size() + 1));
+        const json question = w.trace(piece::question).back();
+        ASSERT_EQ(w.trace(piece::question).size(), std::max(asked, tapped.size() + 1));
         expect_question_picture(w);
         expect_answers_in_buttons(w, question);
         EXPECT_GT(colours(w.frame()), 50);
         const int correct = question["correct"];
         const int slot = answered % 3 == 0 ? correct : correct % 4 + 1;
-        const char* button = kButtons[static_cast<std::size_t>(slot - 1)];
+        const std::string_view button = kButtons[static_cast<std::size_t>(slot - 1)];
         switch (answered % 3) {
             case 0: w.click(button); break;
             case 1: w.finger(button, /*echo=*/true); break;
@@ -342,7 +345,7 @@ TEST(Window, PlaysFromTheSplashThroughAWholeGameToClosingTheApp) {
         tapped.push_back(slot);
         ++answered;
         w.run(200);
-        ASSERT_FALSE(w.engine().takes("ButtonA")) << "the answer was not taken";
+        ASSERT_FALSE(w.engine().takes(piece::ButtonA)) << "the answer was not taken";
         ASSERT_LT(answered, 200);
     }
     ASSERT_TRUE(w.reach(Screen::game_over));
@@ -350,26 +353,26 @@ TEST(Window, PlaysFromTheSplashThroughAWholeGameToClosingTheApp) {
     ASSERT_EQ(assessed.size(), tapped.size());
     for (std::size_t i = 0; i < tapped.size(); ++i) {
         EXPECT_EQ(assessed[i]["tapped"], tapped[i]) << "answer " << i + 1;
-        const int correct = w.trace("question")[i]["correct"];
+        const int correct = w.trace(piece::question)[i]["correct"];
         EXPECT_EQ(assessed[i]["result"], tapped[i] == correct ? "correct" : "wrong");
     }
     ASSERT_EQ(w.trace("gameover").size(), 1u);
     w.run(80);
     EXPECT_GT(colours(w.frame()), 50);
 
-    w.click("ach");
+    w.click(piece::ach);
     ASSERT_TRUE(w.reach(Screen::achievements));
     EXPECT_GT(colours(w.frame()), 50);
-    w.finger("medalsx1");
+    w.finger(piece::medalsx1);
     ASSERT_TRUE(w.reach(Screen::medal_detail));
     w.run(80);
-    EXPECT_FALSE(w.engine().view().text("QuestionXX.questiontexx").empty());
+    EXPECT_FALSE(w.engine().view().text(piece::QuestionXX_questiontexx).empty());
     EXPECT_GT(colours(w.frame()), 50);
-    w.click("gotomenu");
+    w.click(piece::gotomenu);
     ASSERT_TRUE(w.reach(Screen::main_menu));
-    w.click("quitgamex");
+    w.click(piece::quitgamex);
     ASSERT_TRUE(w.reach(Screen::close_app));
-    w.click("quitgamexxx");
+    w.click(piece::quitgamexxx);
     w.run(80);
     EXPECT_TRUE(w.host().quit_requested());
     EXPECT_FALSE(w.app().running());
@@ -430,7 +433,7 @@ TEST(Window, AWindowShrunkToOnePixelOrRestoredStillDraws) {
     EXPECT_LT(bar.r + bar.g + bar.b, 120);
     // A click at the start control's place in the letterboxed layout still presses it.
     const double scale = 700.0 / 800;
-    const layout::Piece& doit = w.control("doit");
+    const layout::Piece& doit = w.control(piece::doit);
     SDL_Event e{};
     e.type = SDL_FINGERDOWN;
     e.tfinger.x = static_cast<float>((450 - 240 * scale + (doit.rect.x + doit.rect.width / 2) * scale) / 900);
@@ -444,16 +447,16 @@ TEST(Window, ASeedReproducesTheQuestionsOfASession) {
     const auto questions = [](std::uint64_t seed) {
         Window w(seed);
         EXPECT_TRUE(w.reach(Screen::splash));
-        w.finger("doit", false, false);
+        w.finger(piece::doit, false, false);
         EXPECT_TRUE(w.reach(Screen::main_menu));
-        w.click("startgamex");
+        w.click(piece::startgamex);
         for (int n = 0; n < 5; ++n) {
-            EXPECT_TRUE(w.run_until([&] { return w.engine().takes("ButtonA"); }));
-            w.click("ButtonB");
+            EXPECT_TRUE(w.run_until([&] { return w.engine().takes(piece::ButtonA); }));
+            w.click(piece::ButtonB);
             w.run(200);
         }
         std::vector<std::string> texts;
-        for (const json& q : w.trace("question"))
+        for (const json& q : w.trace(piece::question))
             texts.push_back(q["text"].get<std::string>() + " / " + q["answers"].dump());
         return texts;
     };
@@ -466,14 +469,14 @@ TEST(Window, ASeedReproducesTheQuestionsOfASession) {
 TEST(Window, TheAboutCreditsTurnTheirPagesByTapAndByKey) {
     Window w;
     ASSERT_TRUE(w.reach(Screen::splash));
-    w.finger("doit", false, false);
+    w.finger(piece::doit, false, false);
     ASSERT_TRUE(w.reach(Screen::main_menu));
-    w.click("settings");
+    w.click(piece::settings);
     ASSERT_TRUE(w.reach(Screen::about));
     w.run(80);
     const auto credits = [&] {
         for (const PaintedText& t : w.app().canvas().painted_texts())
-            if (t.piece == "credits")
+            if (t.piece == piece::credits)
                 return t.fitted.lines;
         return std::vector<std::string>{};
     };
@@ -486,7 +489,7 @@ TEST(Window, TheAboutCreditsTurnTheirPagesByTapAndByKey) {
     ASSERT_GE(pages, 2) << page_line();
     const auto page = [](int n) { return "Page " + std::to_string(n) + " of "; };
     EXPECT_NE(credits().front().find("Globe Quiz"), std::string::npos);
-    w.click("credits");
+    w.click(piece::credits);
     w.run(40);
     EXPECT_EQ(page_line().rfind(page(2), 0), 0u) << page_line();
     // The third turn shows page 3, or the first again after the last page.
@@ -501,7 +504,7 @@ TEST(Window, TheAboutCreditsTurnTheirPagesByTapAndByKey) {
     w.key(SDLK_PAGEDOWN);
     w.key(SDLK_ESCAPE);
     ASSERT_TRUE(w.reach(Screen::main_menu));
-    w.click("settings");
+    w.click(piece::settings);
     ASSERT_TRUE(w.reach(Screen::about));
     w.run(40);
     EXPECT_EQ(page_line().rfind("Page 1 of ", 0), 0u) << page_line();
@@ -526,7 +529,7 @@ TEST(Window, F11OrAltEnterTogglesFullScreenAndEnterAloneDoesNot) {
 TEST(Window, AtAStoppedScreenNothingIsDueSoTheLoopSleepsInTheEventWait) {
     Window w;
     ASSERT_TRUE(w.reach(Screen::splash));
-    w.finger("doit", false, false);
+    w.finger(piece::doit, false, false);
     ASSERT_TRUE(w.reach(Screen::main_menu));
     w.run(400);
     const int frames = w.app().frames_presented();
@@ -579,7 +582,7 @@ TEST(Window, AQuestionWaitsForPicturesStillToComeAndTheOtherScaleStandsInOnceItH
     EXPECT_TRUE(w.app().canvas().painted_texts().empty()) << "the question was shown while held";
     const int held_at = w.engine().question_clock().seconds;
     w.run(3000);
-    w.click("ButtonA");
+    w.click(piece::ButtonA);
     w.run(500);
     EXPECT_EQ(w.engine().question_clock().seconds, held_at) << "the question clock ran while held";
     EXPECT_TRUE(w.trace("assess").empty()) << "an answer was taken without its picture";
@@ -601,7 +604,7 @@ TEST(Window, AQuestionWaitsForPicturesStillToComeAndTheOtherScaleStandsInOnceItH
     expect_question_picture(w);
     w.run(1100);
     EXPECT_EQ(w.engine().question_clock().seconds, held_at - 1);
-    w.click("ButtonA");
+    w.click(piece::ButtonA);
     w.run(100);
     EXPECT_EQ(w.trace("assess").size(), 1U);
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "names/piece_names.h"
 #include "platform/picture_files.h"
 
 namespace globequiz::layout {
@@ -232,6 +233,22 @@ TEST(LayoutFile, ProblemsAreNamedByFileScreenAndPiece) {
          },
          {"piece \"ButtonB\": key \"ab\" must be one character",
           "piece \"ButtonB\": anchor is only for pieces the engine moves"}},
+        {"a role on a piece that takes no touch, and a role taken twice",
+         [] {
+             json f = empty_file();
+             f["screens"]["about"]["pieces"].push_back(
+                 {{"name", "title"}, {"rect", {0, 0, 10, 10}}, {"role", "back"}});
+             auto& pieces = f["screens"]["how_to_play"]["pieces"];
+             json first = button("mainmenux2", {10, 10, 100, 60}, "1");
+             first["role"] = "back";
+             json second = button("other", {10, 100, 100, 60}, "2");
+             second["role"] = "back";
+             pieces.push_back(first);
+             pieces.push_back(second);
+             return f;
+         },
+         {"piece \"title\": role is only for controls",
+          "piece \"other\": role \"back\" is already \"mainmenux2\"'s"}},
         {"a bad colour in a named style",
          [] {
              json f = empty_file();
@@ -325,6 +342,20 @@ TEST(Layouts, WithAViewOnlyShownControlsWhereTheEngineMovedThemTakeTouches) {
     view.move_to("mover", 400, 700);
     EXPECT_EQ(layouts.control_at(Screen::game, 5, 5, view), nullptr);
     EXPECT_EQ(layouts.control_at(Screen::game, 391, 691, view)->name, "mover");
+}
+
+// Escape and the menu key reach these by role, whatever their labels say.
+TEST(ShippedLayout, EveryScreenLeftForTheMenuHasABackControlAndTheGameItsMenu) {
+    for (Screen s : {Screen::game_over, Screen::achievements, Screen::medal_detail,
+                     Screen::how_to_play, Screen::about, Screen::close_app, Screen::categories}) {
+        const Piece* back = shipped().control_with_role(s, layout::kBackRole);
+        ASSERT_NE(back, nullptr) << screen_name(s);
+        EXPECT_TRUE(back->control) << screen_name(s);
+    }
+    EXPECT_EQ(shipped().control_with_role(Screen::game, layout::kMenuRole)->name, role::game::menu);
+    EXPECT_EQ(shipped().control_with_role(Screen::categories, layout::kBackRole)->name,
+              role::categories::back);
+    EXPECT_EQ(shipped().control_with_role(Screen::main_menu, layout::kBackRole), nullptr);
 }
 
 TEST(Layouts, ControlsComeInReadingOrderAndKeysFindThem) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "names/piece_names.h"
 #include "records/records.h"
 #include "support/game_harness.h"
 
@@ -32,8 +33,8 @@ Outcome play_first_question(int game_seconds, int wait_seconds, int slot) {
         game.tap_slot(slot);
     if (slot == 0)
         game.run_seconds(1);
-    Outcome out{game.view().text("displayxxx.displayit"),
-                game.view().text("TimerMovXB.timer"),
+    Outcome out{game.view().text(piece::displayxxx_displayit),
+                game.view().text(piece::TimerMovXB_timer),
                 game.state().fl_SecondsToCountDown_4,
                 game.state().totalscore,
                 false,
@@ -81,14 +82,14 @@ TEST(Assessment, ACorrectAnswerShowsTheTickTheStarsAndRaisesTallies) {
     ASSERT_TRUE(game.tap_slot(3));
     const AppState& s = game.state();
     const View& v = game.view();
-    EXPECT_EQ(v.picture("ButtonA"), 5);
-    EXPECT_EQ(v.picture("ButtonC"), 6);
-    EXPECT_EQ(v.picture("answeranimy.tickc"), 2);
-    EXPECT_EQ(v.picture("answeranimy.ticka"), 1);
-    EXPECT_EQ(v.get("starsx").y, 650);
-    EXPECT_EQ(v.get("starsx.starsxx").plays, 1);
-    EXPECT_TRUE(v.visible("ButtonC.glowx"));
-    EXPECT_EQ(v.text("totalscoreX.score"), "28");
+    EXPECT_EQ(v.picture(piece::ButtonA), 5);
+    EXPECT_EQ(v.picture(piece::ButtonC), 6);
+    EXPECT_EQ(v.picture(piece::answeranimy_tickc), 2);
+    EXPECT_EQ(v.picture(piece::answeranimy_ticka), 1);
+    EXPECT_EQ(v.get(piece::starsx).y, 650);
+    EXPECT_EQ(v.get(piece::starsx_starsxx).plays, 1);
+    EXPECT_TRUE(v.visible(piece::ButtonC_glowx));
+    EXPECT_EQ(v.text(piece::totalscoreX_score), "28");
     EXPECT_EQ(s.answersinarowcount, 1);
     EXPECT_EQ(s.answerscount, 1);
     if (s.questiontypex > 0) {
@@ -108,17 +109,17 @@ TEST(Assessment, AWrongAnswerRevealsTheCorrectOneAndCrossesTheTappedSlot) {
     game.start_game();
     game.tap_slot(2);
     const View& v = game.view();
-    EXPECT_EQ(v.picture("ButtonD"), 6);
-    EXPECT_EQ(v.picture("ButtonB"), 5);
-    EXPECT_EQ(v.picture("answeranimy.crossb"), 2);
-    EXPECT_EQ(v.picture("answeranimy.tickd"), 1);
-    EXPECT_EQ(v.get("starsx").plays, 0);
+    EXPECT_EQ(v.picture(piece::ButtonD), 6);
+    EXPECT_EQ(v.picture(piece::ButtonB), 5);
+    EXPECT_EQ(v.picture(piece::answeranimy_crossb), 2);
+    EXPECT_EQ(v.picture(piece::answeranimy_tickd), 1);
+    EXPECT_EQ(v.get(piece::starsx).plays, 0);
     ASSERT_TRUE(game.run_to_next_question_or_game_over());
     // The next assessment starts with every mark hidden and the buttons offered again.
-    EXPECT_EQ(v.picture("ButtonD"), 1);
+    EXPECT_EQ(v.picture(piece::ButtonD), 1);
     game.tap_slot(4);
-    EXPECT_EQ(v.picture("answeranimy.crossb"), 1);
-    EXPECT_EQ(v.picture("answeranimy.tickd"), 2);
+    EXPECT_EQ(v.picture(piece::answeranimy_crossb), 1);
+    EXPECT_EQ(v.picture(piece::answeranimy_tickd), 2);
 }
 
 TEST(AnswerPause, LastsSeventySixTicksAfterATimeOutAndSeventySevenAfterATap) {
@@ -186,7 +187,7 @@ TEST(InGameMenu, AbandonsTheGameAtOnceAndTheNextGameStartsAfresh) {
     game.tap_slot(1);  // stores the run record and a subject counter
     ASSERT_TRUE(game.run_to_next_question_or_game_over());
     game.run_seconds(3);
-    ASSERT_TRUE(game.engine().tap("menupulldownx"));
+    ASSERT_TRUE(game.engine().tap(piece::menupulldownx));
     EXPECT_EQ(game.engine().shown(), 15);
     EXPECT_FALSE(game.state().timerrun);
     EXPECT_EQ(game.engine().game_clock().ticks_made(), 0);

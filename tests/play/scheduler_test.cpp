@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "names/piece_names.h"
 #include "support/game_harness.h"
 
 namespace globequiz {
@@ -105,7 +106,7 @@ TEST(Scheduler, ASecondGameStartsWithEveryCounterAndTheSpreadListCleared) {
     EXPECT_EQ(s.fl_SecondsToCountDown_4, 120);
     EXPECT_EQ(std::count(s.questionsspread.begin(), s.questionsspread.end(), 1), 0);
     EXPECT_EQ(s.qutypeansweredwrong, std::vector<int>(11, 0));
-    EXPECT_EQ(game.view().text("TimerMovXB.timer"), "120");
+    EXPECT_EQ(game.view().text(piece::TimerMovXB_timer), "120");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "catalogue/fairness.h"
+#include "names/piece_names.h"
 #include "questions/general_questions.h"
 #include "questions/wording_support.h"
 #include "support/loaded_game.h"
@@ -117,7 +118,7 @@ std::vector<std::string> right_answers(const AppState& s, const View& v, int typ
         return right;
     }
     if (type == 13 || type == 14) {
-        const Column& members = alliance_column(s, v.picture("emblemsx") - 1);
+        const Column& members = alliance_column(s, v.picture(piece::emblemsx) - 1);
         for (int r = 1; r <= s.allytotal; ++r) {
             if (members[r] == (type == 13 ? "Y" : "N"))
                 right.push_back(s.allyname[r]);
@@ -134,16 +135,16 @@ std::vector<std::string> right_answers(const AppState& s, const View& v, int typ
                                       s.questiontext) < 0)
             continue;
         // The picture must be the same too, or one too much alike to tell apart.
-        if ((type == 1 || type == 2) && r != v.picture("FlagsloadMov") &&
-            !flags_look_alike(s.flagname[r], s.flagname[v.picture("FlagsloadMov")])) {
+        if ((type == 1 || type == 2) && r != v.picture(piece::FlagsloadMov) &&
+            !flags_look_alike(s.flagname[r], s.flagname[v.picture(piece::FlagsloadMov)])) {
             continue;
         }
-        if (type == 3 && r != v.picture("LandmarksloadMov") &&
+        if (type == 3 && r != v.picture(piece::LandmarksloadMov) &&
             !landmarks_look_alike(s.landmarkname[r],
-                                  s.landmarkname[v.picture("LandmarksloadMov")])) {
+                                  s.landmarkname[v.picture(piece::LandmarksloadMov)])) {
             continue;
         }
-        if (type == 8 && r != v.picture("Shapes"))
+        if (type == 8 && r != v.picture(piece::Shapes))
             continue;
         if (type == 10) {
             // Every neighbour of the nation asked, and every nation that lists it as one.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "names/piece_names.h"
 #include "questions/answer_forms.h"
 #include "questions/coordinate_questions.h"
 #include "questions/wording_support.h"
@@ -121,17 +122,17 @@ class Checker {
         switch (type) {
             case 1:
             case 2:
-                if (v_.picture("FlagsloadMov") != a_)
+                if (v_.picture(piece::FlagsloadMov) != a_)
                     return "the flag shown is not the row asked";
                 return expect(correct_ == s_.flagname[a_], "wrong flag answer") +
                        all_wrong([&](auto& w) { return in_column(s_.flagname, w); },
                                  "not a flag name");
             case 8:
-                if (v_.picture("Shapes") != a_)
+                if (v_.picture(piece::Shapes) != a_)
                     return "the outline shown is not the row asked";
                 return expect(correct_ == s_.shapename[a_], "wrong shape answer");
             case 3: {
-                if (v_.picture("LandmarksloadMov") != a_)
+                if (v_.picture(piece::LandmarksloadMov) != a_)
                     return "the photograph is not the row asked";
                 if (s_.landmarknamed[a_] == "named" &&
                     s_.questiontext.find(s_.landmarkname[a_]) != std::string::npos) {
@@ -227,8 +228,8 @@ class Checker {
 
     std::string check_coordinates() {
         const auto spot = questions::map_position(s_.coordlatitudes[a_], s_.coordlongitudes[a_]);
-        if (v_.get("mapdotx").x != spot.x || v_.get("mapdotx").y != spot.y ||
-            v_.get("latitudelinex").y != spot.y || v_.get("longitudeliney").x != spot.x) {
+        if (v_.get(piece::mapdotx).x != spot.x || v_.get(piece::mapdotx).y != spot.y ||
+            v_.get(piece::latitudelinex).y != spot.y || v_.get(piece::longitudeliney).x != spot.x) {
             return "the map markers are not at the asked city";
         }
         std::set<std::string> countries;
@@ -298,15 +299,15 @@ class Checker {
             if (a_ < 13 || (a_ >= 27 && a_ <= 32))
                 return "an Olympic row that is never asked";
             const bool winter = a_ > 26;
-            if (v_.visible("Olympics.snowx") != winter || !v_.visible("Olympics"))
+            if (v_.visible(piece::Olympics_snowx) != winter || !v_.visible(piece::Olympics))
                 return "wrong Olympic picture";
-            if (v_.text("Olympics.olympicdate") != s_.olympicdate[a_])
+            if (v_.text(piece::Olympics_olympicdate) != s_.olympicdate[a_])
                 return "wrong Olympic year shown";
             const Column& col = kind_ == 1 ? s_.olympiccityname : s_.olympiccountryname;
             return expect(shows(col[a_], true), "wrong Olympic answer") +
                    all_wrong([&](auto& w) { return in_column(col, w); }, "not an Olympic host");
         }
-        if (v_.visible("Olympics"))
+        if (v_.visible(piece::Olympics))
             return "the Olympic picture is shown for a World Cup question";
         const auto& row = s_.worldcup[a_];
         const int cell = kind_ == 3 ? 2 : kind_ == 5 ? 1 : 0;
@@ -326,7 +327,7 @@ class Checker {
         static const Column AppState::*columns[] = {
             &AppState::allyopec, &AppState::allynato,  &AppState::allyperun, &AppState::allyeu,
             &AppState::allyarab, &AppState::allyasean, &AppState::allygoe};
-        if (v_.picture("emblemsx") != 1 + kind_)
+        if (v_.picture(piece::emblemsx) != 1 + kind_)
             return "the emblem is not the alliance asked";
         const Column& members = s_.*columns[kind_ - 1];
         const std::string wanted = type == 13 ? "Y" : "N";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "names/piece_names.h"
 #include "records/game_over.h"
 #include "support/game_harness.h"
 
@@ -46,9 +47,9 @@ struct AchievementsFixture {
         game.store().store("totalflagsx", records::encode_counter(flags));
         game.store().store("highestscorex", records::encode_counter(score));
         game.boot();
-        game.engine().touch_down("doit");
+        game.engine().touch_down(piece::doit);
         game.driver().run_ticks(165);
-        game.engine().tap("challengex");
+        game.engine().tap(piece::challengex);
     }
 };
 
@@ -57,30 +58,31 @@ TEST(AchievementsScreen, MedalsShowLevelsAndTheDetailNamesTheThresholdNotTheCoun
     Core& e = f.game.engine();
     const View& v = f.game.view();
     ASSERT_EQ(e.shown(), 137);
-    EXPECT_EQ(v.text("medalsx4.medaltextxx.medaltext"), "Flags");
-    EXPECT_EQ(v.picture("medalsx4"), 4);  // level 3
-    EXPECT_EQ(v.picture("medalsx1"), 11);
-    EXPECT_EQ(v.picture("medalsx2"), 1);
-    ASSERT_TRUE(e.tap("medalsx4"));
+    EXPECT_EQ(v.text(piece::medalsx4_medaltextxx_medaltext), "Flags");
+    EXPECT_EQ(v.picture(piece::medalsx4), 4);  // level 3
+    EXPECT_EQ(v.picture(piece::medalsx1), 11);
+    EXPECT_EQ(v.picture(piece::medalsx2), 1);
+    ASSERT_TRUE(e.tap(piece::medalsx4));
     EXPECT_EQ(e.shown(), 138);
-    EXPECT_FALSE(e.tap("medalsx1"));
-    EXPECT_EQ(v.text("medaltitle.medaltitletextx.medaltitletexty"), "World flags : 14");
-    EXPECT_EQ(v.text("QuestionXX.questiontexx"),
+    EXPECT_FALSE(e.tap(piece::medalsx1));
+    EXPECT_EQ(v.text(piece::medaltitle_medaltitletextx_medaltitletexty), "World flags : 14");
+    EXPECT_EQ(v.text(piece::QuestionXX_questiontexx),
               "Level 3 / 10 achieved - Answered 10 or more questions correctly about flags of the "
               "world in any game.");
-    EXPECT_EQ(v.picture("medalzoomx"), 4);
-    EXPECT_EQ(v.picture("ach2"), 7);
-    ASSERT_TRUE(e.tap("ach2"));
-    ASSERT_TRUE(e.tap("medalsx1"));
-    EXPECT_EQ(v.text("QuestionXX.questiontexx"),
+    EXPECT_EQ(v.picture(piece::medalzoomx), 4);
+    EXPECT_EQ(v.picture(piece::ach2), 7);
+    ASSERT_TRUE(e.tap(piece::ach2));
+    ASSERT_TRUE(e.tap(piece::medalsx1));
+    EXPECT_EQ(v.text(piece::QuestionXX_questiontexx),
               "Level 10 / 10 achieved - Scored 700 or more total points in the same game after 120 "
               "seconds.");
-    ASSERT_TRUE(e.tap("ach2"));
-    ASSERT_TRUE(e.tap("medalsx2"));
-    EXPECT_EQ(v.text("QuestionXX.questiontexx"),
+    ASSERT_TRUE(e.tap(piece::ach2));
+    ASSERT_TRUE(e.tap(piece::medalsx2));
+    EXPECT_EQ(v.text(piece::QuestionXX_questiontexx),
               "No achievements in this chain have been awarded yet.");
-    EXPECT_EQ(v.text("medaltitle.medaltitletextx.medaltitletexty"), "Most correct answers : 0");
-    ASSERT_TRUE(e.tap("gotomenu"));
+    EXPECT_EQ(v.text(piece::medaltitle_medaltitletextx_medaltitletexty),
+              "Most correct answers : 0");
+    ASSERT_TRUE(e.tap(piece::gotomenu));
     EXPECT_EQ(e.shown(), 15);
 }
 
@@ -106,14 +108,14 @@ TEST(GameOver, SummaryLinesRecordsAndButtonsAndNothingStoredInCategoryMode) {
         SCOPED_TRACE(category_mode ? "category mode" : "normal mode");
         GameHarness game(9);
         game.boot();
-        game.engine().touch_down("doit");
+        game.engine().touch_down(piece::doit);
         game.driver().run_ticks(165);
         if (category_mode) {
-            game.engine().tap("settingsx");
-            game.engine().tap("togglex5");
-            game.engine().tap("mainmenux10");
+            game.engine().tap(piece::settingsx);
+            game.engine().tap(piece::togglex5);
+            game.engine().tap(piece::mainmenux10);
         }
-        game.engine().tap("startgamex");
+        game.engine().tap(piece::startgamex);
         // Right answers at once until question 30, then wrong ones to the end.
         int questions = 0;
         while (game.run_to_next_question_or_game_over() && game.engine().shown() != 136) {
@@ -123,11 +125,12 @@ TEST(GameOver, SummaryLinesRecordsAndButtonsAndNothingStoredInCategoryMode) {
         const AppState& s = game.state();
         const View& v = game.view();
         EXPECT_EQ(s.totalscore, 900);
-        EXPECT_EQ(v.text("line1"), "Total score: 900 : Legendary quizzer");
+        EXPECT_EQ(v.text(piece::line1), "Total score: 900 : Legendary quizzer");
         for (int category = 1; category <= 10; ++category) {
             const int correct = s.qutypeansweredcorrect[category];
             const int asked = correct + s.qutypeansweredwrong[category];
-            const std::string line = v.text("line" + std::to_string(category + 1));
+            const std::string line =
+                v.text(piece::numbered::line[static_cast<std::size_t>(category)]);
             if (asked == 0) {
                 EXPECT_EQ(line.substr(line.size() - 4), " 0/0") << line;
             } else {
@@ -144,11 +147,11 @@ TEST(GameOver, SummaryLinesRecordsAndButtonsAndNothingStoredInCategoryMode) {
                   category_mode ? 0 : 30);
         EXPECT_EQ(s.scoremedal, category_mode ? 0 : 10);
         EXPECT_FALSE(game.engine().game_clock().running());
-        EXPECT_EQ(v.text("ach.Buttontext.AnswerText"), "Achievements");
-        EXPECT_EQ(v.text("newgame.Buttontext.AnswerText"), "Main menu");
-        ASSERT_TRUE(game.engine().tap("ach"));
+        EXPECT_EQ(v.text(piece::ach_Buttontext_AnswerText), "Achievements");
+        EXPECT_EQ(v.text(piece::newgame_Buttontext_AnswerText), "Main menu");
+        ASSERT_TRUE(game.engine().tap(piece::ach));
         EXPECT_EQ(game.engine().shown(), 137);
-        EXPECT_EQ(v.picture("medalsx1"), category_mode ? 1 : 11);
+        EXPECT_EQ(v.picture(piece::medalsx1), category_mode ? 1 : 11);
     }
 }
 

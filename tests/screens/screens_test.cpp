@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "names/piece_names.h"
 #include "support/game_harness.h"
 
 namespace globequiz {
@@ -13,7 +14,7 @@ using testing::GameHarness;
 // From launch to the main menu through the press on "Press to start".
 void to_main_menu(GameHarness& game) {
     game.boot();
-    ASSERT_TRUE(game.engine().touch_down("doit"));
+    ASSERT_TRUE(game.engine().touch_down(piece::doit));
     ASSERT_TRUE(game.driver().run_until([&] { return game.engine().shown() == 15; }, 400));
 }
 
@@ -21,14 +22,14 @@ TEST(Splash, ThePressMakesEightyTileChangesAndTheMainMenuComesOnThe165thTick) {
     GameHarness game;
     game.boot();
     const View& v = game.view();
-    EXPECT_EQ(v.text("doit.Buttontext.AnswerText"), "Press to start");
-    EXPECT_FALSE(game.engine().tap("doit"));  // a completed tap is not what it answers
+    EXPECT_EQ(v.text(piece::doit_Buttontext_AnswerText), "Press to start");
+    EXPECT_FALSE(game.engine().tap(piece::doit));  // a completed tap is not what it answers
     std::vector<int> pictures;
-    for (int tile = 1; tile <= 10; ++tile)
-        pictures.push_back(v.picture("splashy.splashmov" + std::to_string(tile)));
-    ASSERT_TRUE(game.engine().touch_down("doit"));
+    for (std::string_view tile : piece::numbered::splashy_splashmov)
+        pictures.push_back(v.picture(tile));
+    ASSERT_TRUE(game.engine().touch_down(piece::doit));
     EXPECT_EQ(game.state().changecount, 1);  // the first change is made within the press
-    EXPECT_FALSE(game.engine().touch_down("doit"));
+    EXPECT_FALSE(game.engine().touch_down(piece::doit));
     int ticks = 0;
     while (game.engine().shown() != 15 && ticks < 500) {
         game.driver().tick();
@@ -45,11 +46,12 @@ TEST(Splash, FlagTilesShowFlagsAndLandmarkTilesLandmarksOrTheThreeFurtherPicture
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         GameHarness game(seed);
         game.boot();
-        game.engine().touch_down("doit");
+        game.engine().touch_down(piece::doit);
         for (int tick = 0; tick < 165; ++tick) {
             game.driver().tick();
             for (int tile = 1; tile <= 10; ++tile) {
-                const int picture = game.view().picture("splashy.splashmov" + std::to_string(tile));
+                const int picture = game.view().picture(
+                    piece::numbered::splashy_splashmov[static_cast<std::size_t>(tile - 1)]);
                 if (tile == 3 || tile == 8 || tile == 9) {
                     ASSERT_TRUE(picture >= 1 && picture <= 170) << picture;
                 } else {
@@ -60,8 +62,8 @@ TEST(Splash, FlagTilesShowFlagsAndLandmarkTilesLandmarksOrTheThreeFurtherPicture
                 }
             }
         }
-        EXPECT_GE(game.view().picture("backgroundx"), 1);
-        EXPECT_LE(game.view().picture("backgroundx"), 8);
+        EXPECT_GE(game.view().picture(piece::backgroundx), 1);
+        EXPECT_LE(game.view().picture(piece::backgroundx), 8);
     }
     for (int further : {98, 99, 100})
         EXPECT_TRUE(landmark_pictures.count(further)) << further;
@@ -72,56 +74,65 @@ TEST(MainMenu, LabelsLooksBannersAndOneTouchOnly) {
     to_main_menu(game);
     const View& v = game.view();
     const struct {
-        const char* piece;
+        std::string_view piece, text, glow;
         const char* label;
         int look;
-    } buttons[] = {{"startgamex", "New game", 4},     {"helpx", "How to play", 2},
-                   {"challengex", "Achievements", 7}, {"settings", "About", 3},
-                   {"quitgamex", "Close app", 2},     {"settingsx", "Categories", 3}};
+    } buttons[] = {
+        {piece::startgamex, piece::startgamex_Buttontext_AnswerText, piece::startgamex_glowx,
+         "New game", 4},
+        {piece::helpx, piece::helpx_Buttontext_AnswerText, piece::helpx_glowx, "How to play", 2},
+        {piece::challengex, piece::challengex_Buttontext_AnswerText, piece::challengex_glowx,
+         "Achievements", 7},
+        {piece::settings, piece::settings_Buttontext_AnswerText, piece::settings_glowx, "About", 3},
+        {piece::quitgamex, piece::quitgamex_Buttontext_AnswerText, piece::quitgamex_glowx,
+         "Close app", 2},
+        {piece::settingsx, piece::settingsx_Buttontext_AnswerText, piece::settingsx_glowx,
+         "Categories", 3}};
     for (const auto& b : buttons) {
-        EXPECT_EQ(v.text(std::string(b.piece) + ".Buttontext.AnswerText"), b.label);
+        EXPECT_EQ(v.text(b.text), b.label);
         EXPECT_EQ(v.picture(b.piece), b.look);
-        EXPECT_FALSE(v.visible(std::string(b.piece) + ".glowx"));
+        EXPECT_FALSE(v.visible(b.glow));
     }
-    for (int banner = 1; banner <= 7; ++banner) {
-        const int flag = v.picture("flagbanner" + std::to_string(banner));
+    for (std::string_view banner : piece::numbered::flagbanner) {
+        const int flag = v.picture(banner);
         EXPECT_TRUE(flag >= 1 && flag <= 170);
     }
-    EXPECT_TRUE(game.engine().tap("quitgamex"));
+    EXPECT_TRUE(game.engine().tap(piece::quitgamex));
     EXPECT_EQ(game.engine().shown(), 143);  // a confirmation, the app goes on
-    EXPECT_TRUE(v.visible("quitgamex.glowx"));
-    EXPECT_FALSE(game.engine().tap("startgamex"));
-    EXPECT_TRUE(game.engine().tap("gotomenup"));
+    EXPECT_TRUE(v.visible(piece::quitgamex_glowx));
+    EXPECT_FALSE(game.engine().tap(piece::startgamex));
+    EXPECT_TRUE(game.engine().tap(piece::gotomenup));
     EXPECT_EQ(game.engine().shown(), 15);
 }
 
 TEST(SideScreens, HowToPlayShowsAFreshClockAndScoreAndEveryScreenReturnsToTheMenu) {
     GameHarness game;
     to_main_menu(game);
-    game.engine().tap("startgamex");
+    game.engine().tap(piece::startgamex);
     game.driver().tick();
     game.run_seconds(5);
     game.tap_slot(1);
-    game.engine().tap("menupulldownx");
+    game.engine().tap(piece::menupulldownx);
     const struct {
-        const char* button;
+        std::string_view button;
         int screen;
-        const char* back;
-    } screens[] = {{"helpx", 141, "mainmenux2"},
-                   {"settings", 142, "mainmenux6"},
-                   {"quitgamex", 143, "gotomenup"},
-                   {"challengex", 137, "mainmenux"},
-                   {"settingsx", 144, "mainmenux10"}};
+        std::string_view back, label;
+    } screens[] = {
+        {piece::helpx, 141, role::how_to_play::back, piece::mainmenux2_Buttontext_AnswerText},
+        {piece::settings, 142, role::about::back, piece::mainmenux6_Buttontext_AnswerText},
+        {piece::quitgamex, 143, role::close_app::back, piece::gotomenup_Buttontext_AnswerText},
+        {piece::challengex, 137, role::achievements::back, piece::mainmenux_Buttontext_AnswerText},
+        {piece::settingsx, 144, role::categories::back, piece::mainmenux10_Buttontext_AnswerText}};
     for (const auto& s : screens) {
-        SCOPED_TRACE(s.button);
+        SCOPED_TRACE(std::string(s.button));
         ASSERT_TRUE(game.engine().tap(s.button));
         game.driver().run_ticks(2);
         EXPECT_EQ(game.engine().shown(), s.screen);
         if (s.screen == 141) {
-            EXPECT_EQ(game.view().text("TimerMovXB.timer"), "120");
-            EXPECT_EQ(game.view().text("totalscoreX.score"), "0");
+            EXPECT_EQ(game.view().text(piece::TimerMovXB_timer), "120");
+            EXPECT_EQ(game.view().text(piece::totalscoreX_score), "0");
         }
-        EXPECT_EQ(game.view().text(std::string(s.back) + ".Buttontext.AnswerText"), "Main menu");
+        EXPECT_EQ(game.view().text(s.label), "Main menu");
         ASSERT_TRUE(game.engine().tap(s.back));
         EXPECT_EQ(game.engine().shown(), 15);
     }
@@ -143,13 +154,13 @@ TEST(CloseApp, OnlyTheConfirmationsCloseAppCallsTheHostsExit) {
     HostDriver driver(engine);
     driver.launch();
     driver.run_ticks(6);
-    engine.touch_down("doit");
+    engine.touch_down(piece::doit);
     driver.run_ticks(165);
     ASSERT_EQ(engine.screen(), Screen::main_menu);
-    engine.tap("quitgamex");
+    engine.tap(piece::quitgamex);
     EXPECT_EQ(exit.exits, 0);
-    EXPECT_EQ(engine.view().text("quitgamexxx.Buttontext.AnswerText"), "Close app");
-    EXPECT_TRUE(engine.tap("quitgamexxx"));
+    EXPECT_EQ(engine.view().text(piece::quitgamexxx_Buttontext_AnswerText), "Close app");
+    EXPECT_TRUE(engine.tap(piece::quitgamexxx));
     EXPECT_EQ(exit.exits, 1);
 }
 
@@ -158,22 +169,22 @@ TEST(Categories, TogglesFlipOnceEachAndCategoryModeIsDecidedOnLeaving) {
     to_main_menu(game);
     Core& e = game.engine();
     const AppState& s = game.state();
-    e.tap("settingsx");
-    e.tap("togglex4");
+    e.tap(piece::settingsx);
+    e.tap(piece::togglex4);
     EXPECT_FALSE(s.toggled4);
-    EXPECT_EQ(game.view().picture("togglex4"), 2);
+    EXPECT_EQ(game.view().picture(piece::togglex4), 2);
     EXPECT_FALSE(s.toggledx);  // decided only when the screen is left
-    e.tap("togglex2");
-    e.tap("togglex2");  // twice: as it was
+    e.tap(piece::togglex2);
+    e.tap(piece::togglex2);  // twice: as it was
     EXPECT_TRUE(s.toggled2);
-    EXPECT_EQ(game.view().picture("togglex2"), 1);
-    e.tap("mainmenux10");
+    EXPECT_EQ(game.view().picture(piece::togglex2), 1);
+    e.tap(piece::mainmenux10);
     EXPECT_TRUE(s.toggledx);
-    EXPECT_FALSE(e.tap("togglex1"));  // detached with the screen
-    e.tap("settingsx");
-    EXPECT_EQ(game.view().picture("togglex4"), 2);  // re-entering shows the group off
-    e.tap("togglex4");
-    e.tap("mainmenux10");
+    EXPECT_FALSE(e.tap(piece::togglex1));  // detached with the screen
+    e.tap(piece::settingsx);
+    EXPECT_EQ(game.view().picture(piece::togglex4), 2);  // re-entering shows the group off
+    e.tap(piece::togglex4);
+    e.tap(piece::mainmenux10);
     EXPECT_FALSE(s.toggledx);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "names/piece_names.h"
 #include "support/game_harness.h"
 
 namespace globequiz {
@@ -122,10 +123,10 @@ TEST(GameClocks, AnUntouchedQuestionTimesOutThirtyQuestionClockTicksAfterItsStar
     game.driver().tick();
     EXPECT_EQ(game.state().fl_SecondsToCountDown_3, 30);  // reset at 91 after the time-out
     EXPECT_EQ(game.engine().shown(), 92);  // 90 and 91 ran between ticks; 92 is shown
-    EXPECT_EQ(game.view().text("displayxxx.displayit"), "Question time out");
+    EXPECT_EQ(game.view().text(piece::displayxxx_displayit), "Question time out");
     // The game clock ran alongside: it started a tick earlier, at game start.
     EXPECT_EQ(game.state().fl_SecondsToCountDown_4, 90);
-    EXPECT_EQ(game.view().text("TimerMovXB.timer"), "90");
+    EXPECT_EQ(game.view().text(piece::TimerMovXB_timer), "90");
 }
 
 TEST(GameClocks, WithOneSecondLeftTheFirstGameClockTickEndsTheGame) {
@@ -135,12 +136,12 @@ TEST(GameClocks, WithOneSecondLeftTheFirstGameClockTickEndsTheGame) {
     game.state().fl_SecondsToCountDown_4 = 1;
     game.run_seconds(1);
     EXPECT_TRUE(game.state().gameend);
-    EXPECT_EQ(game.view().text("displayxxx.displayit"), "Game time out");
-    EXPECT_EQ(game.view().text("TimerMovXB.timer"), "0");
+    EXPECT_EQ(game.view().text(piece::displayxxx_displayit), "Game time out");
+    EXPECT_EQ(game.view().text(piece::TimerMovXB_timer), "0");
     EXPECT_FALSE(game.engine().game_clock().running());
     EXPECT_EQ(game.engine().game_clock().ticks_made(), 0);  // reset on expiry
-    EXPECT_FALSE(game.view().visible("ButtonA"));
-    EXPECT_FALSE(game.view().visible("QuestionXX"));
+    EXPECT_FALSE(game.view().visible(piece::ButtonA));
+    EXPECT_FALSE(game.view().visible(piece::QuestionXX));
     ASSERT_TRUE(game.run_to_next_question_or_game_over());
     EXPECT_EQ(game.engine().shown(), 136);
 }

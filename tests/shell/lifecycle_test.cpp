@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "names/piece_names.h"
 #include "support/game_harness.h"
 
 namespace globequiz {
@@ -117,7 +118,7 @@ TEST(Foreground, ElsewhereNothingMoves) {
     game.start_game();
     game.tap_slot(1);
     game.driver().run_ticks(3);
-    EXPECT_TRUE(game.engine().tap("menupulldownx"));
+    EXPECT_TRUE(game.engine().tap(piece::menupulldownx));
     EXPECT_EQ(game.engine().shown(), 15);
     game.engine().lose_foreground();
     game.engine().regain_foreground();

@@ -6,6 +6,7 @@
 
 #include "engine/engine_internals.h"
 #include "engine/host_driver.h"
+#include "names/answer_slots.h"
 #include "questions/question_start.h"
 #include "shell/positions.h"
 

@@ -10,6 +10,7 @@
 
 #include "engine/engine.h"
 #include "layout/layout.h"
+#include "names/piece_names.h"
 #include "platform/application_exit.h"
 #include "platform/directory_content_source.h"
 #include "platform/key_value_store.h"
@@ -135,7 +136,7 @@ class ScreenWalk {
             }
             std::vector<const layout::Piece*> answers;
             for (const layout::Piece* c : live) {
-                if (screen == Screen::game && c->name != "menupulldownx")
+                if (screen == Screen::game && c->name != piece::menupulldownx)
                     answers.push_back(c);
             }
             if (answers.empty()) {
@@ -146,7 +147,7 @@ class ScreenWalk {
                 if (plan_ == kNoPlan)
                     plan_ = chance(20) ? kRunOut : static_cast<int>(pick(20));
                 if (pick(1000) < 3) {
-                    step(engine, [&] { engine.tap("menupulldownx"); });
+                    step(engine, [&] { engine.tap(piece::menupulldownx); });
                 } else if (plan_ > 0) {
                     if (plan_ != kRunOut)
                         --plan_;
@@ -166,8 +167,8 @@ class ScreenWalk {
                        " screen waits for input, and no control of its layout takes any";
             const layout::Piece* c = live[pick(live.size())];
             // Closing the app ends the session: make it rare.
-            if (c->name == "quitgamexxx" && !chance(20))
-                c = live.front()->name == "quitgamexxx" ? live.back() : live.front();
+            if (c->name == piece::quitgamexxx && !chance(20))
+                c = live.front()->name == piece::quitgamexxx ? live.back() : live.front();
             step(engine, [&] {
                 if (c->touch_down) {
                     engine.touch_down(c->name);

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/engine_internals.h"
+#include "names/piece_names.h"
 #include "options.h"
 #include "platform/directory_content_source.h"
 #include "platform/encrypted_file_store.h"
@@ -110,9 +111,9 @@ TEST(Session, APerfectGameSetsRecordsThatTheNextLaunchShowsAsMedals) {
     idle.games = 0;
     sim::Session session(idle, *store.store, content, nullptr);
     ASSERT_EQ(session.run().error, "");
-    ASSERT_TRUE(session.engine().tap("challengex"));
-    EXPECT_EQ(session.engine().view().picture("medalsx1"), 11);  // Score, level 10
-    EXPECT_EQ(session.engine().view().picture("medalsx3"), 11);  // In a row, level 10
+    ASSERT_TRUE(session.engine().tap(piece::challengex));
+    EXPECT_EQ(session.engine().view().picture(piece::medalsx1), 11);  // Score, level 10
+    EXPECT_EQ(session.engine().view().picture(piece::medalsx3), 11);  // In a row, level 10
 }
 
 TEST(Session, CategoryModeAsksNoSwitchedOffTypeAndSetsNoBestGameRecord) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <regex>
 
+#include "names/piece_names.h"
 #include "screen_art.h"
 #include "support/loaded_game.h"
 #include "support/shipped_layout.h"
@@ -122,7 +123,7 @@ class ScreenArtTest : public ::testing::Test {
 TEST_F(ScreenArtTest, PictureQuestionsShowTheirPictureAndOthersNone) {
     for (int type = 1; type <= 15; ++type) {
         game_.ask(type);
-        const bool olympic = type == 11 && game_.view().visible("Olympics");
+        const bool olympic = type == 11 && game_.view().visible(piece::Olympics);
         const bool pictured =
             type <= 3 || type == 7 || type == 8 || type == 13 || type == 14 || olympic;
         const auto canvas = art_->draw_question(game_.view(), 20);
@@ -180,8 +181,8 @@ TEST_F(ScreenArtTest, SplashTilesAndMenuBannersShowThePicturesTheViewNames) {
     const int japan =
         static_cast<int>(std::find(names.begin(), names.end(), "Japan") - names.begin());
     ASSERT_LT(japan, static_cast<int>(names.size()));
-    v.set_picture("splashy.splashmov3", japan);
-    v.set_picture("flagbanner7", japan);
+    v.set_picture(piece::splashy_splashmov3, japan);
+    v.set_picture(piece::flagbanner7, japan);
     const RgbaImage splash = art_->draw_splash(v, 12);
     ASSERT_EQ(splash.height, 2 * 12 + 1);
     ASSERT_EQ(splash.width, 5 * 16 + 4);

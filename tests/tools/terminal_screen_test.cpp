@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "names/piece_names.h"
 #include "platform/directory_content_source.h"
 #include "platform/key_value_store.h"
 #include "shell/random.h"
@@ -141,21 +142,21 @@ TEST(TerminalScreen, EachScreenOffersTheLayoutsKeysUnderTheNamesItsControlsShow)
     EXPECT_TRUE(game.press('2'));
 
     EXPECT_TRUE(game.press('1'));
-    game.run_until([&] { return game.engine().takes("ButtonA"); });
+    game.run_until([&] { return game.engine().takes(piece::ButtonA); });
     const std::string question = game.screen();
-    const std::string answer_c = game.engine().view().text("ButtonC.Buttontext.AnswerText");
+    const std::string answer_c = game.engine().view().text(piece::ButtonC_Buttontext_AnswerText);
     expect_lines(question, {"  3  " + answer_c, "", "  m  Menu (leaves the game)"});
     EXPECT_LT(std::count(question.begin(), question.end(), '\n'), kRows) << question;
     EXPECT_FALSE(game.press('5'));
     EXPECT_TRUE(game.press('3'));
-    EXPECT_FALSE(game.engine().takes("ButtonA")) << "the answer was taken";
+    EXPECT_FALSE(game.engine().takes(piece::ButtonA)) << "the answer was taken";
 }
 
 TEST(TerminalScreen, KeysAndNamesFollowTheLayoutFile) {
     // Another key for "New game", and a caption of the toggle changed: the terminal follows.
     nlohmann::json file = nlohmann::json::parse(shipped_text());
     for (auto& piece : file["screens"]["main_menu"]["pieces"]) {
-        if (piece["name"] == "startgamex")
+        if (piece["name"] == piece::startgamex)
             piece["key"] = "n";
     }
     for (auto& piece : file["screens"]["categories"]["pieces"]) {

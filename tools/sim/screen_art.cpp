@@ -1,4 +1,5 @@
 #include "screen_art.h"
+#include "names/piece_names.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,10 +14,10 @@ std::optional<ScreenArt> ScreenArt::open(const fs::path& pictures,
     auto files = PictureFiles::open(pictures, error);
     if (!files)
         return std::nullopt;
-    const layout::Piece* map = layouts.piece(Screen::game, "worldmap");
-    const layout::Piece* dot = layouts.piece(Screen::game, "mapdotx");
-    const layout::Piece* latitude = layouts.piece(Screen::game, "latitudelinex");
-    const layout::Piece* longitude = layouts.piece(Screen::game, "longitudeliney");
+    const layout::Piece* map = layouts.piece(Screen::game, piece::worldmap);
+    const layout::Piece* dot = layouts.piece(Screen::game, piece::mapdotx);
+    const layout::Piece* latitude = layouts.piece(Screen::game, piece::latitudelinex);
+    const layout::Piece* longitude = layouts.piece(Screen::game, piece::longitudeliney);
     if (!map || !dot || !latitude || !longitude) {
         error = std::string(layout::kLayoutFile) +
                 ": the game screen needs the pieces worldmap, mapdotx, latitudelinex and "
@@ -92,25 +93,25 @@ std::optional<RgbaImage> ScreenArt::draw_question(const View& v, int pixel_rows,
         return std::max(2, rows - rows % 2);
     };
     const int h = std::max(2, pixel_rows - pixel_rows % 2);
-    if (v.visible("FlagsloadMov"))
-        return framed("FlagsloadMov", v.picture("FlagsloadMov"), fitted("FlagsloadMov", h));
-    if (v.visible("LandmarksloadMov")) {
-        return framed("LandmarksloadMov", v.picture("LandmarksloadMov"),
+    if (v.visible(piece::FlagsloadMov))
+        return framed("FlagsloadMov", v.picture(piece::FlagsloadMov), fitted("FlagsloadMov", h));
+    if (v.visible(piece::LandmarksloadMov)) {
+        return framed("LandmarksloadMov", v.picture(piece::LandmarksloadMov),
                       fitted("LandmarksloadMov", h));
     }
-    if (v.visible("worldmap"))
+    if (v.visible(piece::worldmap))
         return world_map(v, fitted("worldmap", h));
-    if (v.visible("Shapes"))
-        return framed("Shapes", v.picture("Shapes"), fitted("Shapes", h));
-    if (v.visible("Olympics")) {
+    if (v.visible(piece::Shapes))
+        return framed("Shapes", v.picture(piece::Shapes), fitted("Shapes", h));
+    if (v.visible(piece::Olympics)) {
         RgbaImage out = framed("Olympics", 1, fitted("Olympics", std::min(h, 16)));
-        if (const RgbaImage* snow = picture("snowx", 1); snow && v.visible("Olympics.snowx"))
+        if (const RgbaImage* snow = picture("snowx", 1); snow && v.visible(piece::Olympics_snowx))
             draw(out, *snow, 0, 0, out.width, out.height);
         return out;
     }
     // The badge is a small piece beside the question, not its subject.
-    if (v.visible("emblemsx"))
-        return framed("emblemsx", v.picture("emblemsx"), fitted("emblemsx", std::min(h, 12)));
+    if (v.visible(piece::emblemsx))
+        return framed("emblemsx", v.picture(piece::emblemsx), fitted("emblemsx", std::min(h, 12)));
     return std::nullopt;
 }
 
@@ -137,8 +138,10 @@ RgbaImage ScreenArt::tiles(const std::vector<std::pair<std::string, int>>& pictu
 
 RgbaImage ScreenArt::draw_splash(const View& view, int tile_height) {
     std::vector<std::pair<std::string, int>> pictures;
-    for (int tile = 1; tile <= 10; ++tile) {
-        const int index = view.picture("splashy.splashmov" + std::to_string(tile));
+    for (int tile = 1; tile <= static_cast<int>(piece::numbered::splashy_splashmov.size());
+         ++tile) {
+        const int index =
+            view.picture(piece::numbered::splashy_splashmov[static_cast<std::size_t>(tile - 1)]);
         // Tiles 3, 8 and 9 show flags; the others landmarks, or one of the further splash
         // pictures from 98 on.
         const bool flag = tile == 3 || tile == 8 || tile == 9;
@@ -152,9 +155,9 @@ RgbaImage ScreenArt::draw_splash(const View& view, int tile_height) {
 
 RgbaImage ScreenArt::draw_banners(const View& view, int height) {
     std::vector<std::pair<std::string, int>> pictures;
-    for (int banner = 1; banner <= 7; ++banner)
-        pictures.emplace_back("FlagsloadMov", view.picture("flagbanner" + std::to_string(banner)));
-    return tiles(pictures, height, 7, 1);
+    for (std::string_view banner : piece::numbered::flagbanner)
+        pictures.emplace_back("FlagsloadMov", view.picture(banner));
+    return tiles(pictures, height, static_cast<int>(piece::numbered::flagbanner.size()), 1);
 }
 
 }  // namespace globequiz::sim

@@ -6,7 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "questions/question_start.h"
+#include "names/answer_slots.h"
+#include "names/piece_names.h"
 
 namespace globequiz::sim {
 
@@ -103,9 +104,9 @@ void Session::question_shown(const QuestionEvent& q) {
     away_in_question_ = 0;
     const std::vector<std::string> answers(q.answers.begin(), q.answers.end());
     if (config_.trace) {
-        Json event{{"e", "question"},    {"game", game_},          {"n", q.number},
-                   {"type", q.type},     {"category", q.category}, {"text", std::string(q.text)},
-                   {"answers", answers}, {"correct", q.correct}};
+        Json event{{"e", piece::question}, {"game", game_},          {"n", q.number},
+                   {"type", q.type},       {"category", q.category}, {"text", std::string(q.text)},
+                   {"answers", answers},   {"correct", q.correct}};
         event["picture"] =
             q.picture ? Json{{"set", std::string(q.picture->set)}, {"index", q.picture->index}}
                       : Json(nullptr);
@@ -166,7 +167,7 @@ void Session::game_over(const GameOverEvent& g) {
               {"game", game_},
               {"totalscore", g.totalscore},
               {"correct", g.correct},
-              {"title", std::string(g.title)},
+              {piece::title, std::string(g.title)},
               {"lines", lines},
               {"tick", driver_->ticks()}});
     GameSummary summary = measured_;
@@ -188,7 +189,7 @@ bool Session::boot_to_main_menu() {
         fail(*engine_->startup_error());
         return false;
     }
-    if (!held || !engine_->touch_down("doit")) {
+    if (!held || !engine_->touch_down(piece::doit)) {
         fail("the splash screen did not offer \"Press to start\"");
         return false;
     }
@@ -198,10 +199,10 @@ bool Session::boot_to_main_menu() {
         return false;
     }
     if (!config_.off.empty()) {
-        engine_->tap("settingsx");
+        engine_->tap(piece::settingsx);
         for (int group : config_.off)
-            engine_->tap("togglex" + std::to_string(group));
-        engine_->tap("mainmenux10");
+            engine_->tap(piece::numbered::togglex[static_cast<std::size_t>(group - 1)]);
+        engine_->tap(role::categories::back);
         if (engine_->screen() != Screen::main_menu) {
             fail("the categories screen did not return to the main menu");
             return false;
@@ -238,7 +239,7 @@ bool Session::play_one_game(int game) {
     away_in_game_ = 0;
     question_at_ = -1;
     tap_due_ = -1;
-    if (!engine_->tap("startgamex")) {
+    if (!engine_->tap(piece::startgamex)) {
         fail("the main menu did not take \"New game\"");
         return false;
     }
@@ -260,7 +261,7 @@ bool Session::play_one_game(int game) {
         }
         maybe_background();
     }
-    if (!engine_->tap("newgame") || engine_->screen() != Screen::main_menu) {
+    if (!engine_->tap(role::game_over::back) || engine_->screen() != Screen::main_menu) {
         fail("the game-over screen did not return to the main menu");
         return false;
     }

@@ -4,7 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "questions/question_start.h"
+#include "names/answer_slots.h"
+#include "names/piece_names.h"
 
 namespace globequiz::sim {
 
@@ -12,26 +13,26 @@ namespace {
 
 // A line that says which question picture the phone would show, from what the view shows.
 std::string picture_hint(const View& v) {
-    if (v.visible("FlagsloadMov")) {
-        return "  [a flag is shown here: picture " + std::to_string(v.picture("FlagsloadMov")) +
-               "]\n";
+    if (v.visible(piece::FlagsloadMov)) {
+        return "  [a flag is shown here: picture " +
+               std::to_string(v.picture(piece::FlagsloadMov)) + "]\n";
     }
-    if (v.visible("LandmarksloadMov")) {
+    if (v.visible(piece::LandmarksloadMov)) {
         return "  [a landmark photograph: picture " +
-               std::to_string(v.picture("LandmarksloadMov")) + "]\n";
+               std::to_string(v.picture(piece::LandmarksloadMov)) + "]\n";
     }
-    if (v.visible("Shapes"))
-        return "  [a country outline: picture " + std::to_string(v.picture("Shapes")) + "]\n";
-    if (v.visible("mapdotx")) {
-        return "  [world map: dot at x " + std::to_string(v.get("mapdotx").x) + ", y " +
-               std::to_string(v.get("mapdotx").y) + " of the 480 x 800 screen]\n";
+    if (v.visible(piece::Shapes))
+        return "  [a country outline: picture " + std::to_string(v.picture(piece::Shapes)) + "]\n";
+    if (v.visible(piece::mapdotx)) {
+        return "  [world map: dot at x " + std::to_string(v.get(piece::mapdotx).x) + ", y " +
+               std::to_string(v.get(piece::mapdotx).y) + " of the 480 x 800 screen]\n";
     }
-    if (v.visible("Olympics")) {
-        return "  [the Olympic picture, " + v.text("Olympics.olympicdate") +
-               (v.visible("Olympics.snowx") ? ", with snow]\n" : "]\n");
+    if (v.visible(piece::Olympics)) {
+        return "  [the Olympic picture, " + v.text(piece::Olympics_olympicdate) +
+               (v.visible(piece::Olympics_snowx) ? ", with snow]\n" : "]\n");
     }
-    if (v.visible("emblemsx"))
-        return "  [alliance emblem " + std::to_string(v.picture("emblemsx")) + "]\n";
+    if (v.visible(piece::emblemsx))
+        return "  [alliance emblem " + std::to_string(v.picture(piece::emblemsx)) + "]\n";
     return "";
 }
 
@@ -166,7 +167,7 @@ std::string TerminalScreen::decoration(const Engine& e, int rows, int columns) {
 std::vector<std::string> TerminalScreen::about_lines(int width) const {
     std::vector<std::string> out;
     for (const layout::Piece& p : layouts_.screen(Screen::about).pieces) {
-        if (p.source == layout::Source::layout && p.text && p.name != "title") {
+        if (p.source == layout::Source::layout && p.text && p.name != piece::title) {
             if (!out.empty())
                 out.emplace_back();
             const auto lines = wrapped(fixed_text(p), width);
@@ -193,7 +194,7 @@ std::string TerminalScreen::render(const Engine& e, int rows, int columns) {
     std::ostringstream out;
     // The screen's title from its layout heads the terminal's page.
     out << "\x1b[H\x1b[2J  GLOBE QUIZ";
-    const layout::Piece* title = layouts_.piece(screen, "title");
+    const layout::Piece* title = layouts_.piece(screen, piece::title);
     if (title && title->source == layout::Source::layout && screen != Screen::main_menu)
         out << "  -  " << title->fixed_text;
     out << "\n\n";
@@ -214,9 +215,9 @@ std::string TerminalScreen::render(const Engine& e, int rows, int columns) {
     } else if (screen == Screen::main_menu) {
         out << decoration(e, rows, columns) << control_lines(e);
     } else if (screen == Screen::game) {
-        out << "  Time " << v.text("TimerMovXB.timer") << "    Score "
-            << v.text("totalscoreX.score") << "\n\n";
-        if (v.visible("QuestionXX")) {
+        out << "  Time " << v.text(piece::TimerMovXB_timer) << "    Score "
+            << v.text(piece::totalscoreX_score) << "\n\n";
+        if (v.visible(piece::QuestionXX)) {
             out << "  " << v.text(kQuestionText) << "\n\n"
                 << picture_block(v, rows, columns, v.text(kQuestionText));
         }
@@ -226,17 +227,16 @@ std::string TerminalScreen::render(const Engine& e, int rows, int columns) {
             const layout::Piece* button = layouts_.piece(screen, kAnswerButtons[slot]);
             const int look = v.picture(kAnswerButtons[slot]);
             const char* mark = look == 6 ? "  <- right" : "";
-            const bool tapped =
-                v.visible(std::string(kAnswerButtons[slot]) + ".glowx") && look != 1;
+            const bool tapped = v.visible(kAnswerGlows[slot]) && look != 1;
             out << "  " << (button ? button->key : "?") << "  " << v.text(kAnswerTexts[slot])
                 << mark << (tapped && look != 6 ? "  <- yours" : "") << '\n';
         }
-        out << "\n  " << v.text("displayxxx.displayit") << "\n\n";
-        if (const layout::Piece* menu = layouts_.piece(screen, "menupulldownx"))
+        out << "\n  " << v.text(piece::displayxxx_displayit) << "\n\n";
+        if (const layout::Piece* menu = layouts_.control_with_role(screen, layout::kMenuRole))
             out << control_line(e, *menu) << " (leaves the game)\n";
     } else if (screen == Screen::game_over) {
-        for (int line = 1; line <= 11; ++line)
-            out << "  " << v.text("line" + std::to_string(line)) << '\n';
+        for (std::string_view line : piece::numbered::line)
+            out << "  " << v.text(line) << '\n';
         out << '\n' << control_lines(e);
     } else if (screen == Screen::achievements) {
         for (const layout::Piece* c : layouts_.controls(screen)) {
@@ -249,12 +249,12 @@ std::string TerminalScreen::render(const Engine& e, int rows, int columns) {
             out << '\n';
         }
     } else if (screen == Screen::medal_detail) {
-        out << "  " << v.text("medaltitle.medaltitletextx.medaltitletexty") << "\n\n  "
+        out << "  " << v.text(piece::medaltitle_medaltitletextx_medaltitletexty) << "\n\n  "
             << v.text(kQuestionText) << "\n\n"
             << control_lines(e);
     } else if (screen == Screen::how_to_play) {
-        out << "  Time " << v.text("TimerMovXB.timer") << "    Score "
-            << v.text("totalscoreX.score") << "\n\n"
+        out << "  Time " << v.text(piece::TimerMovXB_timer) << "    Score "
+            << v.text(piece::totalscoreX_score) << "\n\n"
             << control_lines(e);
     } else if (screen == Screen::about) {
         out << render_about(e, rows, columns);
