@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "questions/asked_lists.h"
 #include "support/loaded_game.h"
 
 namespace globequiz {
@@ -28,43 +29,6 @@ double thread_seconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-void clear_asked_lists(Catalogue& c) {
-    for (AskedList* list : {&c.flagasked,
-                            &c.shapenameasked,
-                            &c.landmarknameasked,
-                            &c.landmarkcityasked,
-                            &c.landmarkcountryasked,
-                            &c.peoplebornasked,
-                            &c.peoplecityasked,
-                            &c.peoplecountryasked,
-                            &c.capitalscountryasked,
-                            &c.capitalsnameasked,
-                            &c.coordcountriesasked,
-                            &c.coordcitiesasked,
-                            &c.citieslatitudeasked,
-                            &c.currencyasked,
-                            &c.currencycountryasked,
-                            &c.nationcontasked,
-                            &c.nationborasked,
-                            &c.olympiccitynameasked,
-                            &c.olympiccountrynameasked,
-                            &c.allyopecasked,
-                            &c.allynatoasked,
-                            &c.allyperunasked,
-                            &c.allyeuasked,
-                            &c.allyarabasked,
-                            &c.allyaseanasked,
-                            &c.allygoeasked,
-                            &c.studydescriptionasked,
-                            &c.studynameasked,
-                            &c.randomasked,
-                            &c.randomwhatasked,
-                            &c.randommanyasked,
-                            &c.randomgenasked}) {
-        list->clear();
-    }
-}
-
 // Questions of one type in one launch before the benchmark starts afresh.
 constexpr int kQuestionsPerLaunch = 100;
 
@@ -75,12 +39,13 @@ void BM_Question(benchmark::State& state, int type, bool capped) {
         return;
     }
     if (capped) {
-        AppState& s = game.state();
-        for (int r = 1; r <= s.coordtotal; ++r) {
-            if (s.coordcitiesx[r] == "x") {
-                s.citieslatitudeasked.mark(r);
-                s.coordcountriesasked.mark(r);
-                s.coordcitiesasked.mark(r);
+        AskedLists& lists = game.part<AskedLists>();
+        const Catalogue& tables = game.catalogue();
+        for (int r = 1; r <= tables.coordtotal; ++r) {
+            if (tables.coordcitiesx[r] == "x") {
+                lists.citieslatitudeasked.mark(r);
+                lists.coordcountriesasked.mark(r);
+                lists.coordcitiesasked.mark(r);
             }
         }
     }
@@ -89,7 +54,7 @@ void BM_Question(benchmark::State& state, int type, bool capped) {
     int asked = 0;
     for (auto _ : state) {
         if (!capped && ++asked % kQuestionsPerLaunch == 0)
-            clear_asked_lists(game.state());
+            create_asked_lists(game.part<AskedLists>(), game.catalogue());
         const double start = thread_seconds();
         game.ask(type);
         const double seconds = thread_seconds() - start;

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/asked_list.h"
-
 namespace globequiz {
 
 // A column of a table: entry k holds row k, entry 0 is never content.
@@ -15,7 +13,7 @@ template <std::size_t Cells>
 using RowTable = std::vector<std::array<std::string, Cells>>;
 
 // The content tables of the game, filled once per launch at the loading stages and only
-// read afterwards, with the asked lists that the question generators mark.
+// read afterwards. What changes during play (the asked lists) is the questions' state.
 struct Catalogue {
     // Sizes of the tables.
     int flagtotal = 170;
@@ -68,21 +66,6 @@ struct Catalogue {
     // For a row (by its name) of the people, landmark or nation table, an answer of the
     // named answer column that many players would rightly call right as well.
     Column alsorightcolumn, alsorightrow, alsorightanswer;
-
-    // Asked lists.
-    AskedList flagasked, shapenameasked;
-    AskedList landmarknameasked, landmarkcityasked, landmarkcountryasked;
-    AskedList peoplebornasked, peoplecityasked, peoplecountryasked;
-    AskedList capitalscountryasked, capitalsnameasked;
-    AskedList coordcountriesasked, coordcitiesasked, citieslatitudeasked;
-    AskedList currencyasked, currencycountryasked;
-    AskedList nationcontasked, nationborasked;
-    AskedList olympiccitynameasked, olympiccountrynameasked;
-    AskedList worldcupasked;  // shared by every kind of World Cup question
-    AskedList allyopecasked, allynatoasked, allyperunasked, allyeuasked, allyarabasked,
-        allyaseanasked, allygoeasked;
-    AskedList studydescriptionasked, studynameasked;
-    AskedList randomasked, randomwhatasked, randommanyasked, randomgenasked;
 };
 
 }  // namespace globequiz

@@ -283,10 +283,6 @@ Check load_general_knowledge(ContentSource& content, Catalogue& c, ContentProven
     fill(p.randomwhatsource, what, 2);
     fill(p.randommanysource, many, 4);
     fill(p.randomgensource, gen, 5);
-    c.randomasked = AskedList(c.randomtotal);
-    c.randomwhatasked = AskedList(c.randomwhattotal);
-    c.randommanyasked = AskedList(c.randommanytotal);
-    c.randomgenasked = AskedList(c.randomgentotal);
     return std::nullopt;
 }
 
@@ -930,30 +926,6 @@ std::optional<LoadError> CatalogueLoader::stage_4(Catalogue& c) {
 }
 
 std::optional<LoadError> CatalogueLoader::stage_5(Catalogue& c) {
-    c.flagasked = AskedList(c.flagtotal);
-    c.shapenameasked = AskedList(c.shapetotal);
-    c.landmarknameasked = AskedList(c.landmarktotal);
-    c.landmarkcityasked = AskedList(c.landmarktotal);
-    c.landmarkcountryasked = AskedList(c.landmarktotal);
-    c.peoplebornasked = AskedList(c.persontotal);
-    c.peoplecityasked = AskedList(c.persontotal);
-    c.peoplecountryasked = AskedList(c.persontotal);
-    c.capitalscountryasked = AskedList(c.capitalstotal);
-    c.capitalsnameasked = AskedList(c.capitalstotal);
-    c.coordcountriesasked = AskedList(c.coordtotal);
-    c.coordcitiesasked = AskedList(c.coordtotal);
-    c.citieslatitudeasked = AskedList(c.coordtotal);
-    c.currencyasked = AskedList(c.currencytotal);
-    c.currencycountryasked = AskedList(c.currencytotal);
-    c.nationcontasked = AskedList(c.nationtotal);
-    c.nationborasked = AskedList(c.nationtotal);
-    c.olympiccitynameasked = AskedList(c.olympiccitytotal);
-    c.olympiccountrynameasked = AskedList(c.olympiccitytotal);
-    c.worldcupasked = AskedList(c.worldcuptotal);
-    for (const AllianceColumn& alliance : kAlliances)
-        c.*alliance.asked = AskedList(c.allytotal);
-    c.studydescriptionasked = AskedList(c.studytotal);
-    c.studynameasked = AskedList(c.studytotal);
     return first_problem({
         [&] { return load_worldcup(content_, c, provenance_); },
         [&] { return load_continents(content_, c); },

@@ -6,10 +6,16 @@
 #include "engine/engine_internals.h"
 #include "engine/loading_stages.h"
 #include "play/play_scripts.h"
+#include "play/play_state.h"
+#include "questions/asked_lists.h"
 #include "questions/generators.h"
+#include "questions/question_state.h"
 #include "records/achievements.h"
 #include "records/game_over.h"
+#include "records/records.h"
 #include "screens/screen_scripts.h"
+#include "screens/screen_state.h"
+#include "screens/subject_groups.h"
 #include "shell/core.h"
 #include "shell/shell_scripts.h"
 
@@ -22,6 +28,16 @@ Core& internals(Engine& engine) {
 Engine::Engine(EngineServices services, EngineOptions options)
     : core_(std::make_unique<Core>(services, options)) {
     Core& core = *core_;
+    // Each subsystem's state, owned here at the root and reached by the scripts that use it.
+    StateParts& parts = core.parts();
+    parts.add<PlayState>();
+    parts.add<QuestionState>();
+    parts.add<AskedLists>();
+    parts.add<SubjectGroupState>();
+    parts.add<SplashState>();
+    parts.add<RecordsState>();
+    parts.add<AchievementState>();
+    parts.add<GameOverState>();
     install_shell_scripts(core);
     install_loading_stages(core);
     install_play_scripts(core);
@@ -118,7 +134,7 @@ std::uint64_t Engine::view_revision() const {
 }
 
 Engine::ClockReading Engine::question_clock() const {
-    const AppState& s = core_->state();
+    const ShellState& s = core_->shell();
     ClockReading reading;
     reading.seconds = s.fl_SecondsToCountDown_3;
     if (const CountdownTimer* clock = s.fl_CountDownTimerInstance_3; clock && clock->running()) {

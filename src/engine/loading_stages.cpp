@@ -1,9 +1,13 @@
 #include "engine/loading_stages.h"
 
 #include "play/play_scripts.h"
+#include "play/play_state.h"
+#include "questions/asked_lists.h"
 #include "questions/question_start.h"
+#include "questions/question_state.h"
 #include "questions/question_types.h"
 #include "screens/screen_scripts.h"
+#include "screens/screen_state.h"
 #include "shell/core.h"
 #include "shell/positions.h"
 
@@ -13,8 +17,8 @@ namespace {
 
 void loading_stage_1(Core& e) {
     e.load_catalogue_stage(1);
-    create_play_lists(e.state());
-    create_question_lists(e.state());
+    create_play_lists(e.part<PlayState>());
+    create_question_lists(e.part<QuestionState>());
     // No question has been asked: no question picture is on show.
     show_pictures_of(e.view(), 0);
     screens::set_up_splash(e);
@@ -28,8 +32,11 @@ void loading_stage_2(Core& e) {
 
 void loading_stage_5(Core& e) {
     e.load_catalogue_stage(5);
-    e.state().changecount = 0;
-    e.state().continentnum = 0;
+    // The tables are complete: each kind of question gets its asked list, as long as its table.
+    if (e.content())
+        create_asked_lists(e.part<AskedLists>(), e.catalogue());
+    e.part<SplashState>().changecount = 0;
+    e.part<QuestionState>().continentnum = 0;
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 
 #include "names/piece_names.h"
 #include "play/play_scripts.h"
+#include "play/play_state.h"
 #include "questions/question_start.h"
+#include "questions/question_state.h"
 #include "questions/question_types.h"
 #include "records/records.h"
+#include "screens/subject_groups.h"
 #include "shell/core.h"
 #include "shell/positions.h"
 
@@ -47,14 +50,15 @@ void notify(Core& e, Assessment result) {
     EngineObserver* observer = e.observer();
     if (observer == nullptr)
         return;
-    const AppState& s = e.state();
+    const ShellState& shell = e.shell();
+    const PlayState& play = e.part<PlayState>();
     observer->assessed(AssessmentEvent{
-        .number = s.questionnumber,
+        .number = play.questionnumber,
         .result = result,
-        .tapped = s.answergiven,
-        .points = result == Assessment::correct ? s.fl_SecondsToCountDown_3 : 0,
-        .totalscore = s.totalscore,
-        .gameclock = s.fl_SecondsToCountDown_4,
+        .tapped = play.answergiven,
+        .points = result == Assessment::correct ? shell.fl_SecondsToCountDown_3 : 0,
+        .totalscore = play.totalscore,
+        .gameclock = shell.fl_SecondsToCountDown_4,
         .display = e.view().text(piece::displayxxx_displayit),
     });
 }
@@ -67,52 +71,57 @@ void show_all_buttons_at(View& v, int picture) {
 void show_correct_answer(Core& e) {
     View& v = e.view();
     show_all_buttons_at(v, kButtonAssessed);
-    v.set_picture(kAnswerButtons[e.state().answer], kButtonCorrect);
+    v.set_picture(kAnswerButtons[e.part<QuestionState>().answer], kButtonCorrect);
 }
 
 void assess_correct(Core& e) {
-    AppState& s = e.state();
+    ShellState& shell = e.shell();
+    PlayState& play = e.part<PlayState>();
+    QuestionState& question = e.part<QuestionState>();
+    SubjectGroupState& groups = e.part<SubjectGroupState>();
+    RecordsState& records = e.part<RecordsState>();
     View& v = e.view();
-    const int seconds = s.fl_SecondsToCountDown_3;
-    s.totalscore += seconds;
+    const int seconds = shell.fl_SecondsToCountDown_3;
+    play.totalscore += seconds;
     v.set_text(piece::displayxxx_displayit, "You scored : " + std::to_string(seconds));
     // General knowledge (category 0) is counted in no tally.
-    if (s.questiontypex > 0) {
-        s.qutypeansweredcorrect[s.questiontypex] += 1;
-        s.qutypeansweredscore[s.questiontypex] += seconds;
+    if (play.questiontypex > 0) {
+        play.qutypeansweredcorrect[play.questiontypex] += 1;
+        play.qutypeansweredscore[play.questiontypex] += seconds;
     }
-    s.answersinarowcount += 1;
-    s.answerscount += 1;
-    if (const auto counter = kSubjectCounters[static_cast<std::size_t>(s.questiontypex)]) {
-        s.*counter = records::incremented(s.*counter);
-        records::store_counter(s, e.store(), counter);
+    play.answersinarowcount += 1;
+    play.answerscount += 1;
+    if (const auto counter = kSubjectCounters[static_cast<std::size_t>(play.questiontypex)]) {
+        records.*counter = records::incremented(records.*counter);
+        records::store_counter(records, e.store(), counter);
     }
-    if (!s.toggledx && s.answersinarowcount > s.highestanswersrow) {
-        s.highestanswersrow = records::clamp_counter(s.answersinarowcount);
-        records::store_counter(s, e.store(), &RecordsState::highestanswersrow);
+    if (!groups.toggledx && play.answersinarowcount > records.highestanswersrow) {
+        records.highestanswersrow = records::clamp_counter(play.answersinarowcount);
+        records::store_counter(records, e.store(), &RecordsState::highestanswersrow);
     }
     show_correct_answer(e);
-    v.set_picture(kTickMarks[s.answer], kMarkShown);
+    v.set_picture(kTickMarks[question.answer], kMarkShown);
     Piece& stars = v[piece::starsx];
-    stars.y = kStarBurstHeight[s.answer];
+    stars.y = kStarBurstHeight[question.answer];
     stars.moved = true;
     v.play(piece::starsx, 2);
     v.play(piece::starsx_starsxx, 2);
-    v.set_text(piece::totalscoreX_score, std::to_string(s.totalscore));
+    v.set_text(piece::totalscoreX_score, std::to_string(play.totalscore));
     notify(e, Assessment::correct);
 }
 
 void assess_time_out(Core& e) {
-    AppState& s = e.state();
+    ShellState& shell = e.shell();
+    PlayState& play = e.part<PlayState>();
     View& v = e.view();
     play::detach_answer_buttons(e);
-    s.answersinarowcount = 0;
-    if (s.questiontypex > 0)
-        s.qutypeansweredwrong[s.questiontypex] += 1;
-    if (s.fl_SecondsToCountDown_4 < 0)
-        s.fl_SecondsToCountDown_4 = 0;
-    v.set_text(piece::TimerMovXB_timer, std::to_string(s.fl_SecondsToCountDown_4));
-    if (s.gameend) {
+    play.answersinarowcount = 0;
+    if (play.questiontypex > 0)
+        play.qutypeansweredwrong[play.questiontypex] += 1;
+    if (shell.fl_SecondsToCountDown_4 < 0)
+        shell.fl_SecondsToCountDown_4 = 0;
+    v.set_text(piece::TimerMovXB_timer, std::to_string(shell.fl_SecondsToCountDown_4));
+    if (shell.gameend) {
         v.set_text(piece::displayxxx_displayit, "Game time out");
         for (int slot = 1; slot <= 4; ++slot)
             v.hide(kAnswerButtons[slot]);
@@ -124,27 +133,29 @@ void assess_time_out(Core& e) {
         show_all_buttons_at(v, kButtonAssessed);
         v.set_text(piece::displayxxx_displayit, "Question time out");
     }
-    notify(e, s.gameend ? Assessment::game_timeout : Assessment::question_timeout);
+    notify(e, shell.gameend ? Assessment::game_timeout : Assessment::question_timeout);
     e.sequence().play_from(pos::kAnswerPause);
 }
 
 void assess_wrong(Core& e) {
-    AppState& s = e.state();
+    ShellState& shell = e.shell();
+    PlayState& play = e.part<PlayState>();
     View& v = e.view();
-    s.answersinarowcount = 0;
-    if (s.questiontypex > 0)
-        s.qutypeansweredwrong[s.questiontypex] += 1;
-    s.fl_SecondsToCountDown_4 -= kWrongPenalty;
+    play.answersinarowcount = 0;
+    if (play.questiontypex > 0)
+        play.qutypeansweredwrong[play.questiontypex] += 1;
+    shell.fl_SecondsToCountDown_4 -= kWrongPenalty;
     // The value may stay below 0; the display never shows it.
-    v.set_text(piece::TimerMovXB_timer, std::to_string(std::max(s.fl_SecondsToCountDown_4, 0)));
+    v.set_text(piece::TimerMovXB_timer, std::to_string(std::max(shell.fl_SecondsToCountDown_4, 0)));
     v.set_text(piece::displayxxx_displayit, "-5 seconds");
     show_correct_answer(e);
-    v.set_picture(kCrossMarks[s.answergiven], kMarkShown);
+    v.set_picture(kCrossMarks[play.answergiven], kMarkShown);
     notify(e, Assessment::wrong);
 }
 
 void assessment(Core& e) {
-    AppState& s = e.state();
+    PlayState& play = e.part<PlayState>();
+    QuestionState& question = e.part<QuestionState>();
     View& v = e.view();
     v.set_text(piece::displayxxx_displayit, "");
     e.question_clock().stop();
@@ -153,9 +164,9 @@ void assessment(Core& e) {
         v.set_picture(kTickMarks[slot], kMarkHidden);
         v.set_picture(kCrossMarks[slot], kMarkHidden);
     }
-    if (s.answergiven == s.answer) {
+    if (play.answergiven == question.answer) {
         assess_correct(e);
-    } else if (s.answergiven == 0) {
+    } else if (play.answergiven == 0) {
         assess_time_out(e);
     } else {
         assess_wrong(e);
@@ -163,38 +174,39 @@ void assessment(Core& e) {
 }
 
 void answer_pause_start(Core& e) {
-    AppState& s = e.state();
-    s.fl_SecondsToCountDown_3 = 30;
+    ShellState& shell = e.shell();
+    shell.fl_SecondsToCountDown_3 = 30;
     e.question_clock().reset();
-    s.endquestion = true;
-    s.iy = 1;
+    shell.endquestion = true;
+    shell.iy = 1;
 }
 
 void answer_pause_loop(Core& e) {
-    AppState& s = e.state();
-    s.iy += 1;
-    if (s.iy < 10)
+    ShellState& shell = e.shell();
+    shell.iy += 1;
+    if (shell.iy < 10)
         e.sequence().play_from(pos::kAnswerPauseRepeat);
 }
 
 void next_question(Core& e) {
-    AppState& s = e.state();
+    ShellState& shell = e.shell();
+    PlayState& play = e.part<PlayState>();
     show_all_buttons_at(e.view(), kButtonOffered);
-    s.endquestion = false;
-    s.questionnumber += 1;
-    if (s.fl_SecondsToCountDown_4 > 0)
+    shell.endquestion = false;
+    play.questionnumber += 1;
+    if (shell.fl_SecondsToCountDown_4 > 0)
         e.sequence().play_from(pos::kQuestionSelect);
 }
 
 void answer_tapped(Core& e, int slot) {
     play::detach_answer_buttons(e);
-    e.state().answergiven = slot;
+    e.part<PlayState>().answergiven = slot;
     e.view().show(glow_of(slot));
     e.sequence().play_from(pos::kAssessment);
 }
 
 void menu_button_tapped(Core& e) {
-    AppState& s = e.state();
+    ShellState& shell = e.shell();
     e.controls().detach(piece::menupulldownx);
     // Answer capture may still be open; the buttons leave the screen with the game.
     play::detach_answer_buttons(e);
@@ -202,8 +214,8 @@ void menu_button_tapped(Core& e) {
     e.game_clock().reset();
     e.question_clock().stop();
     e.question_clock().reset();
-    s.timerrun = false;
-    s.endquestion = false;
+    shell.timerrun = false;
+    shell.endquestion = false;
     e.sequence().stop_at(pos::kMainMenu);
 }
 

@@ -2,9 +2,11 @@
 
 #include "names/piece_names.h"
 #include "play/play_scripts.h"
+#include "play/play_state.h"
 #include "questions/assembly.h"
 #include "questions/question_start.h"
 #include "questions/question_types.h"
+#include "screens/subject_groups.h"
 #include "shell/core.h"
 #include "shell/positions.h"
 
@@ -12,23 +14,23 @@ namespace globequiz {
 
 namespace {
 
-bool type_off(const AppState& s, int type) {
+bool type_off(const SubjectGroupState& s, int type) {
     return group_off(s, question_type(type).subject_group);
 }
 
-int count_free_types(const AppState& s) {
+int count_free_types(const PlayState& s) {
     int free = 0;
     for (int t = 1; t <= s.questiontypeNumber; ++t)
         free += s.questionsspread[t] == 0 ? 1 : 0;
     return free;
 }
 
-void clear_spread(AppState& s) {
+void clear_spread(PlayState& s) {
     for (int t = 1; t <= s.questiontypeNumber; ++t)
         s.questionsspread[t] = 0;
 }
 
-bool in_opening_list(const AppState& s, int type, int entries) {
+bool in_opening_list(const PlayState& s, int type, int entries) {
     for (int i = 1; i <= entries; ++i) {
         if (s.questionpush[i] == type)
             return true;
@@ -39,58 +41,60 @@ bool in_opening_list(const AppState& s, int type, int entries) {
 // Chooses the type of the next question and marks it in the spread list; 0, with the engine
 // stopped, if no type can be chosen (which the counting rule rules out).
 int choose_question_type(Core& e) {
-    AppState& s = e.state();
-    const bool category_mode = s.toggledx;
+    PlayState& play = e.part<PlayState>();
+    SubjectGroupState& groups = e.part<SubjectGroupState>();
+    const bool category_mode = groups.toggledx;
     // A block ends when too few types are left unasked: 3 in normal mode, 2 in category
     // mode (where the count already leaves out the groups switched off).
-    if (count_free_types(s) < (category_mode ? 3 : 4))
-        clear_spread(s);
+    if (count_free_types(play) < (category_mode ? 3 : 4))
+        clear_spread(play);
     if (category_mode) {
-        for (int t = 1; t <= s.questiontypeNumber; ++t) {
-            if (type_off(s, t))
-                s.questionsspread[t] = 1;
+        for (int t = 1; t <= play.questiontypeNumber; ++t) {
+            if (type_off(groups, t))
+                play.questionsspread[t] = 1;
         }
     }
     const int opening_entries = category_mode ? 4 : 5;
     int t = 0;
-    s.finishx = false;
-    for (int draws = 1; !s.finishx; ++draws) {
+    play.finishx = false;
+    for (int draws = 1; !play.finishx; ++draws) {
         if (draws > questions::kHopelessDraws) {
             e.fail("question select: no question type could be chosen in " +
                    std::to_string(questions::kHopelessDraws) + " draws");
             return 0;
         }
-        t = e.randRange(1, s.questiontypeNumber);
-        if (s.questionsspread[t] != 0)
+        t = e.randRange(1, play.questiontypeNumber);
+        if (play.questionsspread[t] != 0)
             continue;
-        if (s.questionnumber <= 3) {
-            s.finishx = in_opening_list(s, t, opening_entries);
+        if (play.questionnumber <= 3) {
+            play.finishx = in_opening_list(play, t, opening_entries);
         } else {
-            s.finishx = !(category_mode && type_off(s, t));
+            play.finishx = !(category_mode && type_off(groups, t));
         }
     }
     return t;
 }
 
 void game_start(Core& e) {
-    AppState& s = e.state();
+    ShellState& shell = e.shell();
+    PlayState& play = e.part<PlayState>();
     View& v = e.view();
     play::attach_menu_button(e);
     for (int slot = 1; slot <= 4; ++slot)
         v.set_text(kAnswerTexts[slot], "");
-    s.fl_SecondsToCountDown_4 = 120;
-    s.fl_SecondsToCountDown_3 = 30;
-    s.totalscore = 0;
-    s.questionnumber = 1;
-    clear_spread(s);
-    s.answersinarowcount = 0;
-    s.answerscount = 0;
+    shell.fl_SecondsToCountDown_4 = 120;
+    shell.fl_SecondsToCountDown_3 = 30;
+    play.totalscore = 0;
+    play.questionnumber = 1;
+    clear_spread(play);
+    play.answersinarowcount = 0;
+    play.answerscount = 0;
     for (int c = 1; c <= kStatisticsCategories; ++c) {
-        s.qutypeansweredcorrect[c] = 0;
-        s.qutypeansweredwrong[c] = 0;
-        s.qutypeansweredscore[c] = 0;
+        play.qutypeansweredcorrect[c] = 0;
+        play.qutypeansweredwrong[c] = 0;
+        play.qutypeansweredscore[c] = 0;
     }
-    s.timerrun = true;
+    shell.timerrun = true;
     // A game time-out of the previous game may have hidden parts of the game screen.
     for (int slot = 1; slot <= 4; ++slot)
         v.show(kAnswerButtons[slot]);
@@ -102,7 +106,7 @@ void game_start(Core& e) {
 }
 
 void question_select(Core& e) {
-    AppState& s = e.state();
+    PlayState& play = e.part<PlayState>();
     View& v = e.view();
     for (int slot = 1; slot <= 4; ++slot)
         v.hide(kAnswerGlows[slot]);
@@ -110,23 +114,23 @@ void question_select(Core& e) {
     v.set_text(kQuestionText, "");
     for (int slot = 1; slot <= 4; ++slot)
         v.set_text(kAnswerTexts[slot], "");
-    v.set_text(piece::totalscoreX_score, std::to_string(s.totalscore));
+    v.set_text(piece::totalscoreX_score, std::to_string(play.totalscore));
 
     const int t = choose_question_type(e);
     if (t == 0)
         return;
-    s.questionsspread[t] = 1;
-    s.questiontype = t;
-    s.questiontypex = s.qutypeconvert[t];
+    play.questionsspread[t] = 1;
+    play.questiontype = t;
+    play.questiontypex = play.qutypeconvert[t];
     e.game_clock().start();
-    s.answergiven = 0;
-    s.jump = pos::question(t);
-    e.sequence().play_from(s.jump);
+    play.answergiven = 0;
+    play.jump = pos::question(t);
+    e.sequence().play_from(play.jump);
 }
 
 }  // namespace
 
-void create_play_lists(AppState& s) {
+void create_play_lists(PlayState& s) {
     s.questionpush = {0, 1, 15, 10, 9, 5};
     s.qutypeconvert.assign(kQuestionTypes + 1, 0);
     for (int t = 1; t <= kQuestionTypes; ++t)

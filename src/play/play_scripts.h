@@ -3,7 +3,7 @@
 namespace globequiz {
 
 class Core;
-struct AppState;
+struct PlayState;
 
 // Game start (44), question select (45), assessment (90), the answer pause (91-134), next
 // question (135), the answer buttons and the in-game menu button.
@@ -11,7 +11,7 @@ void install_play_scripts(Core& engine);
 
 // Loading stage 1: the opening list, the statistics categories, the spread list and the
 // per-category tallies.
-void create_play_lists(AppState& state);
+void create_play_lists(PlayState& state);
 
 namespace play {
 void install_scheduler(Core& engine);

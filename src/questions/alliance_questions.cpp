@@ -8,8 +8,10 @@
 #include "catalogue/alliances.h"
 #include "catalogue/fairness.h"
 #include "names/piece_names.h"
+#include "questions/asked_lists.h"
 #include "questions/assembly.h"
 #include "questions/generators.h"
+#include "questions/question_state.h"
 #include "shell/core.h"
 
 namespace globequiz::questions {
@@ -72,11 +74,12 @@ const std::array<std::vector<std::string_view>, 7> kNonMemberWordings{{
 // Member questions want a "Y" row as the answer, non-member questions an "N" row; both
 // mark the same list, so their marks count towards each other's renewal.
 void alliance_question(Core& e, bool members_wanted) {
-    AppState& s = e.state();
+    QuestionState& question = e.part<QuestionState>();
+    const Catalogue& tables = e.catalogue();
     const int kind = choose_kind(e, 7);
     select_picture(e, piece::emblemsx, 1 + kind);
     const AllianceColumn& alliance = kAlliances[static_cast<std::size_t>(kind - 1)];
-    const Column& members = s.*alliance.members;
+    const Column& members = tables.*alliance.members;
     const std::string wanted = members_wanted ? "Y" : "N";
     const auto is_wanted = [&](int r) { return members[r] == wanted; };
     const int limit = members_wanted ? alliance.member_limit : alliance.non_member_limit;
@@ -86,13 +89,16 @@ void alliance_question(Core& e, bool members_wanted) {
     std::string alliance_words;
     for (std::string_view w : wordings)
         alliance_words += std::string(w) + " ";
-    const int r = asked_count_draw(e, s.*alliance.asked, s.allytotal, limit, [&](int row) {
-        return is_wanted(row) && !gives_away(alliance_words, s.allyname[row]);
-    });
-    s.questiontext = wordings[choose_wording(e, static_cast<int>(wordings.size())) - 1];
-    slot_choice(e, s.allyname[r]);
+    const int r = asked_count_draw(
+        e, e.part<AskedLists>().*kAllianceAsked[static_cast<std::size_t>(kind - 1)],
+        tables.allytotal, limit, [&](int row) {
+            return is_wanted(row) && !gives_away(alliance_words, tables.allyname[row]);
+        });
+    question.questiontext = wordings[choose_wording(e, static_cast<int>(wordings.size())) - 1];
+    slot_choice(e, tables.allyname[r]);
     distractor_fill(
-        e, s.allytotal, [&s](int c) -> const std::string& { return s.allyname[c]; }, is_wanted);
+        e, tables.allytotal, [&](int c) -> const std::string& { return tables.allyname[c]; },
+        is_wanted);
     question_start(e);
 }
 

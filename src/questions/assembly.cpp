@@ -4,6 +4,8 @@
 #include <string>
 
 #include "catalogue/fairness.h"
+#include "play/play_state.h"
+#include "questions/question_state.h"
 #include "shell/core.h"
 
 namespace globequiz::questions {
@@ -14,24 +16,24 @@ bool DrawBound::exhausted() {
         return true;
     if (++draws_ <= kHopelessDraws)
         return false;
-    e_.fail("question type " + std::to_string(e_.state().questiontype) + ": " + std::string(step_) +
-            " found nothing in " + std::to_string(kHopelessDraws) +
+    e_.fail("question type " + std::to_string(e_.part<PlayState>().questiontype) + ": " +
+            std::string(step_) + " found nothing in " + std::to_string(kHopelessDraws) +
             " draws; the content tables leave it no way out");
     return true;
 }
 
 int choose_kind(Core& e, int kinds) {
-    e.state().randomD = e.randRange(1, kinds);
-    return e.state().randomD;
+    e.part<QuestionState>().randomD = e.randRange(1, kinds);
+    return e.part<QuestionState>().randomD;
 }
 
 int choose_wording(Core& e, int wordings) {
-    e.state().randomB = e.randRange(1, wordings);
-    return e.state().randomB;
+    e.part<QuestionState>().randomB = e.randRange(1, wordings);
+    return e.part<QuestionState>().randomB;
 }
 
 int asked_draw(Core& e, const AskedDraw& d) {
-    AppState& s = e.state();
+    QuestionState& question = e.part<QuestionState>();
     AskedList& list = d.list;
     assert(list.total() == d.total && "asked list and table sizes differ");
     const auto meets = [&d](int row) { return !d.eligible || d.eligible(row); };
@@ -46,61 +48,61 @@ int asked_draw(Core& e, const AskedDraw& d) {
         if (!list.marked(row) && (!d.count_eligible_only || meets(row)))
             ++unasked;
     }
-    s.searchnum = unasked;
-    if (s.searchnum < d.threshold)
+    question.searchnum = unasked;
+    if (question.searchnum < d.threshold)
         list.clear();
-    s.whilex = 0;
+    question.whilex = 0;
     DrawBound bound(e, "the draw of the row to ask");
     for (;;) {
         const int r = e.randRange(1, d.total);
-        ++s.whilex;
+        ++question.whilex;
         if (!list.marked(r) && meets(r)) {
             list.mark(r);
-            s.randomA = r;
+            question.randomA = r;
             return r;
         }
-        if ((d.capped && s.whilex > kDrawCap) || bound.exhausted()) {
-            s.randomA = r;  // asked about although it is marked or ineligible; left as it is
+        if ((d.capped && question.whilex > kDrawCap) || bound.exhausted()) {
+            question.randomA = r;  // asked about although it is marked or ineligible; left as it is
             return r;
         }
     }
 }
 
 int asked_count_draw(Core& e, AskedList& list, int total, int limit, const RowTest& wanted) {
-    AppState& s = e.state();
-    s.searchnum = list.count_marked();
-    if (s.searchnum > limit)
+    QuestionState& question = e.part<QuestionState>();
+    question.searchnum = list.count_marked();
+    if (question.searchnum > limit)
         list.clear();
     DrawBound bound(e, "the draw of the row to ask");
     for (;;) {
         const int r = e.randRange(1, total);
         if (wanted(r) && !list.marked(r)) {
             list.mark(r);
-            s.randomA = r;
+            question.randomA = r;
             return r;
         }
         if (bound.exhausted()) {
-            s.randomA = r;
+            question.randomA = r;
             return r;
         }
     }
 }
 
 int slot_choice(Core& e, std::string correct) {
-    AppState& s = e.state();
+    QuestionState& question = e.part<QuestionState>();
     for (int slot = 1; slot <= 4; ++slot) {
-        s.answers[slot].clear();
-        s.answersx[slot].clear();
+        question.answers[slot].clear();
+        question.answersx[slot].clear();
     }
-    s.answer = e.randRange(1, 4);
-    s.answers[s.answer] = std::move(correct);
-    return s.answer;
+    question.answer = e.randRange(1, 4);
+    question.answers[question.answer] = std::move(correct);
+    return question.answer;
 }
 
 bool on_a_button(const Core& e, std::string_view text) {
-    const AppState& s = e.state();
+    const QuestionState& question = e.part<QuestionState>();
     for (int slot = 1; slot <= 4; ++slot) {
-        if (s.answers[slot] == text)
+        if (question.answers[slot] == text)
             return true;
     }
     return false;
@@ -108,9 +110,9 @@ bool on_a_button(const Core& e, std::string_view text) {
 
 void distractor_fill(Core& e, int total, const std::function<const std::string&(int row)>& text_of,
                      const RowTest& rejects, bool capped) {
-    AppState& s = e.state();
+    QuestionState& question = e.part<QuestionState>();
     for (int slot = 1; slot <= 4; ++slot) {
-        if (slot == s.answer)
+        if (slot == question.answer)
             continue;
         DrawBound bound(e, "the draw of a wrong answer");
         for (int draws = 1;; ++draws) {
@@ -118,10 +120,11 @@ void distractor_fill(Core& e, int total, const std::function<const std::string&(
             const std::string& text = text_of(c);
             // A wrong answer must not also be right: the same text, or one that names the
             // same place as the correct answer.
-            const bool rejected = on_a_button(e, text) || same_answer(text, s.answers[s.answer]) ||
+            const bool rejected = on_a_button(e, text) ||
+                                  same_answer(text, question.answers[question.answer]) ||
                                   (rejects && rejects(c));
             if (!rejected || (capped && draws > kDrawCap) || bound.exhausted()) {
-                s.answers[slot] = text;
+                question.answers[slot] = text;
                 break;
             }
         }

@@ -5,9 +5,11 @@
 #include <string_view>
 
 #include "catalogue/fairness.h"
+#include "questions/asked_lists.h"
 #include "questions/assembly.h"
 #include "questions/generators.h"
 #include "questions/names_in_text.h"
+#include "questions/question_state.h"
 #include "shell/core.h"
 
 namespace globequiz::questions {
@@ -56,60 +58,64 @@ const std::string& at(const Column& column, int row) {
 }  // namespace
 
 void capital_question(Core& e) {
-    AppState& s = e.state();
+    QuestionState& question = e.part<QuestionState>();
+    AskedLists& lists = e.part<AskedLists>();
+    const Catalogue& tables = e.catalogue();
     const int kind = choose_kind(e, 4);
     if (kind == 1 || kind == 2) {
-        AskedList& asked = kind == 1 ? s.capitalscountryasked : s.capitalsnameasked;
-        const Column& given = kind == 1 ? s.capitalsname : s.capitalscountry;
-        const Column& answers = kind == 1 ? s.capitalscountry : s.capitalsname;
+        AskedList& asked = kind == 1 ? lists.capitalscountryasked : lists.capitalsnameasked;
+        const Column& given = kind == 1 ? tables.capitalsname : tables.capitalscountry;
+        const Column& answers = kind == 1 ? tables.capitalscountry : tables.capitalsname;
         // Not asked: a capital named after its country, or the other way round (Mexico City).
         const int row =
             asked_draw(e, {.list = asked,
-                           .total = s.capitalstotal,
+                           .total = tables.capitalstotal,
                            .threshold = 10,
                            .eligible = [&](int r) { return !gives_away(given[r], answers[r]); },
                            .count_eligible_only = true});
-        s.questiontext = worded(e, kind == 1 ? kCountryOfCapital : kCapitalOfCountry, given[row],
-                                kind == 1 ? NameKind::plain : NameKind::country);
+        question.questiontext = worded(e, kind == 1 ? kCountryOfCapital : kCapitalOfCountry,
+                                       given[row], kind == 1 ? NameKind::plain : NameKind::country);
         slot_choice(e, answers[row]);
-        distractor_fill(e, s.capitalstotal,
+        distractor_fill(e, tables.capitalstotal,
                         [&answers](int c) -> const std::string& { return at(answers, c); });
     } else {
         // Only the widely known cities are asked about, and none whose name holds its
         // country's (Mexico City); every city can be a wrong answer. The count takes only
         // those, so the list is renewed before they run out and no other city is asked.
-        AskedList& asked = kind == 3 ? s.coordcountriesasked : s.coordcitiesasked;
-        const int row =
-            asked_draw(e, {.list = asked,
-                           .total = s.coordtotal,
-                           .threshold = 50,
-                           .eligible =
-                               [&s](int r) {
-                                   return s.coordcitiesx[r] == "x" &&
-                                          !gives_away(s.coordcities[r], s.coordcountries[r]);
-                               },
-                           .count_eligible_only = true});
-        const std::string& city = s.coordcities[row];
-        const std::string& country = s.coordcountries[row];
+        AskedList& asked = kind == 3 ? lists.coordcountriesasked : lists.coordcitiesasked;
+        const int row = asked_draw(e, {.list = asked,
+                                       .total = tables.coordtotal,
+                                       .threshold = 50,
+                                       .eligible =
+                                           [&](int r) {
+                                               return tables.coordcitiesx[r] == "x" &&
+                                                      !gives_away(tables.coordcities[r],
+                                                                  tables.coordcountries[r]);
+                                           },
+                                       .count_eligible_only = true});
+        const std::string& city = tables.coordcities[row];
+        const std::string& country = tables.coordcountries[row];
         // A city name can stand in several countries, in the table or as a notable city
         // elsewhere: each of them is right.
-        const auto city_in = [&s](const std::string& name, const std::string& land) {
-            return has_city_named(s, name, land);
+        const auto city_in = [&](const std::string& name, const std::string& land) {
+            return has_city_named(tables, name, land);
         };
         if (kind == 3) {
-            s.questiontext = worded(e, kCountryOfCity, city, NameKind::plain);
+            question.questiontext = worded(e, kCountryOfCity, city, NameKind::plain);
             slot_choice(e, country);
             distractor_fill(
-                e, s.coordtotal,
-                [&s](int c) -> const std::string& { return at(s.coordcountries, c); },
-                [&](int c) { return city_in(city, s.coordcountries[c]); });
+                e, tables.coordtotal,
+                [&](int c) -> const std::string& { return at(tables.coordcountries, c); },
+                [&](int c) { return city_in(city, tables.coordcountries[c]); });
         } else {
-            s.questiontext = worded(e, kCityInCountry, country, NameKind::country);
+            question.questiontext = worded(e, kCityInCountry, country, NameKind::country);
             slot_choice(e, city);
             distractor_fill(
-                e, s.coordtotal, [&s](int c) -> const std::string& { return at(s.coordcities, c); },
+                e, tables.coordtotal,
+                [&](int c) -> const std::string& { return at(tables.coordcities, c); },
                 [&](int c) {
-                    return s.coordcountries[c] == country || city_in(s.coordcities[c], country);
+                    return tables.coordcountries[c] == country ||
+                           city_in(tables.coordcities[c], country);
                 });
         }
     }

@@ -10,31 +10,35 @@
 #include "catalogue/coordinates.h"
 #include "catalogue/leading_number.h"
 #include "names/piece_names.h"
+#include "questions/asked_lists.h"
 #include "questions/assembly.h"
 #include "questions/generators.h"
+#include "questions/question_state.h"
 #include "shell/core.h"
 
 namespace globequiz::questions {
 
 void coordinate_question(Core& e) {
-    AppState& s = e.state();
-    const auto marked = [&s](int r) { return s.coordcitiesx[r] == "x"; };
-    const int row = asked_draw(e, {.list = s.citieslatitudeasked,
-                                   .total = s.coordtotal,
+    QuestionState& question = e.part<QuestionState>();
+    AskedLists& lists = e.part<AskedLists>();
+    const Catalogue& tables = e.catalogue();
+    const auto marked = [&](int r) { return tables.coordcitiesx[r] == "x"; };
+    const int row = asked_draw(e, {.list = lists.citieslatitudeasked,
+                                   .total = tables.coordtotal,
                                    .threshold = 400,
                                    .eligible = marked,
                                    .capped = true});
-    const std::string& lat = s.coordlatitudes[row];
-    const std::string& lon = s.coordlongitudes[row];
+    const std::string& lat = tables.coordlatitudes[row];
+    const std::string& lon = tables.coordlongitudes[row];
     if (choose_wording(e, 2) == 1) {
-        s.questiontext = "Which of these widely known cities has a latitude of " + lat +
-                         " and a longitude of " + lon + "?";
+        question.questiontext = "Which of these widely known cities has a latitude of " + lat +
+                                " and a longitude of " + lon + "?";
     } else {
-        s.questiontext =
+        question.questiontext =
             "Which widely known city can be found at latitude " + lat + ", longitude " + lon + "?";
     }
-    const int slot = slot_choice(e, s.coordcities[row]);
-    s.answersx[slot] = s.coordcountries[row];
+    const int slot = slot_choice(e, tables.coordcities[row]);
+    question.answersx[slot] = tables.coordcountries[row];
 
     const MapPosition spot = map_position(lat, lon);
     View& v = e.view();
@@ -43,21 +47,22 @@ void coordinate_question(Core& e) {
     v.move_to(piece::mapdotx, spot.x, spot.y);
 
     for (int wrong = 1; wrong <= 4; ++wrong) {
-        if (wrong == s.answer)
+        if (wrong == question.answer)
             continue;
         DrawBound bound(e, "the draw of a wrong city");
         for (;;) {
-            const int c = e.randRange(1, s.coordtotal);
-            const bool too_close = std::abs(scaled_longitude(s.coordlongitudes[c]) -
+            const int c = e.randRange(1, tables.coordtotal);
+            const bool too_close = std::abs(scaled_longitude(tables.coordlongitudes[c]) -
                                             spot.scaled_longitude) < kLongitudeMargin;
             bool same_country = false;
             for (int k = 1; k <= 4; ++k)
-                same_country = same_country || s.answersx[k] == s.coordcountries[c];
-            if ((too_close || !marked(c) || on_a_button(e, s.coordcities[c]) || same_country) &&
+                same_country = same_country || question.answersx[k] == tables.coordcountries[c];
+            if ((too_close || !marked(c) || on_a_button(e, tables.coordcities[c]) ||
+                 same_country) &&
                 !bound.exhausted())
                 continue;
-            s.answers[wrong] = s.coordcities[c];
-            s.answersx[wrong] = s.coordcountries[c];
+            question.answers[wrong] = tables.coordcities[c];
+            question.answersx[wrong] = tables.coordcountries[c];
             break;
         }
     }

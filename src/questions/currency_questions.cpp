@@ -5,9 +5,11 @@
 #include <string_view>
 
 #include "catalogue/fairness.h"
+#include "questions/asked_lists.h"
 #include "questions/assembly.h"
 #include "questions/generators.h"
 #include "questions/names_in_text.h"
+#include "questions/question_state.h"
 #include "shell/core.h"
 
 namespace globequiz::questions {
@@ -30,7 +32,7 @@ constexpr std::array<Wording, 4> kCountryOfCurrency{{
 }};
 
 // Whether any row has the country using the currency.
-bool uses(const AppState& s, const std::string& country, const std::string& money) {
+bool uses(const Catalogue& s, const std::string& country, const std::string& money) {
     return any_row(s.currencytotal, [&](int r) {
         return s.currencycountry[r] == country && s.currency[r] == money;
     });
@@ -39,40 +41,49 @@ bool uses(const AppState& s, const std::string& country, const std::string& mone
 }  // namespace
 
 void currency_question(Core& e) {
-    AppState& s = e.state();
+    QuestionState& question = e.part<QuestionState>();
+    AskedLists& lists = e.part<AskedLists>();
+    const Catalogue& tables = e.catalogue();
     const int kind = choose_kind(e, 2);
     if (kind == 1) {
         const int row = asked_draw(
             e,
-            {.list = s.currencyasked,
-             .total = s.currencytotal,
+            {.list = lists.currencyasked,
+             .total = tables.currencytotal,
              .threshold = 10,
-             .eligible = [&s](int r) { return !gives_away(s.currencycountry[r], s.currency[r]); },
+             .eligible =
+                 [&](int r) { return !gives_away(tables.currencycountry[r], tables.currency[r]); },
              .count_eligible_only = true});
         const Wording& w = kCurrencyOfCountry[choose_wording(e, 5) - 1];
-        s.questiontext =
-            w.around(in_sentence(s.currencycountry[row], NameKind::country, w.before.empty()));
-        const std::string& country = s.currencycountry[row];
-        slot_choice(e, s.currency[row]);
+        question.questiontext =
+            w.around(in_sentence(tables.currencycountry[row], NameKind::country, w.before.empty()));
+        const std::string& country = tables.currencycountry[row];
+        slot_choice(e, tables.currency[row]);
         // A country that fills two rows uses both currencies.
         distractor_fill(
-            e, s.currencytotal, [&s](int c) -> const std::string& { return s.currency[c]; },
-            [&](int c) { return uses(s, country, s.currency[c]); });
+            e, tables.currencytotal,
+            [&](int c) -> const std::string& { return tables.currency[c]; },
+            [&](int c) { return uses(tables, country, tables.currency[c]); });
     } else {
         const int row = asked_draw(
             e,
-            {.list = s.currencycountryasked,
-             .total = s.currencytotal,
+            {.list = lists.currencycountryasked,
+             .total = tables.currencytotal,
              .threshold = 10,
-             .eligible = [&s](int r) { return !gives_away(s.currency[r], s.currencycountry[r]); },
+             .eligible =
+                 [&](int r) { return !gives_away(tables.currency[r], tables.currencycountry[r]); },
              .count_eligible_only = true});
-        const std::string& money = s.currency[row];
+        const std::string& money = tables.currency[row];
         const Wording& w = kCountryOfCurrency[choose_wording(e, 4) - 1];
-        s.questiontext = w.around(in_sentence(money, NameKind::currency, w.before.empty()));
-        slot_choice(e, s.currencycountry[row]);
+        question.questiontext = w.around(in_sentence(money, NameKind::currency, w.before.empty()));
+        slot_choice(e, tables.currencycountry[row]);
         distractor_fill(
-            e, s.currencytotal, [&s](int c) -> const std::string& { return s.currencycountry[c]; },
-            [&](int c) { return s.currency[c] == money || uses(s, s.currencycountry[c], money); });
+            e, tables.currencytotal,
+            [&](int c) -> const std::string& { return tables.currencycountry[c]; },
+            [&](int c) {
+                return tables.currency[c] == money ||
+                       uses(tables, tables.currencycountry[c], money);
+            });
     }
     question_start(e);
 }

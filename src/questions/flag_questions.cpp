@@ -4,8 +4,10 @@
 
 #include "catalogue/fairness.h"
 #include "names/piece_names.h"
+#include "questions/asked_lists.h"
 #include "questions/assembly.h"
 #include "questions/generators.h"
+#include "questions/question_state.h"
 #include "shell/core.h"
 
 namespace globequiz::questions {
@@ -42,10 +44,10 @@ constexpr Wordings kShapeWordings{
 // wrong answer is a flag too much like the one shown.
 void picture_question(Core& e, const Column& names, AskedList& asked, int total, int threshold,
                       std::string_view picture_set, const Wordings& wordings, bool look_alikes) {
-    AppState& s = e.state();
+    QuestionState& question = e.part<QuestionState>();
     const int row = asked_draw(e, {.list = asked, .total = total, .threshold = threshold});
     select_picture(e, picture_set, row);
-    s.questiontext = wordings[choose_wording(e, 5) - 1];
+    question.questiontext = wordings[choose_wording(e, 5) - 1];
     slot_choice(e, names[row]);
     distractor_fill(
         e, total, [&names](int c) -> const std::string& { return names[c]; },
@@ -56,20 +58,23 @@ void picture_question(Core& e, const Column& names, AskedList& asked, int total,
 }  // namespace
 
 void flag_nation_question(Core& e) {
-    AppState& s = e.state();
-    picture_question(e, s.flagname, s.flagasked, s.flagtotal, 10, piece::FlagsloadMov,
+    AskedLists& lists = e.part<AskedLists>();
+    const Catalogue& tables = e.catalogue();
+    picture_question(e, tables.flagname, lists.flagasked, tables.flagtotal, 10, piece::FlagsloadMov,
                      kFlagNationWordings, true);
 }
 
 void flag_country_question(Core& e) {
-    AppState& s = e.state();
-    picture_question(e, s.flagname, s.flagasked, s.flagtotal, 10, piece::FlagsloadMov,
+    AskedLists& lists = e.part<AskedLists>();
+    const Catalogue& tables = e.catalogue();
+    picture_question(e, tables.flagname, lists.flagasked, tables.flagtotal, 10, piece::FlagsloadMov,
                      kFlagCountryWordings, true);
 }
 
 void shape_question(Core& e) {
-    AppState& s = e.state();
-    picture_question(e, s.shapename, s.shapenameasked, s.shapetotal, 6, piece::Shapes,
+    AskedLists& lists = e.part<AskedLists>();
+    const Catalogue& tables = e.catalogue();
+    picture_question(e, tables.shapename, lists.shapenameasked, tables.shapetotal, 6, piece::Shapes,
                      kShapeWordings, false);
 }
 

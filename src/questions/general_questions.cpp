@@ -11,9 +11,11 @@
 #include "catalogue/fairness.h"
 #include "catalogue/leading_number.h"
 #include "catalogue/row_roles.h"
+#include "questions/asked_lists.h"
 #include "questions/assembly.h"
 #include "questions/generators.h"
 #include "questions/names_in_text.h"
+#include "questions/question_state.h"
 #include "shell/core.h"
 
 namespace globequiz::questions {
@@ -23,22 +25,24 @@ namespace {
 using row_roles::kEarth;
 
 void numeric_question(Core& e) {
-    AppState& s = e.state();
-    const auto& table = s.randommany;
+    QuestionState& question = e.part<QuestionState>();
+    AskedLists& lists = e.part<AskedLists>();
+    const Catalogue& tables = e.catalogue();
+    const auto& table = tables.randommany;
     const int a = asked_draw(
-        e, {.list = s.randommanyasked,
-            .total = s.randommanytotal,
+        e, {.list = lists.randommanyasked,
+            .total = tables.randommanytotal,
             .threshold = 6,
             .eligible = [&table](int r) { return !gives_away(table[r][0], table[r][1]); },
             .count_eligible_only = true,
             .capped = true});
-    s.questiontext = table[a][0] + "?";
+    question.questiontext = table[a][0] + "?";
     slot_choice(e, table[a][1]);
     // Wrong answers are other questions' answers that lie within this row's bounds.
     const int low = leading_number(table[a][2]).value_or(0);
     const int high = leading_number(table[a][3]).value_or(0);
     distractor_fill(
-        e, s.randommanytotal, [&table](int c) -> const std::string& { return table[c][1]; },
+        e, tables.randommanytotal, [&table](int c) -> const std::string& { return table[c][1]; },
         [&table, low, high, a](int c) {
             const int value = leading_number(table[c][1]).value_or(0);
             // Another text of the same number would be right as well.
@@ -47,16 +51,17 @@ void numeric_question(Core& e) {
 }
 
 void moons_question(Core& e) {
-    AppState& s = e.state();
-    const auto& planets = s.planets;
+    QuestionState& question = e.part<QuestionState>();
+    const Catalogue& tables = e.catalogue();
+    const auto& planets = tables.planets;
     const int total = static_cast<int>(planets.size()) - 1;
     int r = 0;
     DrawBound bound(e, "the draw of the planet to ask");
     do {
         r = e.randRange(1, total);
     } while (r == kEarth && !bound.exhausted());
-    s.randomA = r;
-    s.questiontext =
+    question.randomA = r;
+    question.questiontext =
         "How many moons does " + in_sentence(planets[r][0], NameKind::plain) + " have?";
     slot_choice(e, planets[r][1]);
     distractor_fill(
@@ -65,11 +70,13 @@ void moons_question(Core& e) {
 }
 
 void home_question(Core& e) {
-    AppState& s = e.state();
-    const auto& table = s.random;
+    QuestionState& question = e.part<QuestionState>();
+    AskedLists& lists = e.part<AskedLists>();
+    const Catalogue& tables = e.catalogue();
+    const auto& table = tables.random;
     const int a = asked_draw(
-        e, {.list = s.randomasked,
-            .total = s.randomtotal,
+        e, {.list = lists.randomasked,
+            .total = tables.randomtotal,
             .threshold = 6,
             .eligible = [&table](int r) { return !gives_away(table[r][1], table[r][2]); },
             .count_eligible_only = true,
@@ -77,46 +84,48 @@ void home_question(Core& e) {
     const std::string& kind = table[a][0];
     const std::string item = in_sentence(table[a][1], NameKind::plain);
     if (kind == "Creature") {
-        s.questiontext =
+        question.questiontext =
             choose_wording(e, 2) == 1
                 ? "Of which nation or area is the " + item + " a native creature?"
                 : "The " + item + " is native to which of the following nations or areas?";
     } else if (kind == "Company") {
         switch (choose_wording(e, 3)) {
             case 1:
-                s.questiontext =
+                question.questiontext =
                     "In which country is the corporation, " + item + ", headquartered?";
                 break;
             case 2:
-                s.questiontext = "The multi-national company, " + item +
-                                 ", has its headquarters in which of the following countries?";
+                question.questiontext =
+                    "The multi-national company, " + item +
+                    ", has its headquarters in which of the following countries?";
                 break;
             default:
-                s.questiontext =
+                question.questiontext =
                     "The global company, " + item + ", is based in which of these countries?";
                 break;
         }
     } else {
         switch (choose_wording(e, 3)) {
             case 1:
-                s.questiontext = "From which country did the Martial Art, " + item + ", originate?";
+                question.questiontext =
+                    "From which country did the Martial Art, " + item + ", originate?";
                 break;
             case 2:
-                s.questiontext = "The Martial Art, " + item +
-                                 ", originated in which of the following countries?";
+                question.questiontext = "The Martial Art, " + item +
+                                        ", originated in which of the following countries?";
                 break;
             default:
-                s.questiontext = "The Martial Art, " + item +
-                                 ", was originally developed in which of these countries?";
+                question.questiontext = "The Martial Art, " + item +
+                                        ", was originally developed in which of these countries?";
                 break;
         }
     }
     const std::string& home = table[a][2];
     slot_choice(e, home);
     // Wrong answers are nation names, those of nations on no one continent included.
-    const auto& nation = s.nation;
+    const auto& nation = tables.nation;
     distractor_fill(
-        e, s.nationtotal, [&nation](int c) -> const std::string& { return nation[c][0]; },
+        e, tables.nationtotal, [&nation](int c) -> const std::string& { return nation[c][0]; },
         [&nation, &home](int c) { return nation[c][0] == home; });
 }
 
@@ -140,18 +149,20 @@ std::string own_words(const std::array<std::string, 5>& row) {
 }
 
 void general_question(Core& e) {
-    AppState& s = e.state();
-    const auto& row_table = s.randomgen;
+    QuestionState& question = e.part<QuestionState>();
+    AskedLists& lists = e.part<AskedLists>();
+    const Catalogue& tables = e.catalogue();
+    const auto& row_table = tables.randomgen;
     const int a = asked_draw(
         e,
-        {.list = s.randomgenasked,
-         .total = s.randomgentotal,
+        {.list = lists.randomgenasked,
+         .total = tables.randomgentotal,
          .threshold = 8,
          .eligible =
              [&row_table](int r) { return !gives_away(row_table[r][0], own_words(row_table[r])); },
          .count_eligible_only = true,
          .capped = true});
-    s.questiontext = row_table[a][0];
+    question.questiontext = row_table[a][0];
     slot_choice(e, row_table[a][1]);
     // The row's own three wrong answers fill the other slots in random order.
     distractor_fill(e, 4,
@@ -159,10 +170,10 @@ void general_question(Core& e) {
 }
 
 void roman_question(Core& e) {
-    AppState& s = e.state();
+    QuestionState& question = e.part<QuestionState>();
     const int number = e.randRange(kFirstRomanNumber, kLastRomanNumber);
-    s.randomA = number;
-    s.questiontext =
+    question.randomA = number;
+    question.questiontext =
         choose_wording(e, 2) == 1
             ? "Which of the following strings of Roman numerals corresponds to the number, " +
                   std::to_string(number) + "?"
@@ -170,10 +181,10 @@ void roman_question(Core& e) {
                   ", in Roman numerals?";
     slot_choice(e, "");
     for (int slot = 1; slot <= 4; ++slot)
-        s.answerspop[slot] = 0;
-    s.answerspop[s.answer] = number;
+        question.answerspop[slot] = 0;
+    question.answerspop[question.answer] = number;
     for (int slot = 1; slot <= 4; ++slot) {
-        if (slot == s.answer)
+        if (slot == question.answer)
             continue;
         int m = 0;
         bool taken = true;
@@ -182,29 +193,31 @@ void roman_question(Core& e) {
             m = e.randRange(kFirstRomanNumber, kLastRomanNumber);
             taken = false;
             for (int k = 1; k <= 4; ++k)
-                taken = taken || s.answerspop[k] == m;
+                taken = taken || question.answerspop[k] == m;
         }
-        s.answerspop[slot] = m;
+        question.answerspop[slot] = m;
     }
     for (int slot = 1; slot <= 4; ++slot) {
-        s.roman = roman_numeral(s, s.answerspop[slot]);
-        s.answers[slot] = s.roman;
+        question.roman = roman_numeral(e.catalogue(), question.answerspop[slot]);
+        question.answers[slot] = question.roman;
     }
 }
 
 void what_question(Core& e) {
-    AppState& s = e.state();
-    const auto& table = s.randomwhat;
+    QuestionState& question = e.part<QuestionState>();
+    AskedLists& lists = e.part<AskedLists>();
+    const Catalogue& tables = e.catalogue();
+    const auto& table = tables.randomwhat;
     const int a = asked_draw(
-        e, {.list = s.randomwhatasked,
-            .total = s.randomwhattotal,
+        e, {.list = lists.randomwhatasked,
+            .total = tables.randomwhattotal,
             .threshold = 8,
             .eligible = [&table](int r) { return !gives_away(table[r][0], table[r][1]); },
             .count_eligible_only = true,
             .capped = true});
-    s.questiontext = "What " + table[a][0] + "?";
+    question.questiontext = "What " + table[a][0] + "?";
     slot_choice(e, table[a][1]);
-    distractor_fill(e, s.randomwhattotal,
+    distractor_fill(e, tables.randomwhattotal,
                     [&table](int c) -> const std::string& { return table[c][1]; });
 }
 

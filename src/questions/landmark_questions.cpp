@@ -8,9 +8,11 @@
 #include "catalogue/fairness.h"
 #include "names/piece_names.h"
 #include "questions/answer_forms.h"
+#include "questions/asked_lists.h"
 #include "questions/assembly.h"
 #include "questions/generators.h"
 #include "questions/names_in_text.h"
+#include "questions/question_state.h"
 #include "shell/core.h"
 
 namespace globequiz::questions {
@@ -52,7 +54,7 @@ constexpr std::array<PlaceWording, 4> kCountryWordings{{
      "In which country can the famous world landmark, ", ", be found?"},
 }};
 
-std::string place_text(const PlaceWording& w, const AppState& s, int row) {
+std::string place_text(const PlaceWording& w, const Catalogue& s, int row) {
     if (w.named_before.empty() || s.landmarknamed[row] == "named")
         return std::string(w.picture);
     return std::string(w.named_before) + in_sentence(s.landmarkname[row], NameKind::plain) +
@@ -62,51 +64,53 @@ std::string place_text(const PlaceWording& w, const AppState& s, int row) {
 }  // namespace
 
 void landmark_question(Core& e) {
-    AppState& s = e.state();
+    QuestionState& question = e.part<QuestionState>();
+    AskedLists& lists = e.part<AskedLists>();
+    const Catalogue& tables = e.catalogue();
     const int kind = choose_kind(e, 3);
-    AskedList& asked = kind == 1   ? s.landmarkcityasked
-                       : kind == 2 ? s.landmarknameasked
-                                   : s.landmarkcountryasked;
-    const Column& column = kind == 1   ? s.landmarkcity
-                           : kind == 2 ? s.landmarkname
-                                       : s.landmarkcountry;
+    AskedList& asked = kind == 1   ? lists.landmarkcityasked
+                       : kind == 2 ? lists.landmarknameasked
+                                   : lists.landmarkcountryasked;
+    const Column& column = kind == 1   ? tables.landmarkcity
+                           : kind == 2 ? tables.landmarkname
+                                       : tables.landmarkcountry;
     // A landmark whose name gives its place away is asked about through its picture alone,
     // and not at all where the name would stand in the text.
     const auto fair = [&](int r) {
-        return kind == 2 || s.landmarknamed[r] == "named" ||
-               !gives_away(s.landmarkname[r], column[r]);
+        return kind == 2 || tables.landmarknamed[r] == "named" ||
+               !gives_away(tables.landmarkname[r], column[r]);
     };
     const int row = asked_draw(e, {.list = asked,
-                                   .total = s.landmarktotal,
+                                   .total = tables.landmarktotal,
                                    .threshold = 6,
                                    .eligible = fair,
                                    .count_eligible_only = true,
                                    .capped = true});
     select_picture(e, piece::LandmarksloadMov, row);
     if (kind == 1) {
-        s.questiontext = place_text(kCityWordings[choose_wording(e, 3) - 1], s, row);
+        question.questiontext = place_text(kCityWordings[choose_wording(e, 3) - 1], tables, row);
     } else if (kind == 2) {
-        s.questiontext = kNameWordings[choose_wording(e, 5) - 1];
+        question.questiontext = kNameWordings[choose_wording(e, 5) - 1];
     } else {
-        s.questiontext = place_text(kCountryWordings[choose_wording(e, 4) - 1], s, row);
+        question.questiontext = place_text(kCountryWordings[choose_wording(e, 4) - 1], tables, row);
     }
     // A city or country that encloses the landmark's own is right as well, and so is the
     // answer of a landmark whose picture looks the same.
     const std::string_view column_name = kind == 1 ? "landmarkcity" : "landmarkcountry";
     const auto text_of = [&column](int c) -> const std::string& { return column[c]; };
     const RowTest also_right_too = [&](int c) {
-        if (kind != 2 && also_right(s, column_name, s.landmarkname[row], column[c]))
+        if (kind != 2 && also_right(tables, column_name, tables.landmarkname[row], column[c]))
             return true;
-        return any_row(s.landmarktotal, [&](int other) {
+        return any_row(tables.landmarktotal, [&](int other) {
             return same_answer(column[c], column[other]) &&
-                   landmarks_look_alike(s.landmarkname[other], s.landmarkname[row]);
+                   landmarks_look_alike(tables.landmarkname[other], tables.landmarkname[row]);
         });
     };
     // A place on a border ("China/Nepal") is offered among other such places, or by one of
     // its countries alone.
-    const AnswerForm form = pair_form(column[row], s.landmarktotal, text_of, also_right_too);
+    const AnswerForm form = pair_form(column[row], tables.landmarktotal, text_of, also_right_too);
     slot_choice(e, form.shown);
-    distractor_fill(e, s.landmarktotal, text_of,
+    distractor_fill(e, tables.landmarktotal, text_of,
                     [&](int c) { return also_right_too(c) || form.rejects(c); });
     question_start(e);
 }

@@ -4,9 +4,11 @@
 #include <string_view>
 
 #include "catalogue/fairness.h"
+#include "questions/asked_lists.h"
 #include "questions/assembly.h"
 #include "questions/generators.h"
 #include "questions/names_in_text.h"
+#include "questions/question_state.h"
 #include "shell/core.h"
 
 namespace globequiz::questions {
@@ -42,8 +44,10 @@ constexpr std::array<std::array<ContinentWording, 3>, 3> kContinentWordings{{
 }  // namespace
 
 void continent_question(Core& e) {
-    AppState& s = e.state();
-    const auto& nation = s.nation;
+    QuestionState& question = e.part<QuestionState>();
+    AskedLists& lists = e.part<AskedLists>();
+    const Catalogue& tables = e.catalogue();
+    const auto& nation = tables.nation;
     const auto placed = [&nation](int r) { return nation[r][kContinent] != "X"; };
     const int kind = choose_kind(e, 3);
     // Not asked where the nation's name holds its continent (South Africa, the Central
@@ -54,15 +58,15 @@ void continent_question(Core& e) {
         const std::string& own = nation[r][kContinent];
         std::string continent_words = own;
         for (int k = 1; k <= 5; ++k) {
-            if (s.nationcont[k] == own)
-                continent_words += " " + s.nationcontx[k];
+            if (tables.nationcont[k] == own)
+                continent_words += " " + tables.nationcontx[k];
         }
         return !gives_away(kind == 1 ? nation[r][kName] : continent_words,
                            kind == 1 ? own : nation[r][kName]);
     };
     // The nations on no one continent are pre-marked; so are the rows not asked in this kind.
-    const int a = asked_draw(e, {.list = s.nationcontasked,
-                                 .total = s.nationtotal,
+    const int a = asked_draw(e, {.list = lists.nationcontasked,
+                                 .total = tables.nationtotal,
                                  .threshold = 10,
                                  .eligible = [&](int r) { return placed(r) && fair(r); },
                                  .pre_mark = true});
@@ -70,7 +74,7 @@ void continent_question(Core& e) {
     // A nation with land across a sea on the continent asked counts as on it too.
     const auto on_continent = [&](int r) {
         return nation[r][kContinent] == continent ||
-               also_right(s, "continent", nation[r][kName], continent);
+               also_right(tables, "continent", nation[r][kName], continent);
     };
 
     std::string correct;
@@ -80,59 +84,63 @@ void continent_question(Core& e) {
         // The odd one out: a nation on another continent.
         int odd = 0;
         for (int draws = 1;; ++draws) {
-            odd = e.randRange(1, s.nationtotal);
+            odd = e.randRange(1, tables.nationtotal);
             if ((placed(odd) && !on_continent(odd)) || draws > kDrawCap)
                 break;
         }
-        s.randomE = odd;
+        question.randomE = odd;
         correct = nation[odd][kName];
     } else {
         correct = nation[a][kName];
     }
 
-    s.continentnum = 0;
+    question.continentnum = 0;
     for (int k = 1; k <= 5; ++k) {
-        if (s.nationcont[k] == continent) {
-            s.continentnum = k;
+        if (tables.nationcont[k] == continent) {
+            question.continentnum = k;
             break;
         }
     }
     // Without a known continent there is no adjective: wording 2 names the continent.
-    const int wording = s.continentnum == 0 ? 2 : choose_wording(e, 3);
+    const int wording = question.continentnum == 0 ? 2 : choose_wording(e, 3);
     const ContinentWording& w = kContinentWordings[kind - 1][wording - 1];
-    const std::string value = w.piece == Piece::name
-                                  ? in_sentence(nation[a][kName], NameKind::country)
-                              : w.piece == Piece::continent ? continent
-                                                            : s.nationcontx[s.continentnum];
-    s.questiontext = std::string(w.before) + value + std::string(w.after);
+    const std::string value =
+        w.piece == Piece::name        ? in_sentence(nation[a][kName], NameKind::country)
+        : w.piece == Piece::continent ? continent
+                                      : tables.nationcontx[question.continentnum];
+    question.questiontext = std::string(w.before) + value + std::string(w.after);
 
     slot_choice(e, correct);
     if (kind == 1) {
         // Each wrong continent comes up as often as it has nations.
         distractor_fill(
-            e, s.nationtotal,
+            e, tables.nationtotal,
             [&nation](int c) -> const std::string& { return nation[c][kContinent]; },
             [&](int c) {
                 return !placed(c) ||
-                       also_right(s, "continent", nation[a][kName], nation[c][kContinent]);
+                       also_right(tables, "continent", nation[a][kName], nation[c][kContinent]);
             });
     } else if (kind == 2) {
         // Wrong answers lie on the continent.
         distractor_fill(
-            e, s.nationtotal, [&nation](int c) -> const std::string& { return nation[c][kName]; },
+            e, tables.nationtotal,
+            [&nation](int c) -> const std::string& { return nation[c][kName]; },
             [&](int c) { return !placed(c) || nation[c][kContinent] != continent; });
     } else {
         // Wrong answers lie on no part of it.
         distractor_fill(
-            e, s.nationtotal, [&nation](int c) -> const std::string& { return nation[c][kName]; },
+            e, tables.nationtotal,
+            [&nation](int c) -> const std::string& { return nation[c][kName]; },
             [&](int c) { return !placed(c) || on_continent(c); });
     }
     question_start(e);
 }
 
 void border_question(Core& e) {
-    AppState& s = e.state();
-    const auto& nation = s.nation;
+    QuestionState& question = e.part<QuestionState>();
+    AskedLists& lists = e.part<AskedLists>();
+    const Catalogue& tables = e.catalogue();
+    const auto& nation = tables.nation;
     const auto last_neighbour = [&nation](int r) {
         for (int cell = kFirstNeighbour + 1; cell <= kLastNeighbour; ++cell) {
             if (nation[r][cell] == "N")
@@ -146,8 +154,8 @@ void border_question(Core& e) {
         return !gives_away(nation[r][kName], nation[r][cell]);
     };
     const int a =
-        asked_draw(e, {.list = s.nationborasked,
-                       .total = s.nationtotal,
+        asked_draw(e, {.list = lists.nationborasked,
+                       .total = tables.nationtotal,
                        .threshold = 20,
                        .eligible =
                            [&](int r) {
@@ -162,16 +170,17 @@ void border_question(Core& e) {
                        .count_eligible_only = true});
     const int last = last_neighbour(a);
     do {
-        s.randomE = e.randRange(kFirstNeighbour, last);
-    } while (!fair(a, s.randomE));
+        question.randomE = e.randRange(kFirstNeighbour, last);
+    } while (!fair(a, question.randomE));
     const std::string& name = nation[a][kName];
     const std::string named = in_sentence(name, NameKind::country);
-    s.questiontext = choose_wording(e, 2) == 1
-                         ? "Which of these nations borders with " + named + "?"
-                         : "Which of the following nations shares a border with " + named + "?";
-    slot_choice(e, nation[a][s.randomE]);
+    question.questiontext =
+        choose_wording(e, 2) == 1
+            ? "Which of these nations borders with " + named + "?"
+            : "Which of the following nations shares a border with " + named + "?";
+    slot_choice(e, nation[a][question.randomE]);
     distractor_fill(
-        e, s.nationtotal, [&nation](int c) -> const std::string& { return nation[c][kName]; },
+        e, tables.nationtotal, [&nation](int c) -> const std::string& { return nation[c][kName]; },
         [&](int c) {
             const std::string& candidate = nation[c][kName];
             if (candidate == name)

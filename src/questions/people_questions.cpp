@@ -4,9 +4,11 @@
 #include <string_view>
 
 #include "catalogue/fairness.h"
+#include "questions/asked_lists.h"
 #include "questions/assembly.h"
 #include "questions/generators.h"
 #include "questions/names_in_text.h"
+#include "questions/question_state.h"
 #include "shell/core.h"
 
 namespace globequiz::questions {
@@ -37,27 +39,32 @@ constexpr std::array<Wording, 4> kCountryWordings{{
 }  // namespace
 
 void person_question(Core& e) {
-    AppState& s = e.state();
+    QuestionState& question = e.part<QuestionState>();
+    AskedLists& lists = e.part<AskedLists>();
+    const Catalogue& tables = e.catalogue();
     const int kind = choose_kind(e, 3);
-    AskedList& asked = kind == 1   ? s.peoplebornasked
-                       : kind == 2 ? s.peoplecityasked
-                                   : s.peoplecountryasked;
-    const Column& column = kind == 1 ? s.personborn : kind == 2 ? s.personcity : s.personcountry;
+    AskedList& asked = kind == 1   ? lists.peoplebornasked
+                       : kind == 2 ? lists.peoplecityasked
+                                   : lists.peoplecountryasked;
+    const Column& column = kind == 1   ? tables.personborn
+                           : kind == 2 ? tables.personcity
+                                       : tables.personcountry;
     // No row whose text would name the answer ("Florence Nightingale", born in Florence).
-    const int row = asked_draw(
-        e, {.list = asked,
-            .total = s.persontotal,
-            .threshold = 6,
-            .eligible =
-                [&](int r) {
-                    return !gives_away(s.personfamous[r] + ", " + s.personname[r], column[r]);
-                },
-            .count_eligible_only = true});
+    const int row =
+        asked_draw(e, {.list = asked,
+                       .total = tables.persontotal,
+                       .threshold = 6,
+                       .eligible =
+                           [&](int r) {
+                               return !gives_away(
+                                   tables.personfamous[r] + ", " + tables.personname[r], column[r]);
+                           },
+                       .count_eligible_only = true});
     const Wording& w = kind == 1   ? kYearWordings[choose_wording(e, 3) - 1]
                        : kind == 2 ? kCityWordings[choose_wording(e, 4) - 1]
                                    : kCountryWordings[choose_wording(e, 4) - 1];
-    s.questiontext = w.around(in_sentence(s.personfamous[row], NameKind::plain) + ", " +
-                              in_sentence(s.personname[row], NameKind::plain));
+    question.questiontext = w.around(in_sentence(tables.personfamous[row], NameKind::plain) + ", " +
+                                     in_sentence(tables.personname[row], NameKind::plain));
     slot_choice(e, column[row]);
     // Years are compared as texts, like every other answer. A country the person's
     // birthplace belonged to then, or is often said to belong to, is right as well.
@@ -67,15 +74,16 @@ void person_question(Core& e) {
     const auto years_before_christ_shown = [&] {
         int count = 0;
         for (int slot = 1; slot <= 4; ++slot)
-            count += before_christ(s.answers[slot]);
+            count += before_christ(question.answers[slot]);
         return count;
     };
     distractor_fill(
-        e, s.persontotal, [&column](int c) -> const std::string& { return column[c]; },
+        e, tables.persontotal, [&column](int c) -> const std::string& { return column[c]; },
         [&](int c) {
             if (kind == 1)
                 return before_christ(column[c]) != (years_before_christ_shown() == 1);
-            return kind == 3 && also_right(s, "personcountry", s.personname[row], column[c]);
+            return kind == 3 &&
+                   also_right(tables, "personcountry", tables.personname[row], column[c]);
         });
     question_start(e);
 }

@@ -1,10 +1,12 @@
 #include "questions/question_start.h"
 
+#include "play/play_state.h"
+#include "questions/question_state.h"
 #include "shell/core.h"
 
 namespace globequiz {
 
-void create_question_lists(AppState& state) {
+void create_question_lists(QuestionState& state) {
     state.answers.assign(6, std::string());
     state.answersx.assign(6, std::string());
     state.answerspop.assign(5, 0);
@@ -36,21 +38,23 @@ void question_start(Core& engine) {
     // A draw that found no way out has stopped the engine: no question is shown.
     if (engine.error())
         return;
-    AppState& s = engine.state();
-    engine.view().set_text(kQuestionText, s.questiontext);
+    PlayState& play = engine.part<PlayState>();
+    QuestionState& question = engine.part<QuestionState>();
+    engine.view().set_text(kQuestionText, question.questiontext);
     for (int slot = 1; slot <= 4; ++slot)
-        engine.view().set_text(kAnswerTexts[slot], s.answers[slot]);
+        engine.view().set_text(kAnswerTexts[slot], question.answers[slot]);
     engine.question_clock().start();
     engine.sequence().stop();
     if (EngineObserver* observer = engine.observer()) {
-        QuestionEvent event{s.questionnumber,
-                            s.questiontype,
-                            s.questiontypex,
-                            s.questiontext,
-                            {s.answers[1], s.answers[2], s.answers[3], s.answers[4]},
-                            s.answer,
-                            std::nullopt};
-        if (const auto set = picture_set_of(s.questiontype))
+        QuestionEvent event{
+            play.questionnumber,
+            play.questiontype,
+            play.questiontypex,
+            question.questiontext,
+            {question.answers[1], question.answers[2], question.answers[3], question.answers[4]},
+            question.answer,
+            std::nullopt};
+        if (const auto set = picture_set_of(play.questiontype))
             event.picture = QuestionPicture{*set, engine.view().picture(*set)};
         observer->question_shown(event);  // holds at the generator's own position
     }

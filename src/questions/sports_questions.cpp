@@ -8,9 +8,11 @@
 #include "catalogue/row_roles.h"
 #include "names/piece_names.h"
 #include "questions/answer_forms.h"
+#include "questions/asked_lists.h"
 #include "questions/assembly.h"
 #include "questions/generators.h"
 #include "questions/names_in_text.h"
+#include "questions/question_state.h"
 #include "shell/core.h"
 
 namespace globequiz::questions {
@@ -51,13 +53,15 @@ enum WorldCupCell {
 };
 
 void olympic_question(Core& e, int kind) {
-    AppState& s = e.state();
+    QuestionState& question = e.part<QuestionState>();
+    AskedLists& lists = e.part<AskedLists>();
+    const Catalogue& tables = e.catalogue();
     View& v = e.view();
     v.hide(piece::Olympics_snowx);
-    AskedList& asked = kind == 1 ? s.olympiccitynameasked : s.olympiccountrynameasked;
-    const int total = s.olympiccitytotal;
-    s.searchnum = asked.count_unmarked(kFirstAskedGames, total);
-    if (s.searchnum < kOlympicRenewal)
+    AskedList& asked = kind == 1 ? lists.olympiccitynameasked : lists.olympiccountrynameasked;
+    const int total = tables.olympiccitytotal;
+    question.searchnum = asked.count_unmarked(kFirstAskedGames, total);
+    if (question.searchnum < kOlympicRenewal)
         asked.clear();
     int r = 0;
     DrawBound bound(e, "the draw of the Games to ask");
@@ -72,22 +76,22 @@ void olympic_question(Core& e, int kind) {
         if (bound.exhausted())
             break;
     }
-    s.randomA = r;
+    question.randomA = r;
     if (r > kLastSummerGames) {
-        s.olympictype = "Winter ";
+        question.olympictype = "Winter ";
         v.show(piece::Olympics_snowx);
     } else {
-        s.olympictype.clear();
+        question.olympictype.clear();
     }
-    v.set_text(piece::Olympics_olympicdate, s.olympicdate[r]);
+    v.set_text(piece::Olympics_olympicdate, tables.olympicdate[r]);
     const Wording& w = (kind == 1 ? kCityWordings : kCountryWordings)[choose_wording(e, 3) - 1];
-    s.questiontext = w.around(s.olympicdate[r] + " " + s.olympictype);
-    const Column& column = kind == 1 ? s.olympiccityname : s.olympiccountryname;
+    question.questiontext = w.around(tables.olympicdate[r] + " " + question.olympictype);
+    const Column& column = kind == 1 ? tables.olympiccityname : tables.olympiccountryname;
     const auto text_of = [&column](int c) -> const std::string& { return column[c]; };
     // The other Games of the same year (Summer and Winter until 1992) would pass for right.
     const RowTest same_year = [&](int c) {
         return any_row(total, [&](int other) {
-            return s.olympicdate[other] == s.olympicdate[r] &&
+            return tables.olympicdate[other] == tables.olympicdate[r] &&
                    same_answer(column[c], column[other]);
         });
     };
@@ -98,9 +102,11 @@ void olympic_question(Core& e, int kind) {
 }
 
 void world_cup_question(Core& e, int kind) {
-    AppState& s = e.state();
+    QuestionState& question = e.part<QuestionState>();
+    AskedLists& lists = e.part<AskedLists>();
+    const Catalogue& tables = e.catalogue();
     e.view().hide(piece::Olympics);
-    const auto& cup = s.worldcup;
+    const auto& cup = tables.worldcup;
     // Not asked where the text would name the answer: who won at home, where a host won or
     // played the final.
     const auto fair = [&](int c) {
@@ -117,8 +123,8 @@ void world_cup_question(Core& e, int kind) {
         }
     };
     // One list for every kind: no tournament comes up twice until few are left.
-    const int r = asked_draw(e, {.list = s.worldcupasked,
-                                 .total = s.worldcuptotal,
+    const int r = asked_draw(e, {.list = lists.worldcupasked,
+                                 .total = tables.worldcuptotal,
                                  .threshold = kWorldCupRenewal,
                                  .eligible = fair,
                                  .count_eligible_only = true});
@@ -127,26 +133,26 @@ void world_cup_question(Core& e, int kind) {
     const std::string winner = in_sentence(row[kWinner], NameKind::country);
     switch (kind) {
         case 3:
-            s.questiontext =
+            question.questiontext =
                 "Who won the " + row[kYear] + " World Cup Football held in " + host + "?";
             break;
         case 4:
         case 6:
-            s.questiontext =
+            question.questiontext =
                 "In which year did " + winner + " win the World Cup Football held in " + host + "?";
             break;
         case 5:
-            s.questiontext = "In " + row[kYear] + ", " + winner +
-                             " won the Football World Cup. Where was the tournament held?";
+            question.questiontext = "In " + row[kYear] + ", " + winner +
+                                    " won the Football World Cup. Where was the tournament held?";
             break;
         default: {
             // A final drawn after extra time was won on penalties; "beat Italy, 0 - 0" alone
             // would read as false.
             const char* decided = row[kWinnerScore] == row[kLoserScore] ? " on penalties" : "";
-            s.questiontext = in_sentence(row[kWinner], NameKind::country, true) + " beat " +
-                             in_sentence(row[kRunnerUp], NameKind::country) + ", " +
-                             row[kWinnerScore] + " - " + row[kLoserScore] + decided +
-                             ", to win which Football World Cup?";
+            question.questiontext = in_sentence(row[kWinner], NameKind::country, true) + " beat " +
+                                    in_sentence(row[kRunnerUp], NameKind::country) + ", " +
+                                    row[kWinnerScore] + " - " + row[kLoserScore] + decided +
+                                    ", to win which Football World Cup?";
             break;
         }
     }
@@ -157,18 +163,18 @@ void world_cup_question(Core& e, int kind) {
             return t[kYear] + " in " + std::string(places_of(t[kHost]).front());
         };
         const int slot = slot_choice(e, tournament(row));
-        s.answersx[slot] = row[kYear];
+        question.answersx[slot] = row[kYear];
         for (int wrong = 1; wrong <= 4; ++wrong) {
-            if (wrong == s.answer)
+            if (wrong == question.answer)
                 continue;
             for (int draws = 1;; ++draws) {
-                const int c = e.randRange(1, s.worldcuptotal);
+                const int c = e.randRange(1, tables.worldcuptotal);
                 bool same_year = false;
                 for (int k = 1; k <= 4; ++k)
-                    same_year = same_year || s.answersx[k] == cup[c][kYear];
+                    same_year = same_year || question.answersx[k] == cup[c][kYear];
                 if (!same_year || draws > kDrawCap) {
-                    s.answersx[wrong] = cup[c][kYear];
-                    s.answers[wrong] = tournament(cup[c]);
+                    question.answersx[wrong] = cup[c][kYear];
+                    question.answers[wrong] = tournament(cup[c]);
                     break;
                 }
             }
@@ -178,9 +184,9 @@ void world_cup_question(Core& e, int kind) {
     const int cell = kind == 3 ? kWinner : kind == 5 ? kHost : kYear;
     const auto text_of = [&cup, cell](int c) -> const std::string& { return cup[c][cell]; };
     // Co-hosts ("South Korea/Japan") are shown by the first, and the other is never offered.
-    const AnswerForm form = pair_form(row[cell], s.worldcuptotal, text_of);
+    const AnswerForm form = pair_form(row[cell], tables.worldcuptotal, text_of);
     slot_choice(e, form.shown);
-    distractor_fill(e, s.worldcuptotal, text_of, form.rejects, /*capped=*/true);
+    distractor_fill(e, tables.worldcuptotal, text_of, form.rejects, /*capped=*/true);
 }
 
 }  // namespace

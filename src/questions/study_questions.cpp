@@ -2,9 +2,11 @@
 #include <string>
 
 #include "catalogue/fairness.h"
+#include "questions/asked_lists.h"
 #include "questions/assembly.h"
 #include "questions/generators.h"
 #include "questions/names_in_text.h"
+#include "questions/question_state.h"
 #include "shell/core.h"
 
 namespace globequiz::questions {
@@ -12,47 +14,50 @@ namespace globequiz::questions {
 namespace {}  // namespace
 
 void study_question(Core& e) {
-    AppState& s = e.state();
+    QuestionState& question = e.part<QuestionState>();
+    AskedLists& lists = e.part<AskedLists>();
+    const Catalogue& tables = e.catalogue();
     const int kind = choose_kind(e, 2);
-    AskedList& asked = kind == 1 ? s.studydescriptionasked : s.studynameasked;
+    AskedList& asked = kind == 1 ? lists.studydescriptionasked : lists.studynameasked;
     // Not asked where the field's name holds what it studies, or the other way round.
     const int a = asked_draw(
         e, {.list = asked,
-            .total = s.studytotal,
+            .total = tables.studytotal,
             .threshold = 10,
             .eligible =
-                [&s, kind](int r) {
-                    return kind == 1 ? !gives_away(s.studyname[r], s.studydescription[r])
-                                     : !gives_away(s.studydescription[r], s.studyname[r]);
+                [&, kind](int r) {
+                    return kind == 1 ? !gives_away(tables.studyname[r], tables.studydescription[r])
+                                     : !gives_away(tables.studydescription[r], tables.studyname[r]);
                 },
             .count_eligible_only = true});
-    const std::string& name = s.studyname[a];
-    const std::string& description = s.studydescription[a];
+    const std::string& name = tables.studyname[a];
+    const std::string& description = tables.studydescription[a];
     if (kind == 1) {
         switch (choose_wording(e, 3)) {
             case 1:
-                s.questiontext = "What is " + name + " a study of?";
+                question.questiontext = "What is " + name + " a study of?";
                 break;
             case 2:
-                s.questiontext = "Which of the following is " + name + " a study of?";
+                question.questiontext = "Which of the following is " + name + " a study of?";
                 break;
             default:
-                s.questiontext = in_sentence(name, NameKind::plain, true) +
-                                 " is the study of which of the following?";
+                question.questiontext = in_sentence(name, NameKind::plain, true) +
+                                        " is the study of which of the following?";
                 break;
         }
     } else {
-        s.questiontext = choose_wording(e, 2) == 1
-                             ? "What is the study of " + description + " called?"
-                             : "Which of the following is the study of " + description + "?";
+        question.questiontext = choose_wording(e, 2) == 1
+                                    ? "What is the study of " + description + " called?"
+                                    : "Which of the following is the study of " + description + "?";
     }
-    const Column& column = kind == 1 ? s.studydescription : s.studyname;
+    const Column& column = kind == 1 ? tables.studydescription : tables.studyname;
     slot_choice(e, column[a]);
     // A field that studies the same thing is right too, and one named the same.
     distractor_fill(
-        e, s.studytotal, [&column](int c) -> const std::string& { return column[c]; },
+        e, tables.studytotal, [&column](int c) -> const std::string& { return column[c]; },
         [&](int c) {
-            return kind == 1 ? name == s.studyname[c] : description == s.studydescription[c];
+            return kind == 1 ? name == tables.studyname[c]
+                             : description == tables.studydescription[c];
         });
     question_start(e);
 }

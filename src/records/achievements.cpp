@@ -119,18 +119,18 @@ std::string_view medal_piece(int chain) {
 void medal_touched(Core& e, int chain) {
     for (int n = 1; n <= kChains; ++n)
         e.controls().detach(medal_piece(n));
-    e.state().choosemedal = chain;
+    e.part<AchievementState>().choosemedal = chain;
     e.sequence().stop_at(pos::kMedalDetail);
 }
 
 void achievements_screen(Core& e) {
-    AppState& s = e.state();
+    const AchievementState& medals = e.part<AchievementState>();
     View& v = e.view();
     for (int n = 1; n <= kChains; ++n) {
         const Chain& chain = kChainTable[n - 1];
         v.set_text(piece::numbered::medalsx_medaltextxx_medaltext[static_cast<std::size_t>(n - 1)],
                    std::string(chain.caption));
-        v.set_picture(medal_piece(n), s.*chain.medal + 1);
+        v.set_picture(medal_piece(n), medals.*chain.medal + 1);
     }
     for (int n = 1; n <= kChains; ++n) {
         e.controls().attach(medal_piece(n), [&e, n] { medal_touched(e, n); });
@@ -144,7 +144,7 @@ void achievements_screen(Core& e) {
 }
 
 void medal_detail_screen(Core& e) {
-    AppState& s = e.state();
+    AchievementState& medals = e.part<AchievementState>();
     View& v = e.view();
     v.set_text(piece::gotomenu_Buttontext_AnswerText, "Main menu");
     e.controls().attach(piece::gotomenu, [&e] {
@@ -154,11 +154,12 @@ void medal_detail_screen(Core& e) {
     // A game that ended on the game clock may have hidden these.
     v.show(piece::QuestionXX);
     v.show(piece::questionbubble);
-    const Chain& chain = kChainTable[s.choosemedal - 1];
-    const int level = s.*chain.medal;
+    const Chain& chain = kChainTable[medals.choosemedal - 1];
+    const int level = medals.*chain.medal;
     v.set_picture(piece::medalzoomx, level + 1);
-    v.set_text(piece::medaltitle_medaltitletextx_medaltitletexty,
-               std::string(chain.title_prefix) + std::to_string(s.*chain.counter));
+    v.set_text(
+        piece::medaltitle_medaltitletextx_medaltitletexty,
+        std::string(chain.title_prefix) + std::to_string(e.part<RecordsState>().*chain.counter));
     v.set_text(piece::QuestionXX_questiontexx,
                level >= 1 ? level_text(chain, level)
                           : "No achievements in this chain have been awarded yet.");
@@ -177,7 +178,7 @@ const std::array<Chain, kChains>& chains() {
     return kChainTable;
 }
 
-void set_up(AppState& s) {
+void set_up(AchievementState& s) {
     for (const Chain& chain : kChainTable) {
         s.*chain.thresholds = std::vector<int>(chain.table.begin(), chain.table.end());
         s.*chain.medal = 0;
@@ -185,13 +186,13 @@ void set_up(AppState& s) {
     s.choosemedal = 0;
 }
 
-void compute_levels(AppState& s) {
+void compute_levels(AchievementState& s, const RecordsState& records) {
     for (const Chain& chain : kChainTable) {
         const std::vector<int>& thresholds = s.*chain.thresholds;
         if (thresholds.empty())
             continue;  // before the set-up at the splash position
         for (int i = 0; i <= kLevels; ++i) {
-            if (s.*chain.counter >= thresholds[i])
+            if (records.*chain.counter >= thresholds[i])
                 s.*chain.medal = i;
         }
     }

@@ -9,7 +9,6 @@
 namespace globequiz {
 
 class Core;
-struct AppState;
 
 // Threshold tables and medal levels of the twelve achievement chains. Levels live in
 // memory only and are recomputed from the counters.
@@ -45,10 +44,10 @@ struct Chain {
 const std::array<Chain, kChains>& chains();
 
 // At the splash position: the threshold tables filled, every level 0, choosemedal 0.
-void set_up(AppState& state);
+void set_up(AchievementState& state);
 
 // Sets every chain's level to the highest threshold its counter has reached.
-void compute_levels(AppState& state);
+void compute_levels(AchievementState& state, const RecordsState& records);
 
 // The text of the medal detail screen's box for a chain at a level.
 std::string level_text(const Chain& chain, int level);

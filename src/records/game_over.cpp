@@ -4,8 +4,10 @@
 #include <string_view>
 
 #include "names/piece_names.h"
+#include "play/play_state.h"
 #include "records/achievements.h"
 #include "records/records.h"
+#include "screens/subject_groups.h"
 #include "shell/core.h"
 #include "shell/positions.h"
 
@@ -51,48 +53,53 @@ void go_to(Core& e, std::string_view button, int position) {
 }
 
 void game_over(Core& e) {
-    AppState& s = e.state();
+    ShellState& shell = e.shell();
+    PlayState& play = e.part<PlayState>();
+    SubjectGroupState& groups = e.part<SubjectGroupState>();
+    RecordsState& records = e.part<RecordsState>();
+    GameOverState& over = e.part<GameOverState>();
     View& v = e.view();
     if (AdvertisingClient* ads = e.advertising())
         ads->request_interstitial(e.settings().ad_interstitial_id);
-    if (!s.toggledx) {
-        if (s.totalscore > s.highestscore) {
-            s.highestscore = records::clamp_counter(s.totalscore);
-            records::store_counter(s, e.store(), &RecordsState::highestscore);
+    if (!groups.toggledx) {
+        if (play.totalscore > records.highestscore) {
+            records.highestscore = records::clamp_counter(play.totalscore);
+            records::store_counter(records, e.store(), &RecordsState::highestscore);
         }
-        if (s.answerscount > s.highestanswers) {
-            s.highestanswers = records::clamp_counter(s.answerscount);
-            records::store_counter(s, e.store(), &RecordsState::highestanswers);
+        if (play.answerscount > records.highestanswers) {
+            records.highestanswers = records::clamp_counter(play.answerscount);
+            records::store_counter(records, e.store(), &RecordsState::highestanswers);
         }
     }
     e.game_clock().stop();
     e.game_clock().reset();
     e.question_clock().stop();
     e.question_clock().reset();
-    s.timerrun = false;
+    shell.timerrun = false;
 
-    s.titlename = rank_title(s.totalscore);
-    v.set_text(piece::line1, "Total score: " + std::to_string(s.totalscore) + " : " + s.titlename);
+    over.titlename = rank_title(play.totalscore);
+    v.set_text(piece::line1,
+               "Total score: " + std::to_string(play.totalscore) + " : " + over.titlename);
     for (int category = 1; category <= 10; ++category) {
         const std::string_view line = piece::numbered::line[static_cast<std::size_t>(category)];
-        const int correct = s.qutypeansweredcorrect[category];
-        const int asked = correct + s.qutypeansweredwrong[category];
+        const int correct = play.qutypeansweredcorrect[category];
+        const int asked = correct + play.qutypeansweredwrong[category];
         const std::string name(kCategoryNames[category]);
         v.set_text(line, name + "0/0");
         if (asked > 0) {
             v.set_text(line, name + std::to_string(correct) + "/" + std::to_string(asked) +
                                  " correct. Scored " +
-                                 std::to_string(s.qutypeansweredscore[category]));
+                                 std::to_string(play.qutypeansweredscore[category]));
         }
     }
-    achievements::compute_levels(s);
+    achievements::compute_levels(e.part<AchievementState>(), records);
     v.set_picture(piece::ach, 7);
     v.set_text(piece::ach_Buttontext_AnswerText, "Achievements");
     e.controls().attach(piece::ach, [&e] { go_to(e, piece::ach, pos::kAchievements); });
     v.set_text(piece::newgame_Buttontext_AnswerText, "Main menu");
     e.controls().attach(piece::newgame, [&e] { go_to(e, piece::newgame, pos::kMainMenu); });
     if (EngineObserver* observer = e.observer()) {
-        GameOverEvent event{s.totalscore, s.answerscount, s.titlename, {}};
+        GameOverEvent event{play.totalscore, play.answerscount, over.titlename, {}};
         for (std::size_t line = 0; line < event.lines.size(); ++line)
             event.lines[line] = v.text(piece::numbered::line[line]);
         observer->game_over(event);

@@ -5,6 +5,7 @@
 
 #include "names/piece_names.h"
 #include "screens/screen_scripts.h"
+#include "screens/subject_groups.h"
 #include "shell/core.h"
 #include "shell/positions.h"
 
@@ -21,42 +22,42 @@ std::string_view toggle_piece(int group) {
 }
 
 void toggle_touched(Core& e, int group) {
-    AppState& s = e.state();
-    bool& on = group_flag(s, group);
-    s.toggled = false;
-    if (on && !s.toggled) {
+    SubjectGroupState& groups = e.part<SubjectGroupState>();
+    bool& on = group_flag(groups, group);
+    groups.toggled = false;
+    if (on && !groups.toggled) {
         on = false;
-        s.toggled = true;
+        groups.toggled = true;
         e.view().set_picture(toggle_piece(group), kToggleOff);
     }
-    if (!on && !s.toggled) {
+    if (!on && !groups.toggled) {
         on = true;
-        s.toggled = true;
+        groups.toggled = true;
         e.view().set_picture(toggle_piece(group), kToggleOn);
     }
 }
 
 void leave(Core& e) {
-    AppState& s = e.state();
+    SubjectGroupState& groups = e.part<SubjectGroupState>();
     e.controls().detach(piece::mainmenux10);
     e.view().show(piece::mainmenux10_glowx);
     for (int group = 1; group <= kGroups; ++group)
         e.controls().detach(toggle_piece(group));
-    s.toggledx = false;
+    groups.toggledx = false;
     for (int group = 1; group <= kGroups; ++group)
-        s.toggledx = s.toggledx || !group_flag(s, group);
+        groups.toggledx = groups.toggledx || !group_flag(groups, group);
     e.sequence().stop_at(pos::kMainMenu);
 }
 
 void categories_screen(Core& e) {
-    AppState& s = e.state();
+    const SubjectGroupState& groups = e.part<SubjectGroupState>();
     View& v = e.view();
     v.set_picture(piece::mainmenux10, 8);
     v.hide(piece::mainmenux10_glowx);
     v.set_text(piece::mainmenux10_Buttontext_AnswerText, "Main menu");
     e.controls().attach(piece::mainmenux10, [&e] { leave(e); });
     for (int group = 1; group <= kGroups; ++group) {
-        v.set_picture(toggle_piece(group), group_flag(s, group) ? kToggleOn : kToggleOff);
+        v.set_picture(toggle_piece(group), !group_off(groups, group) ? kToggleOn : kToggleOff);
     }
     for (int group = 1; group <= kGroups; ++group) {
         e.controls().attach(toggle_piece(group), [&e, group] { toggle_touched(e, group); });

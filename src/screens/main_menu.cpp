@@ -5,6 +5,7 @@
 
 #include "names/piece_names.h"
 #include "records/achievements.h"
+#include "records/records.h"
 #include "screens/screen_scripts.h"
 #include "shell/core.h"
 #include "shell/positions.h"
@@ -50,19 +51,20 @@ void button_touched(Core& e, const MenuButton& button) {
 }
 
 void main_menu(Core& e) {
-    AppState& s = e.state();
+    ShellState& shell = e.shell();
+    const Catalogue& tables = e.catalogue();
     View& v = e.view();
-    s.gameend = false;
-    s.splash = false;
+    shell.gameend = false;
+    shell.splash = false;
     for (const MenuButton& b : kButtons)
         v.hide(b.glow);
     for (std::string_view banner : piece::numbered::flagbanner)
-        v.set_picture(banner, e.randRange(1, s.flagtotal));
+        v.set_picture(banner, e.randRange(1, tables.flagtotal));
     for (const MenuButton& b : kButtons)
         v.set_picture(b.piece, b.look);
     for (const MenuButton& b : kButtons)
         v.set_text(b.text, std::string(b.label));
-    achievements::compute_levels(s);
+    achievements::compute_levels(e.part<AchievementState>(), e.part<RecordsState>());
     for (const MenuButton& b : kButtons) {
         e.controls().attach(b.piece, [&e, &b] { button_touched(e, b); });
     }

@@ -6,6 +6,7 @@
 #include "records/achievements.h"
 #include "records/records.h"
 #include "screens/screen_scripts.h"
+#include "screens/screen_state.h"
 #include "shell/core.h"
 #include "shell/positions.h"
 
@@ -27,41 +28,44 @@ std::string_view tile_piece(int tile) {
 
 void press_to_start(Core& e) {
     e.controls().detach(piece::doit, Controls::Touch::touch_down);
-    e.state().splash = true;
+    e.shell().splash = true;
     e.sequence().play_from(pos::kSplashTileChange);
 }
 
 void tile_change(Core& e) {
-    AppState& s = e.state();
-    s.changecount += 1;
-    s.changetile = e.randRange(1, kTiles);
-    s.changenumx = e.randRange(1, 10);
-    if (is_flag_tile(s.changetile)) {
-        s.changenum = e.randRange(1, s.flagtotal);
-        e.view().set_picture(tile_piece(s.changetile), s.changenum);
+    SplashState& splash = e.part<SplashState>();
+    const Catalogue& tables = e.catalogue();
+    splash.changecount += 1;
+    splash.changetile = e.randRange(1, kTiles);
+    splash.changenumx = e.randRange(1, 10);
+    if (is_flag_tile(splash.changetile)) {
+        splash.changenum = e.randRange(1, tables.flagtotal);
+        e.view().set_picture(tile_piece(splash.changetile), splash.changenum);
     } else {
-        s.changenum = e.randRange(1, s.landmarktotal);
+        splash.changenum = e.randRange(1, tables.landmarktotal);
         // Three of ten changes on a landmark tile show one of the further pictures 98-100.
-        const int picture = s.changenumx >= 8 ? 90 + s.changenumx : s.changenum;
-        e.view().set_picture(tile_piece(s.changetile), picture);
+        const int picture = splash.changenumx >= 8 ? 90 + splash.changenumx : splash.changenum;
+        e.view().set_picture(tile_piece(splash.changetile), picture);
     }
 }
 
 void animation_loop(Core& e) {
-    if (e.state().changecount < kTileChanges)
+    if (e.part<SplashState>().changecount < kTileChanges)
         e.sequence().play_from(pos::kSplashTileChange);
 }
 
 }  // namespace
 
 void set_up_splash(Core& e) {
-    AppState& s = e.state();
+    SplashState& splash = e.part<SplashState>();
+    const Catalogue& tables = e.catalogue();
     for (int tile = 1; tile <= kTiles; ++tile) {
-        const int picture = e.randRange(1, is_flag_tile(tile) ? s.flagtotal : s.landmarktotal);
+        const int picture =
+            e.randRange(1, is_flag_tile(tile) ? tables.flagtotal : tables.landmarktotal);
         e.view().set_picture(tile_piece(tile), picture);
     }
-    s.backnum = e.randRange(1, kBackgrounds);
-    e.view().set_picture(piece::backgroundx, s.backnum);
+    splash.backnum = e.randRange(1, kBackgrounds);
+    e.view().set_picture(piece::backgroundx, splash.backnum);
 }
 
 void splash_position(Core& e) {
@@ -70,8 +74,8 @@ void splash_position(Core& e) {
     v.set_text(piece::doit_Buttontext_AnswerText, "Press to start");
     e.controls().attach(
         piece::doit, [&e] { press_to_start(e); }, Controls::Touch::touch_down);
-    records::load(e.state(), e.store());
-    achievements::set_up(e.state());
+    records::load(e.part<RecordsState>(), e.store());
+    achievements::set_up(e.part<AchievementState>());
     v.show(piece::doit);
     e.sequence().stop();
 }

@@ -18,10 +18,16 @@ void Core::load_catalogue_stage(int stage) {
     if (stage == 1)
         loader_ = std::make_unique<CatalogueLoader>(*services_.content, MarkerCounts{},
                                                     services_.pictures);
-    if (auto error = loader_->run_stage(stage, state_))
+    if (auto error = loader_->run_stage(stage, catalogue_))
         fail_startup(error->text());
     if (stage == 5)
         loader_.reset();  // nothing is kept once the tables are filled
+}
+
+void Core::reset_state() {
+    shell_ = ShellState{};
+    parts_.reset();
+    catalogue_ = Catalogue{};
 }
 
 void Core::launch() {
@@ -74,20 +80,20 @@ void Core::fail(std::string message) {
     if (!error())
         play_error_ = std::move(message);
     sequence_.stop();
-    if (state_.fl_CountDownTimerInstance_3)
+    if (shell_.fl_CountDownTimerInstance_3)
         question_clock().stop();
-    if (state_.fl_CountDownTimerInstance_4)
+    if (shell_.fl_CountDownTimerInstance_4)
         game_clock().stop();
 }
 
 CountdownTimer& Core::question_clock() {
-    assert(state_.fl_CountDownTimerInstance_3 && "the clocks are created at position 1");
-    return *state_.fl_CountDownTimerInstance_3;
+    assert(shell_.fl_CountDownTimerInstance_3 && "the clocks are created at position 1");
+    return *shell_.fl_CountDownTimerInstance_3;
 }
 
 CountdownTimer& Core::game_clock() {
-    assert(state_.fl_CountDownTimerInstance_4 && "the clocks are created at position 1");
-    return *state_.fl_CountDownTimerInstance_4;
+    assert(shell_.fl_CountDownTimerInstance_4 && "the clocks are created at position 1");
+    return *shell_.fl_CountDownTimerInstance_4;
 }
 
 }  // namespace globequiz

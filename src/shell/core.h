@@ -6,12 +6,14 @@
 #include <string>
 #include <string_view>
 
-#include "shell/app_state.h"
+#include "catalogue/catalogue.h"
 #include "shell/controls.h"
 #include "shell/countdown_timer.h"
 #include "shell/host_interface.h"
 #include "shell/random.h"
 #include "shell/screen_sequence.h"
+#include "shell/shell_state.h"
+#include "shell/state_parts.h"
 #include "shell/view.h"
 
 namespace globequiz {
@@ -46,8 +48,25 @@ class Core {
     int shown() const { return sequence_.current(); }
     bool launched() const { return launched_; }
 
-    AppState& state() { return state_; }
-    const AppState& state() const { return state_; }
+    // The shell's own state: lifecycle flags and the two clocks.
+    ShellState& shell() { return shell_; }
+    const ShellState& shell() const { return shell_; }
+    // A subsystem's state, by its struct (play, questions, records, screens).
+    template <typename T>
+    T& part() {
+        return parts_.get<T>();
+    }
+    template <typename T>
+    const T& part() const {
+        return parts_.get<T>();
+    }
+    StateParts& parts() { return parts_; }
+    // The content tables: filled by the loading stages, read-only to every script.
+    const Catalogue& catalogue() const { return catalogue_; }
+    // For the loading stages, and for tests that build their own tables before play.
+    Catalogue& catalogue_to_fill() { return catalogue_; }
+    // The shell's state, every part and the tables back to their values at launch.
+    void reset_state();
     View& view() { return view_; }
     const View& view() const { return view_; }
     Controls& controls() { return controls_; }
@@ -95,7 +114,9 @@ class Core {
   private:
     EngineServices services_;
     EngineOptions options_;
-    AppState state_;
+    ShellState shell_;
+    StateParts parts_;
+    Catalogue catalogue_;
     ScreenSequence sequence_;
     TimerHub timers_;
     View view_;

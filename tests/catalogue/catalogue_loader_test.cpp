@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalogue_fixture.h"
+#include "questions/asked_lists.h"
 
 namespace globequiz {
 namespace {
@@ -69,8 +70,6 @@ TEST(CatalogueLoader, FillsTheTablesStageByStage) {
     ASSERT_FALSE(loader.run_stage(1, c));
     EXPECT_EQ(c.roman10.size(), 10u);
     EXPECT_EQ(c.randomwhat.size(), 5u);
-    EXPECT_EQ(c.randomwhatasked.total(), 4);
-    EXPECT_EQ(c.randomgenasked.total(), 2);
     EXPECT_EQ(c.planets.size(), 9u);
     EXPECT_EQ(c.landmarkcity.size(), 5u);
     EXPECT_EQ(c.personcountry.size(), 5u);
@@ -81,7 +80,6 @@ TEST(CatalogueLoader, FillsTheTablesStageByStage) {
     EXPECT_EQ(c.coordlatitudes, Column{""});
     EXPECT_EQ(c.allygoe, Column{""});
     EXPECT_EQ(c.studyname, Column{""});
-    EXPECT_FALSE(c.flagasked.created());
 
     ASSERT_FALSE(loader.run_stage(2, c));
     EXPECT_EQ(c.currency.size(), 6u);
@@ -102,46 +100,56 @@ TEST(CatalogueLoader, FillsTheTablesStageByStage) {
     EXPECT_EQ(c.studyname[1], "entomology");
     EXPECT_LE(c.nation.size(), 1u);
     EXPECT_LE(c.worldcup.size(), 1u);
-    EXPECT_FALSE(c.nationborasked.created());
 
     ASSERT_FALSE(loader.run_stage(5, c));
     EXPECT_EQ(c.nation.size(), 17u);
     EXPECT_EQ(c.worldcup.size(), 5u);
     EXPECT_EQ(c.nationcont[3], "Asia");
+}
+
+// Once the tables are loaded, each kind of question's asked list is as long as its table.
+TEST(AskedLists, AreMadeAsLongAsTheLoadedTables) {
+    CatalogueFixture f;
+    Catalogue& c = f.catalogue;
+    CatalogueLoader loader(f.content, f.markers);
+    for (int stage = 1; stage <= 5; ++stage)
+        ASSERT_FALSE(loader.run_stage(stage, c));
+    AskedLists a;
+    create_asked_lists(a, c);
     const std::pair<const AskedList*, int> lists[] = {
-        {&c.flagasked, 4},
-        {&c.shapenameasked, 4},
-        {&c.landmarknameasked, 4},
-        {&c.landmarkcityasked, 4},
-        {&c.landmarkcountryasked, 4},
-        {&c.peoplebornasked, 4},
-        {&c.peoplecityasked, 4},
-        {&c.peoplecountryasked, 4},
-        {&c.capitalscountryasked, 4},
-        {&c.capitalsnameasked, 4},
-        {&c.coordcountriesasked, 5},
-        {&c.coordcitiesasked, 5},
-        {&c.citieslatitudeasked, 5},
-        {&c.currencyasked, 5},
-        {&c.currencycountryasked, 5},
-        {&c.nationcontasked, 16},
-        {&c.nationborasked, 16},
-        {&c.olympiccitynameasked, 33},
-        {&c.olympiccountrynameasked, 33},
-        {&c.worldcupasked, 4},
-        {&c.allyopecasked, 16},
-        {&c.allynatoasked, 16},
-        {&c.allyperunasked, 16},
-        {&c.allyeuasked, 16},
-        {&c.allyarabasked, 16},
-        {&c.allyaseanasked, 16},
-        {&c.allygoeasked, 16},
-        {&c.studydescriptionasked, 4},
-        {&c.studynameasked, 4},
-        {&c.randomasked, 3},
-        {&c.randomwhatasked, 4},
-        {&c.randommanyasked, 4},
-        {&c.randomgenasked, 2},
+        {&a.flagasked, 4},
+        {&a.shapenameasked, 4},
+        {&a.landmarknameasked, 4},
+        {&a.landmarkcityasked, 4},
+        {&a.landmarkcountryasked, 4},
+        {&a.peoplebornasked, 4},
+        {&a.peoplecityasked, 4},
+        {&a.peoplecountryasked, 4},
+        {&a.capitalscountryasked, 4},
+        {&a.capitalsnameasked, 4},
+        {&a.coordcountriesasked, 5},
+        {&a.coordcitiesasked, 5},
+        {&a.citieslatitudeasked, 5},
+        {&a.currencyasked, 5},
+        {&a.currencycountryasked, 5},
+        {&a.nationcontasked, 16},
+        {&a.nationborasked, 16},
+        {&a.olympiccitynameasked, 33},
+        {&a.olympiccountrynameasked, 33},
+        {&a.worldcupasked, 4},
+        {&a.allyopecasked, 16},
+        {&a.allynatoasked, 16},
+        {&a.allyperunasked, 16},
+        {&a.allyeuasked, 16},
+        {&a.allyarabasked, 16},
+        {&a.allyaseanasked, 16},
+        {&a.allygoeasked, 16},
+        {&a.studydescriptionasked, 4},
+        {&a.studynameasked, 4},
+        {&a.randomasked, 3},
+        {&a.randomwhatasked, 4},
+        {&a.randommanyasked, 4},
+        {&a.randomgenasked, 2},
     };
     for (std::size_t k = 0; k < std::size(lists); ++k) {
         SCOPED_TRACE("asked list " + std::to_string(k + 1) + " of the table");

@@ -84,8 +84,8 @@ TEST_F(ShippedContent, FillsEveryTableToItsTotal) {
     EXPECT_EQ(c.roman1.size(), 10u);
     EXPECT_EQ(count(c.coordcitiesx, "x"), 194);
     EXPECT_EQ(count(c.landmarknamed, "named"), 10);
-    EXPECT_EQ(c.citieslatitudeasked.total(), 819);
-    EXPECT_EQ(c.randomgenasked.total(), 44);
+    EXPECT_EQ(c.coordtotal, 819);
+    EXPECT_EQ(c.randomgentotal, 44);
 }
 
 TEST_F(ShippedContent, HoldsTheRowsThatDoNotChange) {

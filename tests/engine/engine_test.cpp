@@ -40,7 +40,7 @@ TEST(Frame, ALongGapDuringAQuestionCostsTheClocksNoMoreThanTheLongestFrame) {
     Engine& engine = game.host();
     engine.frame(10 * 60'000);  // ten minutes asleep
     EXPECT_EQ(game.view().text(piece::TimerMovXB_timer), "120");
-    EXPECT_EQ(game.state().fl_SecondsToCountDown_3, 30);
+    EXPECT_EQ(game.shell().fl_SecondsToCountDown_3, 30);
 }
 
 TEST(NextDue, FollowsTheSequenceThenTheClocksThenNothing) {

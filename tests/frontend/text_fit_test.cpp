@@ -254,7 +254,7 @@ const layout::Piece& game_piece(std::string_view name) {
 // Every text of the shipped catalogue that a button can show: every cell but the question
 // columns of the general knowledge tables (the questions themselves), and the Roman numeral
 // of every number asked.
-std::set<std::string> answer_texts(const AppState& s) {
+std::set<std::string> answer_texts(const Catalogue& s) {
     const auto catalogue = nlohmann::json::parse(catalogue_to_json(s));
     const std::set<std::string> question_first = {"random", "randomwhat", "randommany",
                                                   "randomgen"};
@@ -284,10 +284,11 @@ std::set<std::string> answer_texts(const AppState& s) {
 TEST(ShippedTexts, EveryAnswerTheCatalogueCanOfferFitsEveryButton) {
     testing::LoadedGame game;
     ASSERT_EQ(game.startup_error(), "");
-    const std::set<std::string> texts = answer_texts(game.state());
+    const std::set<std::string> texts = answer_texts(game.catalogue());
     // The longest names are in: a country, a landmark, a field of study's subject.
-    for (const std::string& known : {game.state().nation[1][0], game.state().landmarkname[1],
-                                     game.state().studydescription[1]})
+    for (const std::string& known :
+         {game.catalogue().nation[1][0], game.catalogue().landmarkname[1],
+          game.catalogue().studydescription[1]})
         EXPECT_TRUE(texts.contains(known)) << known;
     FitCheck fit(assets());
     for (std::string_view button :
@@ -307,20 +308,21 @@ TEST(ShippedTexts, EveryAnswerTheCatalogueCanOfferFitsEveryButton) {
 TEST(ShippedTexts, EveryWordingWithEveryValueThatFillsItFitsTheQuestion) {
     testing::LoadedGame game;
     ASSERT_EQ(game.startup_error(), "");
-    const AppState& s = game.state();
+    const Catalogue& tables = game.catalogue();
     const layout::Piece& piece = game_piece(piece::QuestionXX_questiontexx);
     std::set<std::string> texts;
     std::size_t longest = 0;
     for (const testing::WordingTemplate& w : testing::kWordings) {
         const bool roman = w.type == 15 && w.kind == 5;
         const int first = roman ? questions::kFirstRomanNumber : 1;
-        const int last = roman ? questions::kLastRomanNumber : testing::rows_of(s, w.type, w.kind);
+        const int last =
+            roman ? questions::kLastRomanNumber : testing::rows_of(tables, w.type, w.kind);
         for (int row = first; row <= last; ++row) {
             // A nation on no continent is never asked about its continent.
-            if (w.type == 9 && s.nation[row][1] == "X")
+            if (w.type == 9 && tables.nation[row][1] == "X")
                 continue;
             const std::string text =
-                testing::fill(w.text, testing::values_for(s, w.type, w.kind, row));
+                testing::fill(w.text, testing::values_for(tables, w.type, w.kind, row));
             EXPECT_EQ(text.find('{'), std::string::npos) << text;
             longest = std::max(longest, text.size());
             texts.insert(text);

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "names/piece_names.h"
+#include "play/play_state.h"
 #include "records/records.h"
+#include "screens/subject_groups.h"
 #include "support/game_harness.h"
 
 namespace globequiz {
@@ -27,7 +29,7 @@ Outcome play_first_question(int game_seconds, int wait_seconds, int slot) {
     GameHarness game;
     game.boot();
     game.start_game();
-    game.state().fl_SecondsToCountDown_4 = game_seconds;
+    game.shell().fl_SecondsToCountDown_4 = game_seconds;
     game.run_seconds(wait_seconds);
     if (slot != 0)
         game.tap_slot(slot);
@@ -35,10 +37,10 @@ Outcome play_first_question(int game_seconds, int wait_seconds, int slot) {
         game.run_seconds(1);
     Outcome out{game.view().text(piece::displayxxx_displayit),
                 game.view().text(piece::TimerMovXB_timer),
-                game.state().fl_SecondsToCountDown_4,
-                game.state().totalscore,
+                game.shell().fl_SecondsToCountDown_4,
+                game.part<PlayState>().totalscore,
                 false,
-                game.state().gameend};
+                game.shell().gameend};
     game.run_to_next_question_or_game_over();
     out.next_question = game.on_question();
     return out;
@@ -80,7 +82,7 @@ TEST(Assessment, ACorrectAnswerShowsTheTickTheStarsAndRaisesTallies) {
     game.start_game();
     game.run_seconds(2);
     ASSERT_TRUE(game.tap_slot(3));
-    const AppState& s = game.state();
+    const PlayState& play = game.part<PlayState>();
     const View& v = game.view();
     EXPECT_EQ(v.picture(piece::ButtonA), 5);
     EXPECT_EQ(v.picture(piece::ButtonC), 6);
@@ -90,16 +92,16 @@ TEST(Assessment, ACorrectAnswerShowsTheTickTheStarsAndRaisesTallies) {
     EXPECT_EQ(v.get(piece::starsx_starsxx).plays, 1);
     EXPECT_TRUE(v.visible(piece::ButtonC_glowx));
     EXPECT_EQ(v.text(piece::totalscoreX_score), "28");
-    EXPECT_EQ(s.answersinarowcount, 1);
-    EXPECT_EQ(s.answerscount, 1);
-    if (s.questiontypex > 0) {
-        EXPECT_EQ(s.qutypeansweredcorrect[s.questiontypex], 1);
-        EXPECT_EQ(s.qutypeansweredscore[s.questiontypex], 28);
+    EXPECT_EQ(play.answersinarowcount, 1);
+    EXPECT_EQ(play.answerscount, 1);
+    if (play.questiontypex > 0) {
+        EXPECT_EQ(play.qutypeansweredcorrect[play.questiontypex], 1);
+        EXPECT_EQ(play.qutypeansweredscore[play.questiontypex], 28);
     }
     // Taps during the answer pause change nothing.
     game.driver().run_ticks(5);
     EXPECT_FALSE(game.tap_slot(1));
-    EXPECT_EQ(s.totalscore, 28);
+    EXPECT_EQ(play.totalscore, 28);
 }
 
 TEST(Assessment, AWrongAnswerRevealsTheCorrectOneAndCrossesTheTappedSlot) {
@@ -138,7 +140,8 @@ TEST(AnswerPause, LastsSeventySixTicksAfterATimeOutAndSeventySevenAfterATap) {
             assessed_after = game.driver().ticks() - 1;  // the time-out came before this tick
         }
         // Position 135 raises the question number.
-        ASSERT_TRUE(game.driver().run_until([&] { return game.state().questionnumber == 2; }, 200));
+        ASSERT_TRUE(game.driver().run_until(
+            [&] { return game.part<PlayState>().questionnumber == 2; }, 200));
         EXPECT_EQ(game.driver().ticks() - assessed_after, tap ? 77 : 76);
     }
 }
@@ -154,8 +157,8 @@ TEST(Assessment, LifetimeCountersFollowTheQuestionTypeAndTheRunRecordOnlyOutside
         GameHarness game(11);
         game.boot();
         if (category_mode) {
-            game.state().toggled5 = false;
-            game.state().toggledx = true;
+            game.part<SubjectGroupState>().toggled5 = false;
+            game.part<SubjectGroupState>().toggledx = true;
         }
         game.start_game();
         std::map<std::string, int> expected;
@@ -163,7 +166,7 @@ TEST(Assessment, LifetimeCountersFollowTheQuestionTypeAndTheRunRecordOnlyOutside
             expected[std::string(counter.key)] = 0;
         for (int n = 0; n < 30; ++n) {
             ASSERT_TRUE(game.on_question());
-            const int type = game.state().questiontype;
+            const int type = game.part<PlayState>().questiontype;
             game.tap_slot(1);
             if (auto it = counter_of_type.find(type); it != counter_of_type.end())
                 ++expected[it->second];
@@ -175,7 +178,7 @@ TEST(Assessment, LifetimeCountersFollowTheQuestionTypeAndTheRunRecordOnlyOutside
             const auto stored = game.store().fetch(key);
             EXPECT_EQ(stored ? records::parse_counter(*stored) : 0, value) << key;
         }
-        EXPECT_EQ(game.state().highestanswersrow, category_mode ? 0 : 30);
+        EXPECT_EQ(game.part<RecordsState>().highestanswersrow, category_mode ? 0 : 30);
     }
 }
 
@@ -189,18 +192,18 @@ TEST(InGameMenu, AbandonsTheGameAtOnceAndTheNextGameStartsAfresh) {
     game.run_seconds(3);
     ASSERT_TRUE(game.engine().tap(piece::menupulldownx));
     EXPECT_EQ(game.engine().shown(), 15);
-    EXPECT_FALSE(game.state().timerrun);
+    EXPECT_FALSE(game.shell().timerrun);
     EXPECT_EQ(game.engine().game_clock().ticks_made(), 0);
     EXPECT_FALSE(game.tap_slot(1));  // the question's buttons went with it
     EXPECT_EQ(records::parse_counter(*game.store().fetch("highestanswersinarowx")), 1);
     game.run_seconds(5);
     EXPECT_EQ(game.engine().shown(), 15);
     game.start_game();
-    EXPECT_EQ(game.state().totalscore, 0);
-    EXPECT_EQ(game.state().fl_SecondsToCountDown_4, 120);
-    EXPECT_EQ(game.state().fl_SecondsToCountDown_3, 30);
+    EXPECT_EQ(game.part<PlayState>().totalscore, 0);
+    EXPECT_EQ(game.shell().fl_SecondsToCountDown_4, 120);
+    EXPECT_EQ(game.shell().fl_SecondsToCountDown_3, 30);
     game.run_seconds(1);
-    EXPECT_EQ(game.state().fl_SecondsToCountDown_3, 29);
+    EXPECT_EQ(game.shell().fl_SecondsToCountDown_3, 29);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "names/piece_names.h"
+#include "play/play_state.h"
+#include "screens/subject_groups.h"
 #include "support/game_harness.h"
 
 namespace globequiz {
@@ -20,7 +22,7 @@ struct Mode {
     int block;                    // questions in a spread block
 };
 
-void switch_off(AppState& s, const std::vector<int>& groups) {
+void switch_off(SubjectGroupState& s, const std::vector<int>& groups) {
     bool* flags[] = {nullptr,     &s.toggled1, &s.toggled2, &s.toggled3,
                      &s.toggled4, &s.toggled5, &s.toggled6};
     for (int g : groups)
@@ -43,7 +45,7 @@ TEST(Scheduler, OpeningListSpreadBlocksAndSubjectGroupsInEveryMode) {
         SCOPED_TRACE(mode.name);
         GameHarness game(42);
         game.boot();
-        switch_off(game.state(), mode.off_groups);
+        switch_off(game.part<SubjectGroupState>(), mode.off_groups);
         std::set<int> seen_at_first;
         bool repeated_across_blocks = false;
         for (int g = 0; g < 60; ++g) {
@@ -100,12 +102,13 @@ TEST(Scheduler, ASecondGameStartsWithEveryCounterAndTheSpreadListCleared) {
     game.play_game_answering_wrong();
     ASSERT_EQ(game.engine().shown(), 136);
     game.engine().sequence().play_from(44);
-    const AppState& s = game.state();
-    EXPECT_EQ(s.totalscore, 0);
-    EXPECT_EQ(s.questionnumber, 1);
-    EXPECT_EQ(s.fl_SecondsToCountDown_4, 120);
-    EXPECT_EQ(std::count(s.questionsspread.begin(), s.questionsspread.end(), 1), 0);
-    EXPECT_EQ(s.qutypeansweredwrong, std::vector<int>(11, 0));
+    const ShellState& shell = game.shell();
+    const PlayState& play = game.part<PlayState>();
+    EXPECT_EQ(play.totalscore, 0);
+    EXPECT_EQ(play.questionnumber, 1);
+    EXPECT_EQ(shell.fl_SecondsToCountDown_4, 120);
+    EXPECT_EQ(std::count(play.questionsspread.begin(), play.questionsspread.end(), 1), 0);
+    EXPECT_EQ(play.qutypeansweredwrong, std::vector<int>(11, 0));
     EXPECT_EQ(game.view().text(piece::TimerMovXB_timer), "120");
 }
 

@@ -12,9 +12,11 @@
 #include "catalogue/catalogue_checks.h"
 #include "catalogue/leading_number.h"
 #include "catalogue/memory_content_source.h"
+#include "questions/asked_lists.h"
 #include "questions/assembly.h"
 #include "questions/coordinate_questions.h"
 #include "questions/general_questions.h"
+#include "questions/question_state.h"
 #include "support/loaded_game.h"
 
 namespace globequiz {
@@ -32,7 +34,7 @@ TEST(AskedDraw, RenewsOnlyWhenFewerUnaskedRowsThanTheThresholdAreCounted) {
         const int row =
             questions::asked_draw(game.engine(), {.list = list, .total = 40, .threshold = 10});
         EXPECT_TRUE(list.marked(row));
-        EXPECT_EQ(game.state().searchnum, unasked);
+        EXPECT_EQ(game.part<QuestionState>().searchnum, unasked);
         if (unasked == 10) {
             EXPECT_GT(row, 30);  // drawn from the ten left
             EXPECT_EQ(list.count_marked(), 31);
@@ -55,7 +57,7 @@ TEST(AskedDraw, ACappedDrawThatCannotSucceedAsksTheLastRowDrawnAndLeavesItUnmark
                                                           .capped = true});
     EXPECT_GE(row, 1);
     EXPECT_LE(row, 30);
-    EXPECT_EQ(game.state().whilex, questions::kDrawCap + 1);
+    EXPECT_EQ(game.part<QuestionState>().whilex, questions::kDrawCap + 1);
     EXPECT_EQ(list.count_marked(), 30);
 }
 
@@ -66,31 +68,33 @@ TEST(FlagQuestions, BothFlagTypesShareOneAskedListSoNoFlagRepeatsBeforeRenewal) 
     // 170 flags, renewed when fewer than 10 are left: 161 questions without a repeat.
     for (int n = 0; n < 161; ++n) {
         game.ask(n % 2 == 0 ? 1 : 2);
-        EXPECT_TRUE(rows.insert(game.state().randomA).second) << "question " << n + 1;
+        EXPECT_TRUE(rows.insert(game.part<QuestionState>().randomA).second) << "question " << n + 1;
     }
-    EXPECT_EQ(game.state().flagasked.count_unmarked(), 9);
+    EXPECT_EQ(game.part<AskedLists>().flagasked.count_unmarked(), 9);
     game.ask(2);
-    EXPECT_EQ(game.state().flagasked.count_marked(), 1);
+    EXPECT_EQ(game.part<AskedLists>().flagasked.count_marked(), 1);
 }
 
 TEST(CityQuestions, OnceEveryWidelyKnownCityWasAskedTheCoordinateDrawEndsThroughTheCap) {
     LoadedGame game(5);
     ASSERT_EQ(game.startup_error(), "");
-    AppState& s = game.state();
-    for (int r = 1; r <= s.coordtotal; ++r) {
-        if (s.coordcitiesx[r] == "x") {
-            s.coordcountriesasked.mark(r);
-            s.coordcitiesasked.mark(r);
-            s.citieslatitudeasked.mark(r);
+    QuestionState& question = game.part<QuestionState>();
+    AskedLists& lists = game.part<AskedLists>();
+    const Catalogue& tables = game.catalogue();
+    for (int r = 1; r <= tables.coordtotal; ++r) {
+        if (tables.coordcitiesx[r] == "x") {
+            lists.coordcountriesasked.mark(r);
+            lists.coordcitiesasked.mark(r);
+            lists.citieslatitudeasked.mark(r);
         }
     }
     int capped = 0;
     for (int n = 0; n < 20; ++n) {
         game.ask(7);
         ++capped;
-        EXPECT_EQ(s.whilex, questions::kDrawCap + 1);
-        EXPECT_EQ(s.citieslatitudeasked.count_marked(), 194);  // the row asked stays unmarked
-        std::set<std::string> answers(s.answers.begin() + 1, s.answers.begin() + 5);
+        EXPECT_EQ(question.whilex, questions::kDrawCap + 1);
+        EXPECT_EQ(lists.citieslatitudeasked.count_marked(), 194);  // the row asked stays unmarked
+        std::set<std::string> answers(question.answers.begin() + 1, question.answers.begin() + 5);
         EXPECT_EQ(answers.size(), 4u);
     }
     EXPECT_GT(capped, 10);
@@ -99,13 +103,14 @@ TEST(CityQuestions, OnceEveryWidelyKnownCityWasAskedTheCoordinateDrawEndsThrough
     int renewed = 0;
     for (int n = 0; n < 40 && renewed < 4; ++n) {
         game.ask(5);
-        if (s.randomD < 3)
+        if (question.randomD < 3)
             continue;
         ++renewed;
-        EXPECT_EQ(s.coordcitiesx[s.randomA], "x");
-        EXPECT_LE(s.whilex, questions::kDrawCap);
-        const AskedList& list = s.randomD == 3 ? s.coordcountriesasked : s.coordcitiesasked;
-        EXPECT_TRUE(list.marked(s.randomA));
+        EXPECT_EQ(tables.coordcitiesx[question.randomA], "x");
+        EXPECT_LE(question.whilex, questions::kDrawCap);
+        const AskedList& list =
+            question.randomD == 3 ? lists.coordcountriesasked : lists.coordcitiesasked;
+        EXPECT_TRUE(list.marked(question.randomA));
     }
     EXPECT_EQ(renewed, 4);
 }
@@ -137,25 +142,27 @@ TEST(CoordinateQuestions, MapPositionsFollowWholeDegreesAndTheHemisphereLetter) 
 TEST(ContinentQuestions, NationsOnNoContinentArePreMarkedAndWrongContinentsWeighByTheirNations) {
     LoadedGame game(6);
     ASSERT_EQ(game.startup_error(), "");
-    AppState& s = game.state();
+    QuestionState& question = game.part<QuestionState>();
+    AskedLists& lists = game.part<AskedLists>();
+    const Catalogue& tables = game.catalogue();
     std::map<std::string, int> rows_on, offered;
-    for (int r = 1; r <= s.nationtotal; ++r)
-        ++rows_on[s.nation[r][1]];
+    for (int r = 1; r <= tables.nationtotal; ++r)
+        ++rows_on[tables.nation[r][1]];
     for (int n = 0; n < 3000; ++n) {
         game.ask(9);
-        ASSERT_NE(s.nation[s.randomA][1], "X");
+        ASSERT_NE(tables.nation[question.randomA][1], "X");
         // Marked before the count; a renewal in this question cleared them with the rest.
-        const bool renewed = s.nationcontasked.count_marked() == 1;
-        for (int r = 1; r <= s.nationtotal; ++r) {
-            if (s.nation[r][1] == "X") {
-                ASSERT_EQ(s.nationcontasked.marked(r), !renewed) << n;
+        const bool renewed = lists.nationcontasked.count_marked() == 1;
+        for (int r = 1; r <= tables.nationtotal; ++r) {
+            if (tables.nation[r][1] == "X") {
+                ASSERT_EQ(lists.nationcontasked.marked(r), !renewed) << n;
             }
         }
-        if (s.randomD != 1)
+        if (question.randomD != 1)
             continue;
         for (int slot = 1; slot <= 4; ++slot) {
-            if (slot != s.answer)
-                ++offered[s.answers[slot]];
+            if (slot != question.answer)
+                ++offered[question.answers[slot]];
         }
     }
     // The continent with most nations is offered as a wrong answer more often than the one
@@ -175,25 +182,27 @@ TEST(ContinentQuestions, NationsOnNoContinentArePreMarkedAndWrongContinentsWeigh
 TEST(BorderQuestions, ANationWithSevenNeighboursGetsEachOfThemAsTheAnswer) {
     LoadedGame game(7);
     ASSERT_EQ(game.startup_error(), "");
-    AppState& s = game.state();
+    QuestionState& question = game.part<QuestionState>();
+    // The tables, changed for this test before its questions are asked.
+    Catalogue& tables = game.catalogue_to_fill();
     // Leave one nation with neighbours: seven of them, all names of other rows.
     const int target = 1;
-    for (int r = 1; r <= s.nationtotal; ++r) {
+    for (int r = 1; r <= tables.nationtotal; ++r) {
         if (r != target)
-            s.nation[r][2] = "N";
+            tables.nation[r][2] = "N";
     }
     for (int cell = 2; cell <= 8; ++cell)
-        s.nation[target][cell] = s.nation[cell + 10][0];
+        tables.nation[target][cell] = tables.nation[cell + 10][0];
     std::map<std::string, int> answers;
     for (int n = 0; n < 700; ++n) {
         game.ask(10);
-        ASSERT_EQ(s.randomA, target);
-        ++answers[s.answers[s.answer]];
+        ASSERT_EQ(question.randomA, target);
+        ++answers[question.answers[question.answer]];
         for (int slot = 1; slot <= 4; ++slot) {
-            if (slot == s.answer)
+            if (slot == question.answer)
                 continue;
             for (int cell = 2; cell <= 8; ++cell)
-                EXPECT_NE(s.answers[slot], s.nation[target][cell]);
+                EXPECT_NE(question.answers[slot], tables.nation[target][cell]);
         }
     }
     EXPECT_EQ(answers.size(), 7u);
@@ -204,22 +213,22 @@ TEST(BorderQuestions, ANationWithSevenNeighboursGetsEachOfThemAsTheAnswer) {
 TEST(WorldCupQuestions, NoTournamentIsAskedAgainBeforeFewerThanFourAreLeft) {
     LoadedGame game(5);
     ASSERT_EQ(game.startup_error(), "");
-    const AppState& s = game.state();
+    const QuestionState& question = game.part<QuestionState>();
     std::set<int> since_renewal;
     int renewals = 0;
     for (int n = 0; n < 2000; ++n) {
         game.ask(11);
-        if (s.randomD < 3)
+        if (question.randomD < 3)
             continue;  // an Olympic question
-        if (s.searchnum < 4) {
+        if (question.searchnum < 4) {
             // Renewed: most of the 19 tournaments had come up (a kind leaves out the few
             // whose text would give the answer away).
             EXPECT_GE(since_renewal.size(), 10u);
             since_renewal.clear();
             ++renewals;
         }
-        EXPECT_TRUE(since_renewal.insert(s.randomA).second)
-            << "tournament " << s.randomA << " asked again after " << since_renewal.size();
+        EXPECT_TRUE(since_renewal.insert(question.randomA).second)
+            << "tournament " << question.randomA << " asked again after " << since_renewal.size();
     }
     EXPECT_GT(renewals, 20);
 }
@@ -227,11 +236,11 @@ TEST(WorldCupQuestions, NoTournamentIsAskedAgainBeforeFewerThanFourAreLeft) {
 TEST(WorldCupQuestions, AFinalScoreReadsTrueForFinalsWonInPlayAndOnPenalties) {
     LoadedGame game(11);
     ASSERT_EQ(game.startup_error(), "");
-    const AppState& s = game.state();
+    const QuestionState& question = game.part<QuestionState>();
     std::set<std::string> texts;
     for (int n = 0; n < 3000; ++n) {
         game.ask(11);
-        texts.insert(s.questiontext);
+        texts.insert(question.questiontext);
     }
     // 1994, 2006 and 2022 were drawn after extra time and settled by a shoot-out. (A final
     // the host played, as in 1998, is never asked this way: the answer would name the host.)
@@ -247,31 +256,33 @@ TEST(WorldCupQuestions, AFinalScoreReadsTrueForFinalsWonInPlayAndOnPenalties) {
 TEST(AllianceQuestions, RenewalLimitsCountMarksOfBothTypes) {
     LoadedGame game(8);
     ASSERT_EQ(game.startup_error(), "");
-    AppState& s = game.state();
+    QuestionState& question = game.part<QuestionState>();
+    AskedLists& lists = game.part<AskedLists>();
+    const Catalogue& tables = game.catalogue();
     // Security Council, member questions: limit 2, five members.
     std::vector<int> marks_after;
     for (int n = 0; n < 3000 && marks_after.size() < 8; ++n) {
         game.ask(13);
-        if (s.randomD == 3)
-            marks_after.push_back(s.allyperunasked.count_marked());
+        if (question.randomD == 3)
+            marks_after.push_back(lists.allyperunasked.count_marked());
     }
     EXPECT_EQ(marks_after, (std::vector<int>{1, 2, 3, 1, 2, 3, 1, 2}));
     // A non-member question's mark counts towards the member question's limit.
-    s.allyperunasked.clear();
+    lists.allyperunasked.clear();
     int non_member = 0;
     for (int n = 0; n < 3000 && non_member == 0; ++n) {
         game.ask(14);
-        if (s.randomD == 3)
-            non_member = s.randomA;
+        if (question.randomD == 3)
+            non_member = question.randomA;
     }
     ASSERT_NE(non_member, 0);
-    EXPECT_TRUE(s.allyperunasked.marked(non_member));
-    EXPECT_EQ(s.allyperun[non_member], "N");
-    EXPECT_EQ(s.allyperunasked.count_marked(), 1);
+    EXPECT_TRUE(lists.allyperunasked.marked(non_member));
+    EXPECT_EQ(tables.allyperun[non_member], "N");
+    EXPECT_EQ(lists.allyperunasked.count_marked(), 1);
 }
 
 // The loader's verdict on alliances.tsv as the state now holds it.
-std::optional<LoadError> alliance_check(const AppState& s) {
+std::optional<LoadError> alliance_check(const Catalogue& s) {
     std::vector<tsv::ColumnSpec> columns{{"allyname"}};
     std::string text = "allyname";
     for (const AllianceColumn& a : kAlliances) {
@@ -307,14 +318,15 @@ TEST(AllianceQuestions, TheLoaderAsksForJustTheRowsEachDrawNeeds) {
                              ", " + std::to_string(rows) + " rows asked about");
                 LoadedGame game(11);
                 ASSERT_EQ(game.startup_error(), "");
-                AppState& s = game.state();
+                QuestionState& question = game.part<QuestionState>();
+                Catalogue& tables = game.catalogue_to_fill();
                 // The first `rows` rows are on the asked side, the others on the other side.
                 const std::string asked_side = members_asked ? "Y" : "N";
                 const std::string other_side = members_asked ? "N" : "Y";
-                Column& members = s.*alliance.members;
-                for (int row = 1; row <= s.allytotal; ++row)
+                Column& members = tables.*alliance.members;
+                for (int row = 1; row <= tables.allytotal; ++row)
                     members[static_cast<std::size_t>(row)] = row <= rows ? asked_side : other_side;
-                const auto verdict = alliance_check(s);
+                const auto verdict = alliance_check(tables);
                 const bool refused =
                     verdict && verdict->message.starts_with(std::string(alliance.column) + " has");
                 EXPECT_EQ(refused, rows == limit) << (verdict ? verdict->text() : "accepted");
@@ -323,7 +335,7 @@ TEST(AllianceQuestions, TheLoaderAsksForJustTheRowsEachDrawNeeds) {
                 int asked = 0;
                 for (int n = 0; n < 3000 && asked < 3 * (rows + 1) && !game.engine().error(); ++n) {
                     game.ask(type);
-                    asked += s.randomD == static_cast<int>(k) + 1 ? 1 : 0;
+                    asked += question.randomD == static_cast<int>(k) + 1 ? 1 : 0;
                 }
                 if (rows == limit) {
                     ASSERT_TRUE(game.engine().error());
@@ -347,7 +359,7 @@ TEST(GeneralKnowledge, RomanNumeralsAndLeadingNumbers) {
     const std::pair<int, const char*> numerals[] = {
         {182, "CLXXXII"}, {1000, "M"}, {4999, "MMMMCMXCIX"}, {1994, "MCMXCIV"}, {444, "CDXLIV"}};
     for (const auto& [n, text] : numerals)
-        EXPECT_EQ(questions::roman_numeral(game.state(), n), text) << n;
+        EXPECT_EQ(questions::roman_numeral(game.catalogue(), n), text) << n;
     // The loader and the generators read numbers alike: what the loader accepts as a
     // number is the number a question asks with.
     const std::pair<const char*, std::optional<int>> numbers[] = {

@@ -15,13 +15,14 @@
 #include "catalogue/fairness.h"
 #include "names/piece_names.h"
 #include "questions/general_questions.h"
+#include "questions/question_state.h"
 #include "questions/wording_support.h"
 #include "support/loaded_game.h"
 
 namespace globequiz {
 namespace {
 
-int kind_of(const AppState& s, int type) {
+int kind_of(const testing::QuestionView& s, int type) {
     switch (type) {
         case 1:
         case 2:
@@ -30,118 +31,126 @@ int kind_of(const AppState& s, int type) {
         case 10:
             return 1;
         default:
-            return s.randomD;
+            return s.question.randomD;
     }
 }
 
 // The answer that row r is right with, for a question of this kind about it.
-std::string answer_of(const AppState& s, int type, int kind, int r) {
+std::string answer_of(const testing::QuestionView& s, int type, int kind, int r) {
     switch (type) {
         case 1:
         case 2:
-            return s.flagname[r];
+            return s.tables.flagname[r];
         case 3:
-            return (kind == 1 ? s.landmarkcity : kind == 2 ? s.landmarkname : s.landmarkcountry)[r];
+            return (kind == 1   ? s.tables.landmarkcity
+                    : kind == 2 ? s.tables.landmarkname
+                                : s.tables.landmarkcountry)[r];
         case 4:
-            return (kind == 1 ? s.personborn : kind == 2 ? s.personcity : s.personcountry)[r];
+            return (kind == 1   ? s.tables.personborn
+                    : kind == 2 ? s.tables.personcity
+                                : s.tables.personcountry)[r];
         case 5:
             if (kind == 1)
-                return s.capitalscountry[r];
+                return s.tables.capitalscountry[r];
             if (kind == 2)
-                return s.capitalsname[r];
-            return kind == 3 ? s.coordcountries[r] : s.coordcities[r];
+                return s.tables.capitalsname[r];
+            return kind == 3 ? s.tables.coordcountries[r] : s.tables.coordcities[r];
         case 6:
-            return kind == 1 ? s.currency[r] : s.currencycountry[r];
+            return kind == 1 ? s.tables.currency[r] : s.tables.currencycountry[r];
         case 7:
-            return s.coordcities[r];
+            return s.tables.coordcities[r];
         case 8:
-            return s.shapename[r];
+            return s.tables.shapename[r];
         case 9:
-            return s.nation[r][1];
+            return s.tables.nation[r][1];
         case 11:
             if (kind == 1)
-                return s.olympiccityname[r];
+                return s.tables.olympiccityname[r];
             if (kind == 2)
-                return s.olympiccountryname[r];
+                return s.tables.olympiccountryname[r];
             if (kind == 3)
-                return s.worldcup[r][2];
+                return s.tables.worldcup[r][2];
             if (kind == 5)
-                return s.worldcup[r][1];
+                return s.tables.worldcup[r][1];
             if (kind == 7)
-                return s.worldcup[r][0] + " in " + s.worldcup[r][1];
-            return s.worldcup[r][0];
+                return s.tables.worldcup[r][0] + " in " + s.tables.worldcup[r][1];
+            return s.tables.worldcup[r][0];
         case 12:
-            return kind == 1 ? s.studydescription[r] : s.studyname[r];
+            return kind == 1 ? s.tables.studydescription[r] : s.tables.studyname[r];
         default:
             if (kind == 1)
-                return s.randommany[r][1];
+                return s.tables.randommany[r][1];
             if (kind == 2)
-                return s.planets[r][1];
+                return s.tables.planets[r][1];
             if (kind == 3)
-                return s.random[r][2];
+                return s.tables.random[r][2];
             if (kind == 4)
-                return s.randomgen[r][1];
-            return s.randomwhat[r][1];
+                return s.tables.randomgen[r][1];
+            return s.tables.randomwhat[r][1];
     }
 }
 
-const Column& alliance_column(const AppState& s, int kind) {
-    const Column* columns[] = {&s.allyopec, &s.allynato,  &s.allyperun, &s.allyeu,
-                               &s.allyarab, &s.allyasean, &s.allygoe};
+const Column& alliance_column(const testing::QuestionView& s, int kind) {
+    const Column* columns[] = {&s.tables.allyopec, &s.tables.allynato, &s.tables.allyperun,
+                               &s.tables.allyeu,   &s.tables.allyarab, &s.tables.allyasean,
+                               &s.tables.allygoe};
     return *columns[kind - 1];
 }
 
 // The answers of the reviewed table that are right as well for the row named `row`.
-std::set<std::string> also_right_answers(const AppState& s, const std::string& column,
+std::set<std::string> also_right_answers(const testing::QuestionView& s, const std::string& column,
                                          const std::string& row) {
     std::set<std::string> also;
-    for (int r = 1; r <= s.alsorighttotal; ++r) {
-        if (s.alsorightcolumn[r] == column && s.alsorightrow[r] == row)
-            also.insert(s.alsorightanswer[r]);
+    for (int r = 1; r <= s.tables.alsorighttotal; ++r) {
+        if (s.tables.alsorightcolumn[r] == column && s.tables.alsorightrow[r] == row)
+            also.insert(s.tables.alsorightanswer[r]);
     }
     return also;
 }
 
 // Every answer that is right for the question on show.
-std::vector<std::string> right_answers(const AppState& s, const View& v, int type, int kind) {
+std::vector<std::string> right_answers(const testing::QuestionView& s, const View& v, int type,
+                                       int kind) {
     std::vector<std::string> right;
     if (type == 9 && kind != 1) {
         // About a continent: the nations not on it (kind 2) or on it (kind 3).
-        const std::string& continent = s.nation[s.randomA][1];
-        for (int r = 1; r <= s.nationtotal; ++r) {
+        const std::string& continent = s.tables.nation[s.question.randomA][1];
+        for (int r = 1; r <= s.tables.nationtotal; ++r) {
             // A nation with land across a sea on the continent is on it as well.
-            const bool on = s.nation[r][1] == continent ||
-                            also_right_answers(s, "continent", s.nation[r][0]).count(continent);
-            if (s.nation[r][1] != "X" && on == (kind == 3))
-                right.push_back(s.nation[r][0]);
+            const bool on =
+                s.tables.nation[r][1] == continent ||
+                also_right_answers(s, "continent", s.tables.nation[r][0]).count(continent);
+            if (s.tables.nation[r][1] != "X" && on == (kind == 3))
+                right.push_back(s.tables.nation[r][0]);
         }
         return right;
     }
     if (type == 13 || type == 14) {
         const Column& members = alliance_column(s, v.picture(piece::emblemsx) - 1);
-        for (int r = 1; r <= s.allytotal; ++r) {
+        for (int r = 1; r <= s.tables.allytotal; ++r) {
             if (members[r] == (type == 13 ? "Y" : "N"))
-                right.push_back(s.allyname[r]);
+                right.push_back(s.tables.allyname[r]);
         }
         return right;
     }
     if (type == 15 && kind == 5)
-        return {questions::roman_numeral(s, s.randomA)};
-    const int rows = testing::rows_of(s, type, kind);
+        return {questions::roman_numeral(s.tables, s.question.randomA)};
+    const int rows = testing::rows_of(s.tables, type, kind);
     for (int r = 1; r <= rows; ++r) {
         if (type == 15 && kind == 2 && r == 3)
             continue;  // the Earth's row is no question
-        if (testing::matching_wording(type, kind, testing::values_for(s, type, kind, r),
-                                      s.questiontext) < 0)
+        if (testing::matching_wording(type, kind, testing::values_for(s.tables, type, kind, r),
+                                      s.question.questiontext) < 0)
             continue;
         // The picture must be the same too, or one too much alike to tell apart.
         if ((type == 1 || type == 2) && r != v.picture(piece::FlagsloadMov) &&
-            !flags_look_alike(s.flagname[r], s.flagname[v.picture(piece::FlagsloadMov)])) {
+            !flags_look_alike(s.tables.flagname[r],
+                              s.tables.flagname[v.picture(piece::FlagsloadMov)])) {
             continue;
         }
         if (type == 3 && r != v.picture(piece::LandmarksloadMov) &&
-            !landmarks_look_alike(s.landmarkname[r],
-                                  s.landmarkname[v.picture(piece::LandmarksloadMov)])) {
+            !landmarks_look_alike(s.tables.landmarkname[r],
+                                  s.tables.landmarkname[v.picture(piece::LandmarksloadMov)])) {
             continue;
         }
         if (type == 8 && r != v.picture(piece::Shapes))
@@ -149,13 +158,13 @@ std::vector<std::string> right_answers(const AppState& s, const View& v, int typ
         if (type == 10) {
             // Every neighbour of the nation asked, and every nation that lists it as one.
             for (int cell = 2; cell <= 8; ++cell) {
-                if (s.nation[r][cell] != "N")
-                    right.push_back(s.nation[r][cell]);
+                if (s.tables.nation[r][cell] != "N")
+                    right.push_back(s.tables.nation[r][cell]);
             }
-            for (int other = 1; other <= s.nationtotal; ++other) {
+            for (int other = 1; other <= s.tables.nationtotal; ++other) {
                 for (int cell = 2; cell <= 8; ++cell) {
-                    if (s.nation[other][cell] == s.nation[r][0])
-                        right.push_back(s.nation[other][0]);
+                    if (s.tables.nation[other][cell] == s.tables.nation[r][0])
+                        right.push_back(s.tables.nation[other][0]);
                 }
             }
             continue;
@@ -163,9 +172,9 @@ std::vector<std::string> right_answers(const AppState& s, const View& v, int typ
         right.push_back(answer_of(s, type, kind, r));
         // The reviewed answers also right for the row, and the countries and cities that
         // share a city's name.
-        const std::string* key = type == 4 && kind == 3   ? &s.personname[r]
-                                 : type == 3 && kind != 2 ? &s.landmarkname[r]
-                                 : type == 9              ? &s.nation[r][0]
+        const std::string* key = type == 4 && kind == 3   ? &s.tables.personname[r]
+                                 : type == 3 && kind != 2 ? &s.tables.landmarkname[r]
+                                 : type == 9              ? &s.tables.nation[r][0]
                                                           : nullptr;
         const char* column = type == 4   ? "personcountry"
                              : type == 3 ? (kind == 1 ? "landmarkcity" : "landmarkcountry")
@@ -176,26 +185,26 @@ std::vector<std::string> right_answers(const AppState& s, const View& v, int typ
         }
         if (type == 11 && kind <= 2) {
             // The Games of the other season in the same year.
-            for (int other = 1; other <= s.olympiccitytotal; ++other) {
-                if (s.olympicdate[other] == s.olympicdate[r])
+            for (int other = 1; other <= s.tables.olympiccitytotal; ++other) {
+                if (s.tables.olympicdate[other] == s.tables.olympicdate[r])
                     right.push_back(answer_of(s, type, kind, other));
             }
         }
         if (type == 5 && (kind == 3 || kind == 4)) {
-            for (int h = 1; h <= s.homonymtotal; ++h) {
-                if (kind == 3 && s.homonymcity[h] == s.coordcities[r])
-                    right.push_back(s.homonymcountry[h]);
-                if (kind == 4 && s.homonymcountry[h] == s.coordcountries[r])
-                    right.push_back(s.homonymcity[h]);
+            for (int h = 1; h <= s.tables.homonymtotal; ++h) {
+                if (kind == 3 && s.tables.homonymcity[h] == s.tables.coordcities[r])
+                    right.push_back(s.tables.homonymcountry[h]);
+                if (kind == 4 && s.tables.homonymcountry[h] == s.tables.coordcountries[r])
+                    right.push_back(s.tables.homonymcity[h]);
             }
         }
     }
     if (type == 15 && kind == 1) {
         // Another text of the same number is the same answer.
-        const std::string correct = s.answers[s.answer];
-        for (int r = 1; r <= s.randommanytotal; ++r) {
-            if (std::atoi(s.randommany[r][1].c_str()) == std::atoi(correct.c_str()))
-                right.push_back(s.randommany[r][1]);
+        const std::string correct = s.question.answers[s.question.answer];
+        for (int r = 1; r <= s.tables.randommanytotal; ++r) {
+            if (std::atoi(s.tables.randommany[r][1].c_str()) == std::atoi(correct.c_str()))
+                right.push_back(s.tables.randommany[r][1]);
         }
     }
     return right;
@@ -230,19 +239,20 @@ std::set<std::string> faults_shown(std::initializer_list<std::uint64_t> seeds,
     for (std::uint64_t seed : seeds) {
         testing::LoadedGame game(seed);
         EXPECT_EQ(game.startup_error(), "");
-        const AppState& s = game.state();
+        const QuestionState& question = game.part<QuestionState>();
+        const testing::QuestionView s = game.question_view();
         for (int round = 0; round < rounds; ++round) {
             for (int type : types) {
                 game.ask(type);
                 const int kind = kind_of(s, type);
                 const auto right = right_answers(s, game.view(), type, kind);
-                const std::string& correct = s.answers[s.answer];
+                const std::string& correct = question.answers[question.answer];
                 // A pair may be shown by one of its places.
                 if (std::none_of(right.begin(), right.end(),
                                  [&](const std::string& r) { return same_answer(correct, r); })) {
-                    faults.insert(
-                        "type " + std::to_string(type) + " kind " + std::to_string(kind) +
-                        ": the correct answer is not among the right ones: " + s.questiontext);
+                    faults.insert("type " + std::to_string(type) + " kind " + std::to_string(kind) +
+                                  ": the correct answer is not among the right ones: " +
+                                  question.questiontext);
                 }
                 // No answer stands out by its form alone: a pair of places, or a year before
                 // Christ, is never the only one of its form among the four.
@@ -257,28 +267,29 @@ std::set<std::string> faults_shown(std::initializer_list<std::uint64_t> seeds,
                        [](const std::string& a) { return a.ends_with(" BC"); }}}) {
                     int count = 0;
                     for (int slot = 1; slot <= 4; ++slot)
-                        count += of_form(s.answers[slot]);
+                        count += of_form(question.answers[slot]);
                     if (count == 1) {
                         faults.insert("type " + std::to_string(type) + " kind " +
-                                      std::to_string(kind) + ": \"" + s.questiontext +
+                                      std::to_string(kind) + ": \"" + question.questiontext +
                                       "\" shows one answer that is " + form);
                     }
                 }
                 // The text never names its answer: as a whole word, nor by the rule's words
                 // (a general question's own wrong answers may share its words: "Vitamin").
-                if (names_whole(s.questiontext, correct) ||
-                    (!(type == 15 && kind == 4) && gives_away(s.questiontext, correct))) {
+                if (names_whole(question.questiontext, correct) ||
+                    (!(type == 15 && kind == 4) && gives_away(question.questiontext, correct))) {
                     faults.insert("type " + std::to_string(type) + " kind " + std::to_string(kind) +
-                                  ": \"" + s.questiontext + "\" gives away \"" + correct + "\"");
+                                  ": \"" + question.questiontext + "\" gives away \"" + correct +
+                                  "\"");
                 }
                 for (int slot = 1; slot <= 4; ++slot) {
-                    if (slot == s.answer)
+                    if (slot == question.answer)
                         continue;
                     for (const std::string& r : right) {
-                        if (same_answer(s.answers[slot], r)) {
+                        if (same_answer(question.answers[slot], r)) {
                             faults.insert("type " + std::to_string(type) + " kind " +
-                                          std::to_string(kind) + ": \"" + s.questiontext +
-                                          "\" offers \"" + s.answers[slot] +
+                                          std::to_string(kind) + ": \"" + question.questiontext +
+                                          "\" offers \"" + question.answers[slot] +
                                           "\", also right as \"" + r + "\"");
                         }
                     }
@@ -304,19 +315,20 @@ TEST(Fairness, ACityNameSharedByCountriesNeverMakesASecondRightAnswer) {
 TEST(Fairness, TheReviewedListsNameRealRowsAndOverlapsAreFound) {
     testing::LoadedGame game;
     ASSERT_EQ(game.startup_error(), "");
-    const AppState& s = game.state();
+    const Catalogue& tables = game.catalogue();
     int look_alike_pairs = 0;
-    for (int a = 1; a <= s.flagtotal; ++a) {
-        for (int b = a + 1; b <= s.flagtotal; ++b)
-            look_alike_pairs += flags_look_alike(s.flagname[a], s.flagname[b]);
+    for (int a = 1; a <= tables.flagtotal; ++a) {
+        for (int b = a + 1; b <= tables.flagtotal; ++b)
+            look_alike_pairs += flags_look_alike(tables.flagname[a], tables.flagname[b]);
     }
     // Every listed pair names two flags of the table, but for Chad's three: Chad is not
     // among the flags.
     EXPECT_EQ(look_alike_pairs, 31);
     int look_alike_landmarks = 0;
-    for (int a = 1; a <= s.landmarktotal; ++a) {
-        for (int b = a + 1; b <= s.landmarktotal; ++b)
-            look_alike_landmarks += landmarks_look_alike(s.landmarkname[a], s.landmarkname[b]);
+    for (int a = 1; a <= tables.landmarktotal; ++a) {
+        for (int b = a + 1; b <= tables.landmarktotal; ++b)
+            look_alike_landmarks +=
+                landmarks_look_alike(tables.landmarkname[a], tables.landmarkname[b]);
     }
     EXPECT_EQ(look_alike_landmarks, 5);
     EXPECT_TRUE(flags_look_alike("Iceland", "Norway"));

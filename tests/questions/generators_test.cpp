@@ -48,28 +48,29 @@ int leading(const std::string& text) {
 // fault found, or the empty text.
 class Checker {
   public:
-    explicit Checker(testing::LoadedGame& game) : s_(game.state()), v_(game.view()) {}
+    explicit Checker(testing::LoadedGame& game)
+        : q_(game.part<QuestionState>()), t_(game.catalogue()), v_(game.view()) {}
 
     std::string check(int type) {
-        a_ = s_.randomA;
+        a_ = q_.randomA;
         kind_ = kind_of(type);
-        correct_ = s_.answers[s_.answer];
+        correct_ = q_.answers[q_.answer];
         wrong_.clear();
         for (int slot = 1; slot <= 4; ++slot) {
-            if (slot != s_.answer)
-                wrong_.push_back(s_.answers[slot]);
+            if (slot != q_.answer)
+                wrong_.push_back(q_.answers[slot]);
         }
-        std::set<std::string> distinct(s_.answers.begin() + 1, s_.answers.begin() + 5);
+        std::set<std::string> distinct(q_.answers.begin() + 1, q_.answers.begin() + 5);
         if (distinct.size() != 4 || distinct.count(""))
             return "the four answers are not four texts";
-        Values values = testing::values_for(s_, type, kind_, a_);
+        Values values = testing::values_for(t_, type, kind_, a_);
         std::string fault = check_kind(type);
         if (!fault.empty())
             return fault;
-        const int wording = testing::matching_wording(type, kind_, values, s_.questiontext);
+        const int wording = testing::matching_wording(type, kind_, values, q_.questiontext);
         if (wording < 0) {
             return "not a wording of type " + std::to_string(type) + " kind " +
-                   std::to_string(kind_) + ": " + s_.questiontext;
+                   std::to_string(kind_) + ": " + q_.questiontext;
         }
         ++seen_[{type, kind_}];
         wordings_seen_.insert(wording);
@@ -92,7 +93,7 @@ class Checker {
             case 13:
             case 14:
             case 15:
-                return s_.randomD;
+                return q_.randomD;
             default:
                 return 1;
         }
@@ -113,7 +114,7 @@ class Checker {
                           const std::string& what) {
         for (const auto& w : wrong_) {
             if (!ok(w))
-                return what + ": \"" + w + "\" (" + s_.questiontext + ")";
+                return what + ": \"" + w + "\" (" + q_.questiontext + ")";
         }
         return "";
     }
@@ -124,31 +125,31 @@ class Checker {
             case 2:
                 if (v_.picture(piece::FlagsloadMov) != a_)
                     return "the flag shown is not the row asked";
-                return expect(correct_ == s_.flagname[a_], "wrong flag answer") +
-                       all_wrong([&](auto& w) { return in_column(s_.flagname, w); },
+                return expect(correct_ == t_.flagname[a_], "wrong flag answer") +
+                       all_wrong([&](auto& w) { return in_column(t_.flagname, w); },
                                  "not a flag name");
             case 8:
                 if (v_.picture(piece::Shapes) != a_)
                     return "the outline shown is not the row asked";
-                return expect(correct_ == s_.shapename[a_], "wrong shape answer");
+                return expect(correct_ == t_.shapename[a_], "wrong shape answer");
             case 3: {
                 if (v_.picture(piece::LandmarksloadMov) != a_)
                     return "the photograph is not the row asked";
-                if (s_.landmarknamed[a_] == "named" &&
-                    s_.questiontext.find(s_.landmarkname[a_]) != std::string::npos) {
-                    return "a \"named\" landmark is named: " + s_.questiontext;
+                if (t_.landmarknamed[a_] == "named" &&
+                    q_.questiontext.find(t_.landmarkname[a_]) != std::string::npos) {
+                    return "a \"named\" landmark is named: " + q_.questiontext;
                 }
-                const Column& col = kind_ == 1   ? s_.landmarkcity
-                                    : kind_ == 2 ? s_.landmarkname
-                                                 : s_.landmarkcountry;
+                const Column& col = kind_ == 1   ? t_.landmarkcity
+                                    : kind_ == 2 ? t_.landmarkname
+                                                 : t_.landmarkcountry;
                 return expect(shows(col[a_]), "wrong landmark answer") +
                        all_wrong([&](auto& w) { return in_column(col, w); },
                                  "not from the landmark column");
             }
             case 4: {
-                const Column& col = kind_ == 1   ? s_.personborn
-                                    : kind_ == 2 ? s_.personcity
-                                                 : s_.personcountry;
+                const Column& col = kind_ == 1   ? t_.personborn
+                                    : kind_ == 2 ? t_.personcity
+                                                 : t_.personcountry;
                 return expect(correct_ == col[a_], "wrong person answer") +
                        all_wrong([&](auto& w) { return in_column(col, w); },
                                  "not from the person column");
@@ -166,7 +167,7 @@ class Checker {
             case 11:
                 return check_sports();
             case 12: {
-                const Column& col = kind_ == 1 ? s_.studydescription : s_.studyname;
+                const Column& col = kind_ == 1 ? t_.studydescription : t_.studyname;
                 return expect(correct_ == col[a_], "wrong study answer") +
                        all_wrong([&](auto& w) { return in_column(col, w); },
                                  "not from the study column");
@@ -183,23 +184,23 @@ class Checker {
     std::string check_capital() {
         switch (kind_) {
             case 1:
-                return expect(correct_ == s_.capitalscountry[a_], "wrong capital's country") +
-                       all_wrong([&](auto& w) { return in_column(s_.capitalscountry, w); },
+                return expect(correct_ == t_.capitalscountry[a_], "wrong capital's country") +
+                       all_wrong([&](auto& w) { return in_column(t_.capitalscountry, w); },
                                  "not a capitals country");
             case 2:
-                return expect(correct_ == s_.capitalsname[a_], "wrong capital");
+                return expect(correct_ == t_.capitalsname[a_], "wrong capital");
             case 3:
-                return expect(s_.coordcitiesx[a_] == "x", "an unmarked city asked") +
-                       expect(correct_ == s_.coordcountries[a_], "wrong city's country") +
-                       all_wrong([&](auto& w) { return in_column(s_.coordcountries, w); },
+                return expect(t_.coordcitiesx[a_] == "x", "an unmarked city asked") +
+                       expect(correct_ == t_.coordcountries[a_], "wrong city's country") +
+                       all_wrong([&](auto& w) { return in_column(t_.coordcountries, w); },
                                  "not a city country");
             default: {
-                const std::string& k = s_.coordcountries[a_];
-                return expect(correct_ == s_.coordcities[a_], "wrong city") +
+                const std::string& k = t_.coordcountries[a_];
+                return expect(correct_ == t_.coordcities[a_], "wrong city") +
                        all_wrong(
                            [&](auto& w) {
-                               for (int r = 1; r <= s_.coordtotal; ++r) {
-                                   if (s_.coordcities[r] == w && s_.coordcountries[r] != k)
+                               for (int r = 1; r <= t_.coordtotal; ++r) {
+                                   if (t_.coordcities[r] == w && t_.coordcountries[r] != k)
                                        return true;
                                }
                                return false;
@@ -211,14 +212,14 @@ class Checker {
 
     std::string check_currency() {
         if (kind_ == 1) {
-            return expect(correct_ == s_.currency[a_], "wrong currency");
+            return expect(correct_ == t_.currency[a_], "wrong currency");
         }
-        const std::string& m = s_.currency[a_];
-        return expect(correct_ == s_.currencycountry[a_], "wrong currency country") +
+        const std::string& m = t_.currency[a_];
+        return expect(correct_ == t_.currencycountry[a_], "wrong currency country") +
                all_wrong(
                    [&](auto& w) {
-                       for (int r = 1; r <= s_.currencytotal; ++r) {
-                           if (s_.currencycountry[r] == w && s_.currency[r] != m)
+                       for (int r = 1; r <= t_.currencytotal; ++r) {
+                           if (t_.currencycountry[r] == w && t_.currency[r] != m)
                                return true;
                        }
                        return false;
@@ -227,22 +228,22 @@ class Checker {
     }
 
     std::string check_coordinates() {
-        const auto spot = questions::map_position(s_.coordlatitudes[a_], s_.coordlongitudes[a_]);
+        const auto spot = questions::map_position(t_.coordlatitudes[a_], t_.coordlongitudes[a_]);
         if (v_.get(piece::mapdotx).x != spot.x || v_.get(piece::mapdotx).y != spot.y ||
             v_.get(piece::latitudelinex).y != spot.y || v_.get(piece::longitudeliney).x != spot.x) {
             return "the map markers are not at the asked city";
         }
         std::set<std::string> countries;
         for (int slot = 1; slot <= 4; ++slot)
-            countries.insert(s_.answersx[slot]);
+            countries.insert(q_.answersx[slot]);
         if (countries.size() != 4)
             return "two cities in one country";
-        return expect(correct_ == s_.coordcities[a_], "wrong coordinate city") +
+        return expect(correct_ == t_.coordcities[a_], "wrong coordinate city") +
                all_wrong(
                    [&](auto& w) {
-                       for (int r = 1; r <= s_.coordtotal; ++r) {
-                           if (s_.coordcities[r] == w && s_.coordcitiesx[r] == "x" &&
-                               std::abs(questions::scaled_longitude(s_.coordlongitudes[r]) -
+                       for (int r = 1; r <= t_.coordtotal; ++r) {
+                           if (t_.coordcities[r] == w && t_.coordcitiesx[r] == "x" &&
+                               std::abs(questions::scaled_longitude(t_.coordlongitudes[r]) -
                                         spot.scaled_longitude) >= 8) {
                                return true;
                            }
@@ -253,22 +254,22 @@ class Checker {
     }
 
     std::string continent_of(const std::string& name) const {
-        for (int r = 1; r <= s_.nationtotal; ++r) {
-            if (s_.nation[r][0] == name)
-                return s_.nation[r][1];
+        for (int r = 1; r <= t_.nationtotal; ++r) {
+            if (t_.nation[r][0] == name)
+                return t_.nation[r][1];
         }
         return "?";
     }
 
     std::string check_continent() {
-        const auto& row = s_.nation[a_];
+        const auto& row = t_.nation[a_];
         if (row[1] == "X")
             return "an \"X\" nation asked about";
         const std::string& c = row[1];
         switch (kind_) {
             case 1:
                 return expect(correct_ == c, "wrong continent") +
-                       all_wrong([&](auto& w) { return in_column(s_.nationcont, w) && w != "X"; },
+                       all_wrong([&](auto& w) { return in_column(t_.nationcont, w) && w != "X"; },
                                  "not a continent");
             case 2:
                 return expect(continent_of(correct_) != c && continent_of(correct_) != "X",
@@ -284,7 +285,7 @@ class Checker {
     }
 
     std::string check_border() {
-        const auto& row = s_.nation[a_];
+        const auto& row = t_.nation[a_];
         const auto neighbour = [&](const std::string& w) {
             return std::find(row.begin() + 2, row.end(), w) != row.end();
         };
@@ -301,20 +302,20 @@ class Checker {
             const bool winter = a_ > 26;
             if (v_.visible(piece::Olympics_snowx) != winter || !v_.visible(piece::Olympics))
                 return "wrong Olympic picture";
-            if (v_.text(piece::Olympics_olympicdate) != s_.olympicdate[a_])
+            if (v_.text(piece::Olympics_olympicdate) != t_.olympicdate[a_])
                 return "wrong Olympic year shown";
-            const Column& col = kind_ == 1 ? s_.olympiccityname : s_.olympiccountryname;
+            const Column& col = kind_ == 1 ? t_.olympiccityname : t_.olympiccountryname;
             return expect(shows(col[a_], true), "wrong Olympic answer") +
                    all_wrong([&](auto& w) { return in_column(col, w); }, "not an Olympic host");
         }
         if (v_.visible(piece::Olympics))
             return "the Olympic picture is shown for a World Cup question";
-        const auto& row = s_.worldcup[a_];
+        const auto& row = t_.worldcup[a_];
         const int cell = kind_ == 3 ? 2 : kind_ == 5 ? 1 : 0;
         if (kind_ == 7) {
             std::set<std::string> years;
             for (int slot = 1; slot <= 4; ++slot)
-                years.insert(s_.answers[slot].substr(0, 4));
+                years.insert(q_.answers[slot].substr(0, 4));
             return expect(
                        correct_ == row[0] + " in " + std::string(questions::places_of(row[1])[0]),
                        "wrong tournament") +
@@ -324,16 +325,16 @@ class Checker {
     }
 
     std::string check_alliance(int type) {
-        static const Column AppState::*columns[] = {
-            &AppState::allyopec, &AppState::allynato,  &AppState::allyperun, &AppState::allyeu,
-            &AppState::allyarab, &AppState::allyasean, &AppState::allygoe};
+        static const Column Catalogue::*columns[] = {
+            &Catalogue::allyopec, &Catalogue::allynato,  &Catalogue::allyperun, &Catalogue::allyeu,
+            &Catalogue::allyarab, &Catalogue::allyasean, &Catalogue::allygoe};
         if (v_.picture(piece::emblemsx) != 1 + kind_)
             return "the emblem is not the alliance asked";
-        const Column& members = s_.*columns[kind_ - 1];
+        const Column& members = t_.*columns[kind_ - 1];
         const std::string wanted = type == 13 ? "Y" : "N";
         const auto value_of = [&](const std::string& name) {
-            for (int r = 1; r <= s_.allytotal; ++r) {
-                if (s_.allyname[r] == name)
+            for (int r = 1; r <= t_.allytotal; ++r) {
+                if (t_.allyname[r] == name)
                     return members[r];
             }
             return std::string("?");
@@ -346,7 +347,7 @@ class Checker {
     std::string check_general() {
         switch (kind_) {
             case 1: {
-                const auto& row = s_.randommany[a_];
+                const auto& row = t_.randommany[a_];
                 return expect(correct_ == row[1], "wrong number") +
                        all_wrong(
                            [&](auto& w) {
@@ -356,16 +357,16 @@ class Checker {
                            "a wrong number out of bounds");
             }
             case 2:
-                return expect(a_ != 3 && correct_ == s_.planets[a_][1], "wrong planet") +
+                return expect(a_ != 3 && correct_ == t_.planets[a_][1], "wrong planet") +
                        all_wrong([&](auto& w) { return w != "x"; }, "the Earth's row offered");
             case 3: {
-                const auto& row = s_.random[a_];
+                const auto& row = t_.random[a_];
                 return expect(correct_ == row[2], "wrong home") +
                        all_wrong([&](auto& w) { return continent_of(w) != "?"; },
                                  "a wrong home that is no nation");
             }
             case 4: {
-                const auto& row = s_.randomgen[a_];
+                const auto& row = t_.randomgen[a_];
                 std::multiset<std::string> expected{row[2], row[3], row[4]};
                 std::multiset<std::string> got(wrong_.begin(), wrong_.end());
                 return expect(correct_ == row[1] && expected == got, "not the row's own answers");
@@ -376,11 +377,12 @@ class Checker {
                 return expect(correct_ == roman(a_), "wrong numeral for " + std::to_string(a_));
             }
             default:
-                return expect(correct_ == s_.randomwhat[a_][1], "wrong definition");
+                return expect(correct_ == t_.randomwhat[a_][1], "wrong definition");
         }
     }
 
-    AppState& s_;
+    const QuestionState& q_;
+    const Catalogue& t_;
     const View& v_;
     int a_ = 0;
     int kind_ = 0;

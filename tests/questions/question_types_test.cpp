@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "play/play_state.h"
+#include "questions/question_state.h"
 #include "questions/question_types.h"
 #include "support/loaded_game.h"
 
@@ -52,7 +54,7 @@ TEST(QuestionTypes, AQuestionShowsThePicturesOfItsTypeAndHidesEveryOther) {
             game.ask(type);
             std::string want = expected[type];
             // The World Cup kinds of type 11 hide the Olympic picture again.
-            if (type == 11 && game.state().randomD > 2)
+            if (type == 11 && game.part<QuestionState>().randomD > 2)
                 want = "";
             EXPECT_EQ(visible_pictures(game.view()), want)
                 << "type " << type << " after " << before;
@@ -70,7 +72,7 @@ TEST(QuestionTypes, TypesCountUnderTheirCategoryAndSwitchOffWithTheirGroup) {
     LoadedGame game;
     for (const Case& c : cases) {
         EXPECT_EQ(question_type(c.type).category, c.category) << "type " << c.type;
-        EXPECT_EQ(game.state().qutypeconvert[c.type], c.category) << "type " << c.type;
+        EXPECT_EQ(game.part<PlayState>().qutypeconvert[c.type], c.category) << "type " << c.type;
         EXPECT_EQ(question_type(c.type).subject_group, c.group) << "type " << c.type;
     }
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "questions/names_in_text.h"
+#include "questions/question_state.h"
 #include "questions/wording_support.h"
 #include "support/loaded_game.h"
 
@@ -25,7 +26,7 @@ std::string read_text(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::vector<std::string> members(const AppState& s, const Column& column) {
+std::vector<std::string> members(const Catalogue& s, const Column& column) {
     std::vector<std::string> names;
     for (int r = 1; r <= s.allytotal; ++r) {
         if (column[r] == "Y")
@@ -38,8 +39,8 @@ std::vector<std::string> members(const AppState& s, const Column& column) {
 TEST(TrustedFacts, TheGroupOfSevenHasItsSevenMembersAndNoWordingCallsItOtherwise) {
     testing::LoadedGame game;
     ASSERT_EQ(game.startup_error(), "");
-    const AppState& s = game.state();
-    EXPECT_EQ(members(s, s.allygoe),
+    const Catalogue& tables = game.catalogue();
+    EXPECT_EQ(members(tables, tables.allygoe),
               (std::vector<std::string>{"Canada", "France", "Germany", "Italy", "Japan",
                                         "United Kingdom", "United States"}));
     int g7_wordings = 0;
@@ -100,11 +101,11 @@ TEST(TrustedFacts, EveryTableSaysUpToWhenItsFactsHoldAndTheAboutTextSaysSoToo) {
 TEST(TrustedFacts, AHostThatWasRenamedIsShownAsNamedNowWithItsOldNameBeside) {
     testing::LoadedGame game;
     ASSERT_EQ(game.startup_error(), "");
-    const AppState& s = game.state();
+    const Catalogue& tables = game.catalogue();
     int found = 0;
-    for (int r = 27; r <= s.olympiccitytotal; ++r) {
-        if (s.olympicdate[r] == "1960") {
-            EXPECT_EQ(s.olympiccityname[r], "Palisades Tahoe (Squaw Valley)");
+    for (int r = 27; r <= tables.olympiccitytotal; ++r) {
+        if (tables.olympicdate[r] == "1960") {
+            EXPECT_EQ(tables.olympiccityname[r], "Palisades Tahoe (Squaw Valley)");
             ++found;
         }
     }
@@ -160,13 +161,14 @@ TEST(TrustedWording, EveryQuestionWritesItsNamesAsASentenceDoesAndButtonsBare) {
         "Bahamas",       "Czech Republic", "United Arab Emirates", "Maldives"};
     testing::LoadedGame game(31);
     ASSERT_EQ(game.startup_error(), "");
-    const AppState& s = game.state();
+    const QuestionState& question = game.part<QuestionState>();
+    const Catalogue& tables = game.catalogue();
     int named = 0;
     int currencies = 0;
     for (int round = 0; round < 300; ++round) {
         for (int type = 1; type <= 15; ++type) {
             game.ask(type);
-            const std::string& text = s.questiontext;
+            const std::string& text = question.questiontext;
             for (const char* country : with_the) {
                 for (auto at = text.find(country); at != std::string::npos;
                      at = text.find(country, at + 1)) {
@@ -175,12 +177,13 @@ TEST(TrustedWording, EveryQuestionWritesItsNamesAsASentenceDoesAndButtonsBare) {
                     EXPECT_TRUE(before == "the " || before == "The ") << text;
                 }
             }
-            if (type == 6 && s.randomD == 2) {
+            if (type == 6 && question.randomD == 2) {
                 ++currencies;
-                EXPECT_NE(text.find("the " + s.currency[s.randomA]), std::string::npos) << text;
+                EXPECT_NE(text.find("the " + tables.currency[question.randomA]), std::string::npos)
+                    << text;
             }
             for (int slot = 1; slot <= 4; ++slot) {
-                const std::string& answer = s.answers[slot];
+                const std::string& answer = question.answers[slot];
                 for (const char* country : with_the) {
                     EXPECT_NE(answer, "the " + std::string(country));
                     EXPECT_NE(answer, "The " + std::string(country));

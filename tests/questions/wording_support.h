@@ -8,8 +8,8 @@
 #include <map>
 #include <string>
 
+#include "catalogue/catalogue.h"
 #include "questions/names_in_text.h"
-#include "shell/app_state.h"
 
 namespace globequiz::testing {
 
@@ -55,7 +55,7 @@ inline void country(Values& v, const std::string& name) {
 
 // The values that row `row` of the kind's table puts into its wordings. For the Roman
 // numerals the "row" is the number asked.
-inline Values values_for(const AppState& s, int type, int kind, int row) {
+inline Values values_for(const Catalogue& s, int type, int kind, int row) {
     Values v;
     switch (type) {
         case 3:
@@ -140,7 +140,7 @@ inline Values values_for(const AppState& s, int type, int kind, int row) {
 }
 
 // The rows of the table that the type and kind ask from (the Roman numerals have none).
-inline int rows_of(const AppState& s, int type, int kind) {
+inline int rows_of(const Catalogue& s, int type, int kind) {
     switch (type) {
         case 1:
         case 2:

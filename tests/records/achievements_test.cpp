@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "names/piece_names.h"
+#include "play/play_state.h"
 #include "records/game_over.h"
 #include "support/game_harness.h"
 
@@ -29,11 +30,12 @@ TEST(MedalLevels, TheHighestThresholdReachedCountsAndReachingItExactlyIsEnough) 
         {&RecordsState::totalolympics, &AchievementState::olympicsmedal, 200, 10},
     };
     for (const Case& c : cases) {
-        AppState s;
-        achievements::set_up(s);
-        s.*c.counter = c.value;
-        achievements::compute_levels(s);
-        EXPECT_EQ(s.*c.medal, c.level) << c.value;
+        AchievementState medals;
+        RecordsState records;
+        achievements::set_up(medals);
+        records.*c.counter = c.value;
+        achievements::compute_levels(medals, records);
+        EXPECT_EQ(medals.*c.medal, c.level) << c.value;
     }
 }
 
@@ -122,13 +124,14 @@ TEST(GameOver, SummaryLinesRecordsAndButtonsAndNothingStoredInCategoryMode) {
             game.tap_slot(++questions <= 30 ? 1 : 2);
         }
         ASSERT_EQ(game.engine().shown(), 136);
-        const AppState& s = game.state();
+        const PlayState& play = game.part<PlayState>();
+        const AchievementState& medals = game.part<AchievementState>();
         const View& v = game.view();
-        EXPECT_EQ(s.totalscore, 900);
+        EXPECT_EQ(play.totalscore, 900);
         EXPECT_EQ(v.text(piece::line1), "Total score: 900 : Legendary quizzer");
         for (int category = 1; category <= 10; ++category) {
-            const int correct = s.qutypeansweredcorrect[category];
-            const int asked = correct + s.qutypeansweredwrong[category];
+            const int correct = play.qutypeansweredcorrect[category];
+            const int asked = correct + play.qutypeansweredwrong[category];
             const std::string line =
                 v.text(piece::numbered::line[static_cast<std::size_t>(category)]);
             if (asked == 0) {
@@ -136,7 +139,7 @@ TEST(GameOver, SummaryLinesRecordsAndButtonsAndNothingStoredInCategoryMode) {
             } else {
                 EXPECT_NE(line.find(std::to_string(correct) + "/" + std::to_string(asked) +
                                     " correct. Scored " +
-                                    std::to_string(s.qutypeansweredscore[category])),
+                                    std::to_string(play.qutypeansweredscore[category])),
                           std::string::npos)
                     << line;
             }
@@ -145,7 +148,7 @@ TEST(GameOver, SummaryLinesRecordsAndButtonsAndNothingStoredInCategoryMode) {
         EXPECT_EQ(records::parse_counter(*stored_score), category_mode ? 0 : 900);
         EXPECT_EQ(records::parse_counter(*game.store().fetch("highestanswersx")),
                   category_mode ? 0 : 30);
-        EXPECT_EQ(s.scoremedal, category_mode ? 0 : 10);
+        EXPECT_EQ(medals.scoremedal, category_mode ? 0 : 10);
         EXPECT_FALSE(game.engine().game_clock().running());
         EXPECT_EQ(v.text(piece::ach_Buttontext_AnswerText), "Achievements");
         EXPECT_EQ(v.text(piece::newgame_Buttontext_AnswerText), "Main menu");

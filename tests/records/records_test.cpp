@@ -88,7 +88,7 @@ TEST(RecordsBounds, ACorrectAnswerAtTheLimitSaturates) {
         ASSERT_TRUE(game.run_to_next_question_or_game_over());
     }
     for (const auto& counter : records::kCounters) {
-        EXPECT_EQ(game.state().*counter.field, records::kCounterMax) << counter.key;
+        EXPECT_EQ(game.part<RecordsState>().*counter.field, records::kCounterMax) << counter.key;
         const auto stored = game.store().fetch(counter.key);
         ASSERT_TRUE(stored);
         EXPECT_TRUE(*stored == "999999" || *stored == "2147483647") << counter.key << *stored;

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "names/piece_names.h"
+#include "screens/screen_state.h"
+#include "screens/subject_groups.h"
 #include "support/game_harness.h"
 
 namespace globequiz {
@@ -28,7 +30,8 @@ TEST(Splash, ThePressMakesEightyTileChangesAndTheMainMenuComesOnThe165thTick) {
     for (std::string_view tile : piece::numbered::splashy_splashmov)
         pictures.push_back(v.picture(tile));
     ASSERT_TRUE(game.engine().touch_down(piece::doit));
-    EXPECT_EQ(game.state().changecount, 1);  // the first change is made within the press
+    EXPECT_EQ(game.part<SplashState>().changecount,
+              1);  // the first change is made within the press
     EXPECT_FALSE(game.engine().touch_down(piece::doit));
     int ticks = 0;
     while (game.engine().shown() != 15 && ticks < 500) {
@@ -36,8 +39,8 @@ TEST(Splash, ThePressMakesEightyTileChangesAndTheMainMenuComesOnThe165thTick) {
         ++ticks;
     }
     EXPECT_EQ(ticks, 165);
-    EXPECT_EQ(game.state().changecount, 80);
-    EXPECT_FALSE(game.state().splash);
+    EXPECT_EQ(game.part<SplashState>().changecount, 80);
+    EXPECT_FALSE(game.shell().splash);
     EXPECT_FALSE(game.engine().sequence().playing());
 }
 
@@ -168,24 +171,24 @@ TEST(Categories, TogglesFlipOnceEachAndCategoryModeIsDecidedOnLeaving) {
     GameHarness game;
     to_main_menu(game);
     Core& e = game.engine();
-    const AppState& s = game.state();
+    const SubjectGroupState& groups = game.part<SubjectGroupState>();
     e.tap(piece::settingsx);
     e.tap(piece::togglex4);
-    EXPECT_FALSE(s.toggled4);
+    EXPECT_FALSE(groups.toggled4);
     EXPECT_EQ(game.view().picture(piece::togglex4), 2);
-    EXPECT_FALSE(s.toggledx);  // decided only when the screen is left
+    EXPECT_FALSE(groups.toggledx);  // decided only when the screen is left
     e.tap(piece::togglex2);
     e.tap(piece::togglex2);  // twice: as it was
-    EXPECT_TRUE(s.toggled2);
+    EXPECT_TRUE(groups.toggled2);
     EXPECT_EQ(game.view().picture(piece::togglex2), 1);
     e.tap(piece::mainmenux10);
-    EXPECT_TRUE(s.toggledx);
+    EXPECT_TRUE(groups.toggledx);
     EXPECT_FALSE(e.tap(piece::togglex1));  // detached with the screen
     e.tap(piece::settingsx);
     EXPECT_EQ(game.view().picture(piece::togglex4), 2);  // re-entering shows the group off
     e.tap(piece::togglex4);
     e.tap(piece::mainmenux10);
-    EXPECT_FALSE(s.toggledx);
+    EXPECT_FALSE(groups.toggledx);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "names/piece_names.h"
+#include "play/play_state.h"
 #include "support/game_harness.h"
 
 namespace globequiz {
@@ -116,16 +117,16 @@ TEST(GameClocks, AnUntouchedQuestionTimesOutThirtyQuestionClockTicksAfterItsStar
     game.start_game();
     ASSERT_TRUE(game.on_question());
     game.run_seconds(29);
-    EXPECT_EQ(game.state().fl_SecondsToCountDown_3, 1);
+    EXPECT_EQ(game.shell().fl_SecondsToCountDown_3, 1);
     EXPECT_TRUE(game.on_question());
     game.driver().run_ticks(kTicksPerSecond - 1);
     EXPECT_TRUE(game.on_question());
     game.driver().tick();
-    EXPECT_EQ(game.state().fl_SecondsToCountDown_3, 30);  // reset at 91 after the time-out
+    EXPECT_EQ(game.shell().fl_SecondsToCountDown_3, 30);  // reset at 91 after the time-out
     EXPECT_EQ(game.engine().shown(), 92);  // 90 and 91 ran between ticks; 92 is shown
     EXPECT_EQ(game.view().text(piece::displayxxx_displayit), "Question time out");
     // The game clock ran alongside: it started a tick earlier, at game start.
-    EXPECT_EQ(game.state().fl_SecondsToCountDown_4, 90);
+    EXPECT_EQ(game.shell().fl_SecondsToCountDown_4, 90);
     EXPECT_EQ(game.view().text(piece::TimerMovXB_timer), "90");
 }
 
@@ -133,9 +134,9 @@ TEST(GameClocks, WithOneSecondLeftTheFirstGameClockTickEndsTheGame) {
     testing::GameHarness game;
     game.boot();
     game.start_game();
-    game.state().fl_SecondsToCountDown_4 = 1;
+    game.shell().fl_SecondsToCountDown_4 = 1;
     game.run_seconds(1);
-    EXPECT_TRUE(game.state().gameend);
+    EXPECT_TRUE(game.shell().gameend);
     EXPECT_EQ(game.view().text(piece::displayxxx_displayit), "Game time out");
     EXPECT_EQ(game.view().text(piece::TimerMovXB_timer), "0");
     EXPECT_FALSE(game.engine().game_clock().running());
@@ -172,12 +173,12 @@ TEST(GameClocks, TheGameClockNeverTicksDuringTheAnswerPause) {
     game.start_game();
     game.run_seconds(3);
     game.tap_slot(1);
-    const int left = game.state().fl_SecondsToCountDown_4;
+    const int left = game.shell().fl_SecondsToCountDown_4;
     int at_135 = -1;
     game.driver().run_until(
         [&] {
-            if (game.engine().shown() != 136 && game.state().questionnumber == 2) {
-                at_135 = game.state().fl_SecondsToCountDown_4;
+            if (game.engine().shown() != 136 && game.part<PlayState>().questionnumber == 2) {
+                at_135 = game.shell().fl_SecondsToCountDown_4;
                 return true;
             }
             return false;

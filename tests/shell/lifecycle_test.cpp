@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "names/piece_names.h"
+#include "play/play_state.h"
 #include "support/game_harness.h"
 
 namespace globequiz {
@@ -14,29 +15,29 @@ TEST(Foreground, DuringAQuestionBothClocksFreezeAndResumeWithNothingLost) {
     game.start_game();
     game.run_seconds(4);
     game.driver().run_ticks(10);  // 400 ms into the fifth second
-    const int question_left = game.state().fl_SecondsToCountDown_3;
-    const int game_left = game.state().fl_SecondsToCountDown_4;
+    const int question_left = game.shell().fl_SecondsToCountDown_3;
+    const int game_left = game.shell().fl_SecondsToCountDown_4;
     game.engine().lose_foreground();
     EXPECT_FALSE(game.engine().question_clock().running());
     EXPECT_FALSE(game.engine().game_clock().running());
     game.run_seconds(60);
     EXPECT_TRUE(game.on_question());
-    EXPECT_EQ(game.state().fl_SecondsToCountDown_3, question_left);
-    EXPECT_EQ(game.state().fl_SecondsToCountDown_4, game_left);
+    EXPECT_EQ(game.shell().fl_SecondsToCountDown_3, question_left);
+    EXPECT_EQ(game.shell().fl_SecondsToCountDown_4, game_left);
     game.engine().regain_foreground();
     // The clocks resume the second they were in: the 400 ms already passed are charged.
     // The game clock started a display tick before the question clock, so it ticks first.
     game.driver().run_ticks(kTicksPerSecond - 10 - 2);
-    EXPECT_EQ(game.state().fl_SecondsToCountDown_3, question_left);
-    EXPECT_EQ(game.state().fl_SecondsToCountDown_4, game_left);
+    EXPECT_EQ(game.shell().fl_SecondsToCountDown_3, question_left);
+    EXPECT_EQ(game.shell().fl_SecondsToCountDown_4, game_left);
     game.driver().tick();
-    EXPECT_EQ(game.state().fl_SecondsToCountDown_3, question_left);
-    EXPECT_EQ(game.state().fl_SecondsToCountDown_4, game_left - 1);
+    EXPECT_EQ(game.shell().fl_SecondsToCountDown_3, question_left);
+    EXPECT_EQ(game.shell().fl_SecondsToCountDown_4, game_left - 1);
     game.driver().tick();
-    EXPECT_EQ(game.state().fl_SecondsToCountDown_3, question_left - 1);
-    EXPECT_EQ(game.state().fl_SecondsToCountDown_4, game_left - 1);
+    EXPECT_EQ(game.shell().fl_SecondsToCountDown_3, question_left - 1);
+    EXPECT_EQ(game.shell().fl_SecondsToCountDown_4, game_left - 1);
     game.tap_slot(game.correct_slot);
-    EXPECT_EQ(game.state().totalscore, question_left - 1);
+    EXPECT_EQ(game.part<PlayState>().totalscore, question_left - 1);
 }
 
 TEST(Foreground, DuringTheAnswerPauseTheNextQuestionFollowsOnRegain) {
@@ -45,7 +46,7 @@ TEST(Foreground, DuringTheAnswerPauseTheNextQuestionFollowsOnRegain) {
     game.start_game();
     game.tap_slot(2);  // wrong
     game.driver().run_ticks(20);
-    ASSERT_TRUE(game.state().endquestion);
+    ASSERT_TRUE(game.shell().endquestion);
     game.engine().lose_foreground();
     EXPECT_EQ(game.engine().shown(), 134);
     EXPECT_FALSE(game.engine().sequence().playing());
@@ -53,8 +54,8 @@ TEST(Foreground, DuringTheAnswerPauseTheNextQuestionFollowsOnRegain) {
     EXPECT_EQ(game.engine().shown(), 134);
     game.engine().regain_foreground();
     EXPECT_TRUE(game.on_question());
-    EXPECT_EQ(game.state().questionnumber, 2);
-    EXPECT_FALSE(game.state().endquestion);
+    EXPECT_EQ(game.part<PlayState>().questionnumber, 2);
+    EXPECT_FALSE(game.shell().endquestion);
     EXPECT_TRUE(game.engine().question_clock().running());
     EXPECT_TRUE(game.engine().game_clock().running());
 }
@@ -73,7 +74,7 @@ TEST(Foreground, OnlyTheClocksThatWereRunningResume) {
         const bool game_ran = game.engine().game_clock().running();
         game.engine().lose_foreground();
         game.engine().regain_foreground();
-        if (!game.state().endquestion && !game.on_question()) {
+        if (!game.shell().endquestion && !game.on_question()) {
             ++checked;
             EXPECT_EQ(game.engine().question_clock().running(), question_ran) << tick;
             EXPECT_EQ(game.engine().game_clock().running(), game_ran) << tick;
@@ -87,7 +88,7 @@ TEST(Foreground, DuringTheAnswerPauseWithNoGameClockLeftRegainLeadsToGameOver) {
     GameHarness game;
     game.boot();
     game.start_game();
-    game.state().fl_SecondsToCountDown_4 = 3;
+    game.shell().fl_SecondsToCountDown_4 = 3;
     game.tap_slot(2);  // wrong: -5 seconds leaves -2
     game.driver().run_ticks(5);
     game.engine().lose_foreground();
@@ -98,7 +99,7 @@ TEST(Foreground, DuringTheAnswerPauseWithNoGameClockLeftRegainLeadsToGameOver) {
     EXPECT_EQ(game.engine().shown(), 136);
     EXPECT_FALSE(game.engine().game_clock().running());
     EXPECT_FALSE(game.engine().question_clock().running());
-    EXPECT_FALSE(game.state().timerrun);
+    EXPECT_FALSE(game.shell().timerrun);
 }
 
 TEST(Foreground, ElsewhereNothingMoves) {
@@ -130,11 +131,11 @@ TEST(Foreground, ElsewhereNothingMoves) {
 TEST(Foreground, DuringTheSplashAnimationTheMainMenuComesAtOnce) {
     GameHarness game;
     game.boot();
-    game.state().splash = true;  // set by the splash touch
+    game.shell().splash = true;  // set by the splash touch
     game.engine().sequence().play_from(9);
     game.engine().lose_foreground();
     EXPECT_EQ(game.engine().shown(), 15);
-    EXPECT_FALSE(game.state().splash);
+    EXPECT_FALSE(game.shell().splash);
     game.engine().regain_foreground();
     game.driver().run_ticks(10);
     EXPECT_EQ(game.engine().shown(), 15);

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "play/play_state.h"
+#include "screens/subject_groups.h"
 #include "support/game_harness.h"
 
 namespace globequiz {
@@ -94,14 +96,16 @@ TEST(StartUp, LaunchShowsPositionsOneToSevenOnConsecutiveTicksAndHolds) {
     EXPECT_EQ(shown, expected);
     EXPECT_FALSE(game.engine().sequence().playing());
     // Start values of position 1 and the lists of loading stage 1.
-    const AppState& s = game.state();
-    EXPECT_EQ(s.questiontypeNumber, 15);
-    EXPECT_EQ(s.questionnumber, 1);
-    EXPECT_EQ(s.fl_SecondsToCountDown_3, 30);
-    EXPECT_EQ(s.fl_SecondsToCountDown_4, 120);
-    EXPECT_TRUE(s.toggled1 && s.toggled6 && !s.toggledx);
-    EXPECT_EQ(s.questionpush, (std::vector<int>{0, 1, 15, 10, 9, 5}));
-    EXPECT_EQ(s.questionsspread.size(), 21u);
+    const ShellState& shell = game.shell();
+    const PlayState& play = game.part<PlayState>();
+    const SubjectGroupState& groups = game.part<SubjectGroupState>();
+    EXPECT_EQ(play.questiontypeNumber, 15);
+    EXPECT_EQ(play.questionnumber, 1);
+    EXPECT_EQ(shell.fl_SecondsToCountDown_3, 30);
+    EXPECT_EQ(shell.fl_SecondsToCountDown_4, 120);
+    EXPECT_TRUE(groups.toggled1 && groups.toggled6 && !groups.toggledx);
+    EXPECT_EQ(play.questionpush, (std::vector<int>{0, 1, 15, 10, 9, 5}));
+    EXPECT_EQ(play.questionsspread.size(), 21u);
     EXPECT_FALSE(game.engine().question_clock().running());
     EXPECT_FALSE(game.engine().game_clock().running());
 }

@@ -7,7 +7,9 @@
 #include "engine/engine_internals.h"
 #include "engine/host_driver.h"
 #include "names/answer_slots.h"
+#include "play/play_state.h"
 #include "questions/question_start.h"
+#include "questions/question_state.h"
 #include "shell/positions.h"
 
 namespace globequiz::testing {
@@ -69,7 +71,14 @@ class GameHarness {
     // The engine's inside, and the face a host drives.
     Core& engine() { return engine_; }
     Engine& host() { return host_; }
-    AppState& state() { return engine_.state(); }
+    // The subsystems' state, the shell's and the tables, as the scripts see them.
+    template <typename T>
+    T& part() {
+        return engine_.part<T>();
+    }
+    ShellState& shell() { return engine_.shell(); }
+    const Catalogue& catalogue() const { return engine_.catalogue(); }
+    Catalogue& catalogue_to_fill() { return engine_.catalogue_to_fill(); }
     View& view() { return engine_.view(); }
     HostDriver& driver() { return driver_; }
     MemoryKeyValueStore& store() { return store_; }
@@ -81,17 +90,18 @@ class GameHarness {
 
   private:
     void stand_in_question(int type) {
-        AppState& s = engine_.state();
+        PlayState& play = engine_.part<PlayState>();
+        QuestionState& question = engine_.part<QuestionState>();
         ++questions_by_type[type];
         asked_types.push_back(type);
         int marked = 0;
         for (int t = 1; t <= 15; ++t)
-            marked += s.questionsspread[t];
+            marked += play.questionsspread[t];
         spread_marks.push_back(marked);
-        s.questiontext = "Question of type " + std::to_string(type);
+        question.questiontext = "Question of type " + std::to_string(type);
         for (int slot = 1; slot <= 4; ++slot)
-            s.answers[slot] = "A" + std::to_string(slot);
-        s.answer = correct_slot;
+            question.answers[slot] = "A" + std::to_string(slot);
+        question.answer = correct_slot;
         question_start(engine_);
     }
 

@@ -7,12 +7,20 @@
 #include "engine/engine_internals.h"
 #include "engine/host_driver.h"
 #include "platform/directory_content_source.h"
+#include "play/play_state.h"
+#include "questions/question_state.h"
 #include "shell/positions.h"
 
 namespace globequiz::testing {
 
 // An engine that has loaded the shipped content and holds at the splash position, with the
 // real generators. ask(type) builds one question of that type as question select would.
+// What a check of a question reads: the tables and the question on show.
+struct QuestionView {
+    const Catalogue& tables;
+    const QuestionState& question;
+};
+
 class LoadedGame {
   public:
     explicit LoadedGame(std::uint64_t seed = 1)
@@ -29,16 +37,24 @@ class LoadedGame {
     std::string startup_error() const { return engine_.startup_error().value_or(""); }
 
     void ask(int type) {
-        AppState& s = engine_.state();
-        s.questiontype = type;
-        s.questiontypex = s.qutypeconvert[type];
-        s.answergiven = 0;
+        PlayState& play = engine_.part<PlayState>();
+        play.questiontype = type;
+        play.questiontypex = play.qutypeconvert[type];
+        play.answergiven = 0;
         engine_.sequence().play_from(pos::question(type));
     }
 
     Core& engine() { return engine_; }
     Engine& host() { return host_; }
-    AppState& state() { return engine_.state(); }
+    // The subsystems' state, the shell's and the tables, as the scripts see them.
+    template <typename T>
+    T& part() {
+        return engine_.part<T>();
+    }
+    ShellState& shell() { return engine_.shell(); }
+    const Catalogue& catalogue() const { return engine_.catalogue(); }
+    Catalogue& catalogue_to_fill() { return engine_.catalogue_to_fill(); }
+    QuestionView question_view() { return {engine_.catalogue(), engine_.part<QuestionState>()}; }
     const View& view() const { return engine_.view(); }
 
   private:

@@ -187,8 +187,8 @@ TEST(Session, ADrawThatTheTablesLeaveNoWayOutEndsTheRunWithItsMessage) {
     config.off = {1, 2, 3, 5, 6};
     sim::Session session(config, *opened.store, content, nullptr);
     ASSERT_TRUE(session.start());
-    AppState& s = internals(session.engine()).state();
-    std::fill(s.allyopec.begin() + 1, s.allyopec.end(), "N");
+    Catalogue& tables = internals(session.engine()).catalogue_to_fill();
+    std::fill(tables.allyopec.begin() + 1, tables.allyopec.end(), "N");
 
     const sim::SessionResult result = session.run();
     EXPECT_LT(result.games.size(), 5u);

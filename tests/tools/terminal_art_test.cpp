@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "names/piece_names.h"
+#include "questions/question_state.h"
 #include "screen_art.h"
 #include "support/loaded_game.h"
 #include "support/shipped_layout.h"
@@ -110,7 +111,7 @@ class ScreenArtTest : public ::testing::Test {
     void ask_until(int type, const std::string& answer) {
         for (int n = 0; n < 5000; ++n) {
             game_.ask(type);
-            if (game_.state().answers[game_.state().answer] == answer)
+            if (game_.part<QuestionState>().answers[game_.part<QuestionState>().answer] == answer)
                 return;
         }
         FAIL() << "no question of type " << type << " about " << answer;
@@ -177,7 +178,7 @@ TEST_F(ScreenArtTest, AFlagQuestionShowsTheFlagOfTheCountryAsked) {
 
 TEST_F(ScreenArtTest, SplashTilesAndMenuBannersShowThePicturesTheViewNames) {
     View& v = game_.engine().view();
-    const auto& names = game_.state().flagname;
+    const auto& names = game_.catalogue().flagname;
     const int japan =
         static_cast<int>(std::find(names.begin(), names.end(), "Japan") - names.begin());
     ASSERT_LT(japan, static_cast<int>(names.size()));
