@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue.h"
 #include "questions/asked_lists.h"
 #include "support/loaded_game.h"
 

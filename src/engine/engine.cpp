@@ -7,17 +7,18 @@
 #include "engine/loading_stages.h"
 #include "play/play_scripts.h"
 #include "play/play_state.h"
+#include "play/subject_groups.h"
 #include "questions/asked_lists.h"
 #include "questions/generators.h"
 #include "questions/question_state.h"
 #include "records/achievements.h"
-#include "records/game_over.h"
 #include "records/records.h"
+#include "screens/game_over.h"
 #include "screens/screen_scripts.h"
 #include "screens/screen_state.h"
-#include "screens/subject_groups.h"
 #include "shell/core.h"
 #include "shell/shell_scripts.h"
+#include "shell/shell_state.h"
 
 namespace globequiz {
 

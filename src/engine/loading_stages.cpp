@@ -1,5 +1,6 @@
 #include "engine/loading_stages.h"
 
+#include "catalogue/catalogue.h"
 #include "play/play_scripts.h"
 #include "play/play_state.h"
 #include "questions/asked_lists.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/host_interface.h"
+#include "names/screens.h"
 #include "shell/view.h"
 
 namespace globequiz::layout {

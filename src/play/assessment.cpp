@@ -5,13 +5,14 @@
 #include "names/piece_names.h"
 #include "play/play_scripts.h"
 #include "play/play_state.h"
+#include "play/subject_groups.h"
 #include "questions/question_start.h"
 #include "questions/question_state.h"
 #include "questions/question_types.h"
 #include "records/records.h"
-#include "screens/subject_groups.h"
 #include "shell/core.h"
 #include "shell/positions.h"
+#include "shell/shell_state.h"
 
 namespace globequiz {
 
@@ -52,8 +53,9 @@ void notify(Core& e, Assessment result) {
         return;
     const ShellState& shell = e.shell();
     const PlayState& play = e.part<PlayState>();
+    QuestionState& question = e.part<QuestionState>();
     observer->assessed(AssessmentEvent{
-        .number = play.questionnumber,
+        .number = question.questionnumber,
         .result = result,
         .tapped = play.answergiven,
         .points = result == Assessment::correct ? shell.fl_SecondsToCountDown_3 : 0,
@@ -85,13 +87,13 @@ void assess_correct(Core& e) {
     play.totalscore += seconds;
     v.set_text(piece::displayxxx_displayit, "You scored : " + std::to_string(seconds));
     // General knowledge (category 0) is counted in no tally.
-    if (play.questiontypex > 0) {
-        play.qutypeansweredcorrect[play.questiontypex] += 1;
-        play.qutypeansweredscore[play.questiontypex] += seconds;
+    if (question.questiontypex > 0) {
+        play.qutypeansweredcorrect[question.questiontypex] += 1;
+        play.qutypeansweredscore[question.questiontypex] += seconds;
     }
     play.answersinarowcount += 1;
     play.answerscount += 1;
-    if (const auto counter = kSubjectCounters[static_cast<std::size_t>(play.questiontypex)]) {
+    if (const auto counter = kSubjectCounters[static_cast<std::size_t>(question.questiontypex)]) {
         records.*counter = records::incremented(records.*counter);
         records::store_counter(records, e.store(), counter);
     }
@@ -113,11 +115,12 @@ void assess_correct(Core& e) {
 void assess_time_out(Core& e) {
     ShellState& shell = e.shell();
     PlayState& play = e.part<PlayState>();
+    QuestionState& question = e.part<QuestionState>();
     View& v = e.view();
     play::detach_answer_buttons(e);
     play.answersinarowcount = 0;
-    if (play.questiontypex > 0)
-        play.qutypeansweredwrong[play.questiontypex] += 1;
+    if (question.questiontypex > 0)
+        play.qutypeansweredwrong[question.questiontypex] += 1;
     if (shell.fl_SecondsToCountDown_4 < 0)
         shell.fl_SecondsToCountDown_4 = 0;
     v.set_text(piece::TimerMovXB_timer, std::to_string(shell.fl_SecondsToCountDown_4));
@@ -140,10 +143,11 @@ void assess_time_out(Core& e) {
 void assess_wrong(Core& e) {
     ShellState& shell = e.shell();
     PlayState& play = e.part<PlayState>();
+    QuestionState& question = e.part<QuestionState>();
     View& v = e.view();
     play.answersinarowcount = 0;
-    if (play.questiontypex > 0)
-        play.qutypeansweredwrong[play.questiontypex] += 1;
+    if (question.questiontypex > 0)
+        play.qutypeansweredwrong[question.questiontypex] += 1;
     shell.fl_SecondsToCountDown_4 -= kWrongPenalty;
     // The value may stay below 0; the display never shows it.
     v.set_text(piece::TimerMovXB_timer, std::to_string(std::max(shell.fl_SecondsToCountDown_4, 0)));
@@ -190,10 +194,10 @@ void answer_pause_loop(Core& e) {
 
 void next_question(Core& e) {
     ShellState& shell = e.shell();
-    PlayState& play = e.part<PlayState>();
+    QuestionState& question = e.part<QuestionState>();
     show_all_buttons_at(e.view(), kButtonOffered);
     shell.endquestion = false;
-    play.questionnumber += 1;
+    question.questionnumber += 1;
     if (shell.fl_SecondsToCountDown_4 > 0)
         e.sequence().play_from(pos::kQuestionSelect);
 }

@@ -3,12 +3,14 @@
 #include "names/piece_names.h"
 #include "play/play_scripts.h"
 #include "play/play_state.h"
+#include "play/subject_groups.h"
 #include "questions/assembly.h"
 #include "questions/question_start.h"
+#include "questions/question_state.h"
 #include "questions/question_types.h"
-#include "screens/subject_groups.h"
 #include "shell/core.h"
 #include "shell/positions.h"
+#include "shell/shell_state.h"
 
 namespace globequiz {
 
@@ -42,6 +44,7 @@ bool in_opening_list(const PlayState& s, int type, int entries) {
 // stopped, if no type can be chosen (which the counting rule rules out).
 int choose_question_type(Core& e) {
     PlayState& play = e.part<PlayState>();
+    const QuestionState& question = e.part<QuestionState>();
     SubjectGroupState& groups = e.part<SubjectGroupState>();
     const bool category_mode = groups.toggledx;
     // A block ends when too few types are left unasked: 3 in normal mode, 2 in category
@@ -66,7 +69,7 @@ int choose_question_type(Core& e) {
         t = e.randRange(1, play.questiontypeNumber);
         if (play.questionsspread[t] != 0)
             continue;
-        if (play.questionnumber <= 3) {
+        if (question.questionnumber <= 3) {
             play.finishx = in_opening_list(play, t, opening_entries);
         } else {
             play.finishx = !(category_mode && type_off(groups, t));
@@ -78,6 +81,7 @@ int choose_question_type(Core& e) {
 void game_start(Core& e) {
     ShellState& shell = e.shell();
     PlayState& play = e.part<PlayState>();
+    QuestionState& question = e.part<QuestionState>();
     View& v = e.view();
     play::attach_menu_button(e);
     for (int slot = 1; slot <= 4; ++slot)
@@ -85,7 +89,7 @@ void game_start(Core& e) {
     shell.fl_SecondsToCountDown_4 = 120;
     shell.fl_SecondsToCountDown_3 = 30;
     play.totalscore = 0;
-    play.questionnumber = 1;
+    question.questionnumber = 1;
     clear_spread(play);
     play.answersinarowcount = 0;
     play.answerscount = 0;
@@ -107,6 +111,7 @@ void game_start(Core& e) {
 
 void question_select(Core& e) {
     PlayState& play = e.part<PlayState>();
+    QuestionState& question = e.part<QuestionState>();
     View& v = e.view();
     for (int slot = 1; slot <= 4; ++slot)
         v.hide(kAnswerGlows[slot]);
@@ -120,8 +125,8 @@ void question_select(Core& e) {
     if (t == 0)
         return;
     play.questionsspread[t] = 1;
-    play.questiontype = t;
-    play.questiontypex = play.qutypeconvert[t];
+    question.questiontype = t;
+    question.questiontypex = play.qutypeconvert[t];
     e.game_clock().start();
     play.answergiven = 0;
     play.jump = pos::question(t);

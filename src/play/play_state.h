@@ -12,13 +12,10 @@ struct PlayState {
     std::vector<int> questionsspread;  // spread list, entries 1-15 used (20 created)
     std::vector<int> questionpush;     // opening list, entries 1-5 used
     std::vector<int> qutypeconvert;    // statistics category of each type, entries 1-15
-    int questiontype = 0;              // type of the current question, 1-15
-    int questiontypex = 0;             // its statistics category, 0-10
     int jump = 0;                      // position of the current question, 46 + type
     bool finishx = false;              // ends the draw loop of question select
 
     std::int32_t totalscore = 0;
-    int questionnumber = 1;      // number of the current question within the game
     int answersinarowcount = 0;  // current run of correct answers
     int answerscount = 0;        // correct answers in this game
     int answergiven = 0;         // slot tapped, 0 = none

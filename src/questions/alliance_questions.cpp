@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalogue/alliances.h"
+#include "catalogue/catalogue.h"
 #include "catalogue/fairness.h"
 #include "names/piece_names.h"
 #include "questions/asked_lists.h"

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "catalogue/fairness.h"
-#include "play/play_state.h"
 #include "questions/question_state.h"
 #include "shell/core.h"
 
@@ -16,7 +15,7 @@ bool DrawBound::exhausted() {
         return true;
     if (++draws_ <= kHopelessDraws)
         return false;
-    e_.fail("question type " + std::to_string(e_.part<PlayState>().questiontype) + ": " +
+    e_.fail("question type " + std::to_string(e_.part<QuestionState>().questiontype) + ": " +
             std::string(step_) + " found nothing in " + std::to_string(kHopelessDraws) +
             " draws; the content tables leave it no way out");
     return true;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "catalogue/catalogue.h"
 #include "catalogue/coordinates.h"
 #include "catalogue/leading_number.h"
 #include "names/piece_names.h"

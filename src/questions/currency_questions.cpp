@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/catalogue.h"
 #include "catalogue/fairness.h"
 #include "questions/asked_lists.h"
 #include "questions/assembly.h"

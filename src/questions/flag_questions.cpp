@@ -2,6 +2,7 @@
 #include <array>
 #include <string_view>
 
+#include "catalogue/catalogue.h"
 #include "catalogue/fairness.h"
 #include "names/piece_names.h"
 #include "questions/asked_lists.h"

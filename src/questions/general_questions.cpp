@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/catalogue.h"
 #include "catalogue/fairness.h"
 #include "catalogue/leading_number.h"
 #include "catalogue/row_roles.h"

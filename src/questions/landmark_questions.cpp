@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/catalogue.h"
 #include "catalogue/fairness.h"
 #include "names/piece_names.h"
 #include "questions/answer_forms.h"

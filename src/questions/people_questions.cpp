@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/catalogue.h"
 #include "catalogue/fairness.h"
 #include "questions/asked_lists.h"
 #include "questions/assembly.h"

@@ -1,6 +1,5 @@
 #include "questions/question_start.h"
 
-#include "play/play_state.h"
 #include "questions/question_state.h"
 #include "shell/core.h"
 
@@ -38,7 +37,6 @@ void question_start(Core& engine) {
     // A draw that found no way out has stopped the engine: no question is shown.
     if (engine.error())
         return;
-    PlayState& play = engine.part<PlayState>();
     QuestionState& question = engine.part<QuestionState>();
     engine.view().set_text(kQuestionText, question.questiontext);
     for (int slot = 1; slot <= 4; ++slot)
@@ -47,14 +45,14 @@ void question_start(Core& engine) {
     engine.sequence().stop();
     if (EngineObserver* observer = engine.observer()) {
         QuestionEvent event{
-            play.questionnumber,
-            play.questiontype,
-            play.questiontypex,
+            question.questionnumber,
+            question.questiontype,
+            question.questiontypex,
             question.questiontext,
             {question.answers[1], question.answers[2], question.answers[3], question.answers[4]},
             question.answer,
             std::nullopt};
-        if (const auto set = picture_set_of(play.questiontype))
+        if (const auto set = picture_set_of(question.questiontype))
             event.picture = QuestionPicture{*set, engine.view().picture(*set)};
         observer->question_shown(event);  // holds at the generator's own position
     }

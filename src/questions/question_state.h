@@ -7,6 +7,9 @@ namespace globequiz {
 
 // The current question and the generators' working fields.
 struct QuestionState {
+    int questionnumber = 1;  // number of the current question within the game
+    int questiontype = 0;    // type of the current question, 1-15
+    int questiontypex = 0;   // its statistics category, 0-10
     std::string questiontext;
     std::vector<std::string> answers;   // slots 1-4 = ButtonA-ButtonD (six created)
     std::vector<std::string> answersx;  // a second key per slot

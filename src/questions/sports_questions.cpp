@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/catalogue.h"
 #include "catalogue/fairness.h"
 #include "catalogue/row_roles.h"
 #include "names/piece_names.h"

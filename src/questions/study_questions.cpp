@@ -1,6 +1,7 @@
 // Type 12: what a field of study studies, or which field studies something.
 #include <string>
 
+#include "catalogue/catalogue.h"
 #include "catalogue/fairness.h"
 #include "questions/asked_lists.h"
 #include "questions/assembly.h"

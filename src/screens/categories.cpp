@@ -4,8 +4,8 @@
 #include <string>
 
 #include "names/piece_names.h"
+#include "play/subject_groups.h"
 #include "screens/screen_scripts.h"
-#include "screens/subject_groups.h"
 #include "shell/core.h"
 #include "shell/positions.h"
 

@@ -3,12 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/catalogue.h"
 #include "names/piece_names.h"
 #include "records/achievements.h"
 #include "records/records.h"
 #include "screens/screen_scripts.h"
 #include "shell/core.h"
 #include "shell/positions.h"
+#include "shell/shell_state.h"
 
 namespace globequiz::screens {
 

@@ -2,6 +2,7 @@
 // then 80 random tile changes into the main menu.
 #include <string>
 
+#include "catalogue/catalogue.h"
 #include "names/piece_names.h"
 #include "records/achievements.h"
 #include "records/records.h"
@@ -9,6 +10,7 @@
 #include "screens/screen_state.h"
 #include "shell/core.h"
 #include "shell/positions.h"
+#include "shell/shell_state.h"
 
 namespace globequiz::screens {
 

@@ -3,12 +3,17 @@
 #include <cassert>
 #include <utility>
 
+#include "catalogue/catalogue.h"
 #include "catalogue/catalogue_loader.h"
+#include "shell/shell_state.h"
 
 namespace globequiz {
 
 Core::Core(EngineServices services, EngineOptions options)
-    : services_(services), options_(options) {}
+    : services_(services),
+      options_(options),
+      shell_(std::make_unique<ShellState>()),
+      catalogue_(std::make_unique<Catalogue>()) {}
 
 Core::~Core() = default;
 
@@ -18,16 +23,16 @@ void Core::load_catalogue_stage(int stage) {
     if (stage == 1)
         loader_ = std::make_unique<CatalogueLoader>(*services_.content, MarkerCounts{},
                                                     services_.pictures);
-    if (auto error = loader_->run_stage(stage, catalogue_))
+    if (auto error = loader_->run_stage(stage, *catalogue_))
         fail_startup(error->text());
     if (stage == 5)
         loader_.reset();  // nothing is kept once the tables are filled
 }
 
 void Core::reset_state() {
-    shell_ = ShellState{};
+    *shell_ = ShellState{};
     parts_.reset();
-    catalogue_ = Catalogue{};
+    *catalogue_ = Catalogue{};
 }
 
 void Core::launch() {
@@ -80,20 +85,20 @@ void Core::fail(std::string message) {
     if (!error())
         play_error_ = std::move(message);
     sequence_.stop();
-    if (shell_.fl_CountDownTimerInstance_3)
+    if (shell_->fl_CountDownTimerInstance_3)
         question_clock().stop();
-    if (shell_.fl_CountDownTimerInstance_4)
+    if (shell_->fl_CountDownTimerInstance_4)
         game_clock().stop();
 }
 
 CountdownTimer& Core::question_clock() {
-    assert(shell_.fl_CountDownTimerInstance_3 && "the clocks are created at position 1");
-    return *shell_.fl_CountDownTimerInstance_3;
+    assert(shell_->fl_CountDownTimerInstance_3 && "the clocks are created at position 1");
+    return *shell_->fl_CountDownTimerInstance_3;
 }
 
 CountdownTimer& Core::game_clock() {
-    assert(shell_.fl_CountDownTimerInstance_4 && "the clocks are created at position 1");
-    return *shell_.fl_CountDownTimerInstance_4;
+    assert(shell_->fl_CountDownTimerInstance_4 && "the clocks are created at position 1");
+    return *shell_->fl_CountDownTimerInstance_4;
 }
 
 }  // namespace globequiz

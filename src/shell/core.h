@@ -6,19 +6,19 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/catalogue.h"
 #include "shell/controls.h"
 #include "shell/countdown_timer.h"
 #include "shell/host_interface.h"
 #include "shell/random.h"
 #include "shell/screen_sequence.h"
-#include "shell/shell_state.h"
 #include "shell/state_parts.h"
 #include "shell/view.h"
 
 namespace globequiz {
 
 class CatalogueLoader;
+struct Catalogue;
+struct ShellState;
 
 // The inside of the engine that every script and handler works on: the app state, the
 // screen sequence, the timers, the view and the touch handlers, with the services the host
@@ -49,8 +49,8 @@ class Core {
     bool launched() const { return launched_; }
 
     // The shell's own state: lifecycle flags and the two clocks.
-    ShellState& shell() { return shell_; }
-    const ShellState& shell() const { return shell_; }
+    ShellState& shell() { return *shell_; }
+    const ShellState& shell() const { return *shell_; }
     // A subsystem's state, by its struct (play, questions, records, screens).
     template <typename T>
     T& part() {
@@ -62,9 +62,9 @@ class Core {
     }
     StateParts& parts() { return parts_; }
     // The content tables: filled by the loading stages, read-only to every script.
-    const Catalogue& catalogue() const { return catalogue_; }
+    const Catalogue& catalogue() const { return *catalogue_; }
     // For the loading stages, and for tests that build their own tables before play.
-    Catalogue& catalogue_to_fill() { return catalogue_; }
+    Catalogue& catalogue_to_fill() { return *catalogue_; }
     // The shell's state, every part and the tables back to their values at launch.
     void reset_state();
     View& view() { return view_; }
@@ -114,9 +114,10 @@ class Core {
   private:
     EngineServices services_;
     EngineOptions options_;
-    ShellState shell_;
+    // Behind pointers, so that a change to either rebuilds only the files that read it.
+    std::unique_ptr<ShellState> shell_;
     StateParts parts_;
-    Catalogue catalogue_;
+    std::unique_ptr<Catalogue> catalogue_;
     ScreenSequence sequence_;
     TimerHub timers_;
     View view_;

@@ -1,66 +1,18 @@
 #include "shell/host_interface.h"
 
+#include <cassert>
+
 #include "shell/positions.h"
 
 namespace globequiz {
 
 Screen screen_at(int position) {
-    if (position < pos::kSplash)
-        return Screen::loading;
-    if (position == pos::kSplash)
-        return Screen::splash;
-    if (position < pos::kMainMenu)
-        return Screen::splash_animation;
-    if (position < pos::kGameStart)
-        return Screen::main_menu;
-    if (position < pos::kGameOver)
-        return Screen::game;
-    switch (position) {
-        case pos::kGameOver:
-            return Screen::game_over;
-        case pos::kAchievements:
-            return Screen::achievements;
-        case pos::kMedalDetail:
-            return Screen::medal_detail;
-        case pos::kAbout:
-            return Screen::about;
-        case pos::kCloseApp:
-            return Screen::close_app;
-        case pos::kCategories:
-            return Screen::categories;
-        default:
-            return Screen::how_to_play;  // 139 is never current; 140 and 141 are how to play
+    for (const pos::ScreenPositions& p : pos::kScreenPositions) {
+        if (position >= p.first && position <= p.last)
+            return p.screen;
     }
-}
-
-std::string_view screen_name(Screen screen) {
-    switch (screen) {
-        case Screen::loading:
-            return "loading";
-        case Screen::splash:
-            return "splash";
-        case Screen::splash_animation:
-            return "splash_animation";
-        case Screen::main_menu:
-            return "main_menu";
-        case Screen::game:
-            return "game";
-        case Screen::game_over:
-            return "game_over";
-        case Screen::achievements:
-            return "achievements";
-        case Screen::medal_detail:
-            return "medal_detail";
-        case Screen::how_to_play:
-            return "how_to_play";
-        case Screen::about:
-            return "about";
-        case Screen::close_app:
-            return "close_app";
-        case Screen::categories:
-            return "categories";
-    }
-    return "loading";
+    assert(false && "the sequence has no position outside kScreenPositions");
+    return Screen::loading;
 }
 
 std::string_view assessment_name(Assessment result) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "names/screens.h"
 #include "platform/advertising_client.h"
 #include "platform/application_exit.h"
 #include "platform/content_source.h"
@@ -50,32 +51,8 @@ struct EngineOptions {
     bool question_generators = true;
 };
 
-// The screen on show. Hosts draw and take input by screen, never by position.
-enum class Screen {
-    loading,           // start-up, the five loading stages
-    splash,            // "Press to start"
-    splash_animation,  // the tiles turning, on the way to the main menu
-    main_menu,
-    game,  // a question, its assessment and the answer pause
-    game_over,
-    achievements,
-    medal_detail,
-    how_to_play,
-    about,
-    close_app,
-    categories,
-};
-
-// Every screen, in the order above.
-inline constexpr std::array<Screen, 12> kScreens{
-    Screen::loading,     Screen::splash,    Screen::splash_animation, Screen::main_menu,
-    Screen::game,        Screen::game_over, Screen::achievements,     Screen::medal_detail,
-    Screen::how_to_play, Screen::about,     Screen::close_app,        Screen::categories};
-
 // The screen a position of the sequence belongs to.
 Screen screen_at(int position);
-// A short lower-case name ("main_menu"), as layout files and traces spell it.
-std::string_view screen_name(Screen screen);
 
 // How a question was assessed.
 enum class Assessment { correct, wrong, question_timeout, game_timeout };

@@ -5,6 +5,7 @@
 #include "names/piece_names.h"
 #include "shell/core.h"
 #include "shell/positions.h"
+#include "shell/shell_state.h"
 
 namespace globequiz {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "names/piece_names.h"
+#include "shell/shell_state.h"
 #include "support/game_harness.h"
 
 namespace globequiz {

@@ -7,6 +7,7 @@
 #include <set>
 #include <tuple>
 
+#include "catalogue/catalogue.h"
 #include "catalogue/catalogue_json.h"
 #include "engine/host_driver.h"
 #include "frontend/frontend_assets.h"

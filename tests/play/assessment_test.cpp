@@ -5,8 +5,10 @@
 
 #include "names/piece_names.h"
 #include "play/play_state.h"
+#include "play/subject_groups.h"
+#include "questions/question_state.h"
 #include "records/records.h"
-#include "screens/subject_groups.h"
+#include "shell/shell_state.h"
 #include "support/game_harness.h"
 
 namespace globequiz {
@@ -83,6 +85,7 @@ TEST(Assessment, ACorrectAnswerShowsTheTickTheStarsAndRaisesTallies) {
     game.run_seconds(2);
     ASSERT_TRUE(game.tap_slot(3));
     const PlayState& play = game.part<PlayState>();
+    const QuestionState& question = game.part<QuestionState>();
     const View& v = game.view();
     EXPECT_EQ(v.picture(piece::ButtonA), 5);
     EXPECT_EQ(v.picture(piece::ButtonC), 6);
@@ -94,9 +97,9 @@ TEST(Assessment, ACorrectAnswerShowsTheTickTheStarsAndRaisesTallies) {
     EXPECT_EQ(v.text(piece::totalscoreX_score), "28");
     EXPECT_EQ(play.answersinarowcount, 1);
     EXPECT_EQ(play.answerscount, 1);
-    if (play.questiontypex > 0) {
-        EXPECT_EQ(play.qutypeansweredcorrect[play.questiontypex], 1);
-        EXPECT_EQ(play.qutypeansweredscore[play.questiontypex], 28);
+    if (question.questiontypex > 0) {
+        EXPECT_EQ(play.qutypeansweredcorrect[question.questiontypex], 1);
+        EXPECT_EQ(play.qutypeansweredscore[question.questiontypex], 28);
     }
     // Taps during the answer pause change nothing.
     game.driver().run_ticks(5);
@@ -141,7 +144,7 @@ TEST(AnswerPause, LastsSeventySixTicksAfterATimeOutAndSeventySevenAfterATap) {
         }
         // Position 135 raises the question number.
         ASSERT_TRUE(game.driver().run_until(
-            [&] { return game.part<PlayState>().questionnumber == 2; }, 200));
+            [&] { return game.part<QuestionState>().questionnumber == 2; }, 200));
         EXPECT_EQ(game.driver().ticks() - assessed_after, tap ? 77 : 76);
     }
 }
@@ -166,7 +169,7 @@ TEST(Assessment, LifetimeCountersFollowTheQuestionTypeAndTheRunRecordOnlyOutside
             expected[std::string(counter.key)] = 0;
         for (int n = 0; n < 30; ++n) {
             ASSERT_TRUE(game.on_question());
-            const int type = game.part<PlayState>().questiontype;
+            const int type = game.part<QuestionState>().questiontype;
             game.tap_slot(1);
             if (auto it = counter_of_type.find(type); it != counter_of_type.end())
                 ++expected[it->second];

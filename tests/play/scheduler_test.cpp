@@ -6,7 +6,9 @@
 
 #include "names/piece_names.h"
 #include "play/play_state.h"
-#include "screens/subject_groups.h"
+#include "play/subject_groups.h"
+#include "questions/question_state.h"
+#include "shell/shell_state.h"
 #include "support/game_harness.h"
 
 namespace globequiz {
@@ -104,8 +106,9 @@ TEST(Scheduler, ASecondGameStartsWithEveryCounterAndTheSpreadListCleared) {
     game.engine().sequence().play_from(44);
     const ShellState& shell = game.shell();
     const PlayState& play = game.part<PlayState>();
+    const QuestionState& question = game.part<QuestionState>();
     EXPECT_EQ(play.totalscore, 0);
-    EXPECT_EQ(play.questionnumber, 1);
+    EXPECT_EQ(question.questionnumber, 1);
     EXPECT_EQ(shell.fl_SecondsToCountDown_4, 120);
     EXPECT_EQ(std::count(play.questionsspread.begin(), play.questionsspread.end(), 1), 0);
     EXPECT_EQ(play.qutypeansweredwrong, std::vector<int>(11, 0));

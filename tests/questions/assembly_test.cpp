@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalogue/alliances.h"
+#include "catalogue/catalogue.h"
 #include "catalogue/catalogue_checks.h"
 #include "catalogue/leading_number.h"
 #include "catalogue/memory_content_source.h"

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue.h"
 #include "catalogue/fairness.h"
 #include "names/piece_names.h"
 #include "questions/general_questions.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue.h"
 #include "names/piece_names.h"
 #include "questions/answer_forms.h"
 #include "questions/coordinate_questions.h"

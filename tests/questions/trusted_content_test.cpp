@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue.h"
 #include "questions/names_in_text.h"
 #include "questions/question_state.h"
 #include "questions/wording_support.h"

@@ -4,7 +4,7 @@
 
 #include "names/piece_names.h"
 #include "play/play_state.h"
-#include "records/game_over.h"
+#include "screens/game_over.h"
 #include "support/game_harness.h"
 
 namespace globequiz {

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "names/piece_names.h"
+#include "play/subject_groups.h"
 #include "screens/screen_state.h"
-#include "screens/subject_groups.h"
+#include "shell/shell_state.h"
 #include "support/game_harness.h"
 
 namespace globequiz {

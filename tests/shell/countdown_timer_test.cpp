@@ -7,6 +7,7 @@
 
 #include "names/piece_names.h"
 #include "play/play_state.h"
+#include "shell/shell_state.h"
 #include "support/game_harness.h"
 
 namespace globequiz {
@@ -177,7 +178,7 @@ TEST(GameClocks, TheGameClockNeverTicksDuringTheAnswerPause) {
     int at_135 = -1;
     game.driver().run_until(
         [&] {
-            if (game.engine().shown() != 136 && game.part<PlayState>().questionnumber == 2) {
+            if (game.engine().shown() != 136 && game.part<QuestionState>().questionnumber == 2) {
                 at_135 = game.shell().fl_SecondsToCountDown_4;
                 return true;
             }

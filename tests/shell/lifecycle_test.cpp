@@ -2,6 +2,7 @@
 
 #include "names/piece_names.h"
 #include "play/play_state.h"
+#include "shell/shell_state.h"
 #include "support/game_harness.h"
 
 namespace globequiz {
@@ -54,7 +55,7 @@ TEST(Foreground, DuringTheAnswerPauseTheNextQuestionFollowsOnRegain) {
     EXPECT_EQ(game.engine().shown(), 134);
     game.engine().regain_foreground();
     EXPECT_TRUE(game.on_question());
-    EXPECT_EQ(game.part<PlayState>().questionnumber, 2);
+    EXPECT_EQ(game.part<QuestionState>().questionnumber, 2);
     EXPECT_FALSE(game.shell().endquestion);
     EXPECT_TRUE(game.engine().question_clock().running());
     EXPECT_TRUE(game.engine().game_clock().running());

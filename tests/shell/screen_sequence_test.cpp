@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "play/play_state.h"
-#include "screens/subject_groups.h"
+#include "play/subject_groups.h"
+#include "questions/question_state.h"
+#include "shell/shell_state.h"
 #include "support/game_harness.h"
 
 namespace globequiz {
@@ -98,9 +100,10 @@ TEST(StartUp, LaunchShowsPositionsOneToSevenOnConsecutiveTicksAndHolds) {
     // Start values of position 1 and the lists of loading stage 1.
     const ShellState& shell = game.shell();
     const PlayState& play = game.part<PlayState>();
+    const QuestionState& question = game.part<QuestionState>();
     const SubjectGroupState& groups = game.part<SubjectGroupState>();
     EXPECT_EQ(play.questiontypeNumber, 15);
-    EXPECT_EQ(play.questionnumber, 1);
+    EXPECT_EQ(question.questionnumber, 1);
     EXPECT_EQ(shell.fl_SecondsToCountDown_3, 30);
     EXPECT_EQ(shell.fl_SecondsToCountDown_4, 120);
     EXPECT_TRUE(groups.toggled1 && groups.toggled6 && !groups.toggledx);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue.h"
 #include "engine/engine_internals.h"
 #include "engine/host_driver.h"
 #include "names/answer_slots.h"
@@ -11,6 +12,7 @@
 #include "questions/question_start.h"
 #include "questions/question_state.h"
 #include "shell/positions.h"
+#include "shell/shell_state.h"
 
 namespace globequiz::testing {
 

@@ -4,12 +4,14 @@
 
 #include <string>
 
+#include "catalogue/catalogue.h"
 #include "engine/engine_internals.h"
 #include "engine/host_driver.h"
 #include "platform/directory_content_source.h"
 #include "play/play_state.h"
 #include "questions/question_state.h"
 #include "shell/positions.h"
+#include "shell/shell_state.h"
 
 namespace globequiz::testing {
 
@@ -38,8 +40,9 @@ class LoadedGame {
 
     void ask(int type) {
         PlayState& play = engine_.part<PlayState>();
-        play.questiontype = type;
-        play.questiontypex = play.qutypeconvert[type];
+        QuestionState& question = engine_.part<QuestionState>();
+        question.questiontype = type;
+        question.questiontypex = play.qutypeconvert[type];
         play.answergiven = 0;
         engine_.sequence().play_from(pos::question(type));
     }

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "catalogue/catalogue.h"
 #include "engine/engine_internals.h"
 #include "names/piece_names.h"
 #include "options.h"

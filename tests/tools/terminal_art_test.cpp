@@ -6,6 +6,7 @@
 #include <optional>
 #include <regex>
 
+#include "catalogue/catalogue.h"
 #include "names/piece_names.h"
 #include "questions/question_state.h"
 #include "screen_art.h"

@@ -1,15 +1,16 @@
-#include "records/game_over.h"
+#include "screens/game_over.h"
 
 #include <array>
 #include <string_view>
 
 #include "names/piece_names.h"
 #include "play/play_state.h"
+#include "play/subject_groups.h"
 #include "records/achievements.h"
 #include "records/records.h"
-#include "screens/subject_groups.h"
 #include "shell/core.h"
 #include "shell/positions.h"
+#include "shell/shell_state.h"
 
 namespace globequiz::game_over {
 
