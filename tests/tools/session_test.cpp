@@ -312,6 +312,8 @@ TEST(SimOptions, BadOptionsAreNamedAndGoodOnesRead) {
         {{"--seed", "18446744073709551616"}, "--seed needs a whole number"},
         {{"--background", "99999999999"}, "--background needs a whole number"},
         {{"--print-records"}, "--print-records needs --store DIR"},
+        {{"--bench", "--seed", "3"}, "--bench plays its own fixed games"},
+        {{"--games", "2", "--bench"}, "--bench plays its own fixed games"},
     };
     for (const auto& c : cases) {
         const auto parsed = sim::parse_options(c.args);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench.h"
 #include "build_info.h"
 #include "catalogue/catalogue_json.h"
 #include "catalogue/catalogue_loader.h"
@@ -38,6 +39,20 @@ int dump_catalogue(const fs::path& assets, const PictureFiles& pictures) {
         return 1;
     }
     std::cout << catalogue_to_json(catalogue, provenance) << '\n';
+    return 0;
+}
+
+int bench(const fs::path& assets, const PictureFiles& pictures) {
+    DirectoryContentSource content(assets / "content");
+    const sim::BenchResult result = sim::run_bench(content, &pictures);
+    if (!result.error.empty()) {
+        std::cerr << "globequiz-sim: " << result.error << '\n';
+        return 1;
+    }
+    std::printf("digest %s\n", sim::digest_text(result.digest).c_str());
+    std::printf("%d games, %lld display ticks, %.3f s, %.1f games/s\n", result.games,
+                static_cast<long long>(result.ticks), result.seconds,
+                result.seconds > 0 ? result.games / result.seconds : 0.0);
     return 0;
 }
 
@@ -85,6 +100,8 @@ int main(int argc, char** argv) {
     }
     if (options.dump_catalogue)
         return dump_catalogue(assets, *pictures);
+    if (options.bench)
+        return bench(assets, *pictures);
 
     const std::optional<Settings> settings = startup_settings("globequiz-sim", std::cerr);
     if (!settings)
@@ -118,8 +135,7 @@ int main(int argc, char** argv) {
         options.seed.value_or(std::random_device{}() * 0x100000001ULL ^ std::random_device{}());
     DirectoryContentSource content(assets / "content");
     OfflineAdvertisingClient ads;
-    GameSettings game_settings{settings->ad_application_id,
-                               settings->ad_interstitial_id};
+    GameSettings game_settings{settings->ad_application_id, settings->ad_interstitial_id};
 
     if (options.play)
         return sim::play_in_terminal(store, content, *pictures, ads, game_settings, seed, assets);

@@ -46,6 +46,9 @@ constexpr platform::OptionSpec kOptions[] = {
     {"--dump-catalogue", "", "print the loaded content tables as one JSON object, then exit"},
     {"--print-records", "", "print the stored records of --store, then exit"},
     {"--play", "", "play in the terminal in real time"},
+    {"--bench", "",
+     "play a fixed set of seeded games; print the digest of their traces\n"
+     "and the games per second (only --assets goes with it)"},
     {"--help", "", "this text"},
     {"--version", "", "print the version, then exit"},
 };
@@ -106,6 +109,8 @@ std::variant<Options, std::string> parse_options(const std::vector<std::string>&
             o.print_records = true;
         } else if (arg == "--play") {
             o.play = true;
+        } else if (arg == "--bench") {
+            o.bench = true;
         } else if (arg == "--seed") {
             std::uint64_t seed = 0;
             if (!parse_number(v, seed))
@@ -174,6 +179,9 @@ std::variant<Options, std::string> parse_options(const std::vector<std::string>&
             o.assets = v;
         }
     }
+    // The bench's games are fixed: an option that would change them would change its digest.
+    if (o.bench && seen.size() != 1 + (seen.count("--assets") ? 1 : 0))
+        return "--bench plays its own fixed games: give it no other option than --assets";
     if (o.print_records && o.store.empty())
         return "--print-records needs --store DIR: a fresh temporary folder holds no records";
     return o;

@@ -26,6 +26,7 @@ struct Options {
     bool dump_catalogue = false;
     bool print_records = false;
     bool play = false;
+    bool bench = false;  // the fixed seeded games: their trace digest and speed
     bool help = false;
     bool version = false;
 };
