@@ -38,15 +38,6 @@ std::string_view glow_of(int slot) {
     return kAnswerGlows[slot];
 }
 
-// The lifetime subject counter that a correct answer raises, by statistics category.
-constexpr std::array<std::int32_t RecordsState::*, kStatisticsCategories + 1> kSubjectCounters{{
-    nullptr,  // general knowledge
-    &RecordsState::totalflags, &RecordsState::totalmoney, &RecordsState::totalpeople,
-    &RecordsState::totallandmarks, &RecordsState::totalcities, &RecordsState::totallatitudes,
-    &RecordsState::totalcountries, &RecordsState::totalalliances, &RecordsState::totalolympics,
-    nullptr,  // studies have no lifetime counter
-}};
-
 void notify(Core& e, Assessment result) {
     EngineObserver* observer = e.observer();
     if (observer == nullptr)
@@ -93,7 +84,8 @@ void assess_correct(Core& e) {
     }
     play.answersinarowcount += 1;
     play.answerscount += 1;
-    if (const auto counter = kSubjectCounters[static_cast<std::size_t>(question.questiontypex)]) {
+    if (const auto counter =
+            records::kStatistics[static_cast<std::size_t>(question.questiontypex)].counter) {
         records.*counter = records::incremented(records.*counter);
         records::store_counter(records, e.store(), counter);
     }

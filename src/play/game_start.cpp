@@ -8,6 +8,7 @@
 #include "questions/question_start.h"
 #include "questions/question_state.h"
 #include "questions/question_types.h"
+#include "records/records.h"
 #include "shell/core.h"
 #include "shell/positions.h"
 #include "shell/shell_state.h"
@@ -93,7 +94,7 @@ void game_start(Core& e) {
     clear_spread(play);
     play.answersinarowcount = 0;
     play.answerscount = 0;
-    for (int c = 1; c <= kStatisticsCategories; ++c) {
+    for (int c = 1; c <= records::kStatisticsCategories; ++c) {
         play.qutypeansweredcorrect[c] = 0;
         play.qutypeansweredwrong[c] = 0;
         play.qutypeansweredscore[c] = 0;
@@ -141,9 +142,9 @@ void create_play_lists(PlayState& s) {
     for (int t = 1; t <= kQuestionTypes; ++t)
         s.qutypeconvert[t] = question_type(t).category;
     s.questionsspread.assign(21, 0);
-    s.qutypeansweredcorrect.assign(kStatisticsCategories + 1, 0);
-    s.qutypeansweredwrong.assign(kStatisticsCategories + 1, 0);
-    s.qutypeansweredscore.assign(kStatisticsCategories + 1, 0);
+    s.qutypeansweredcorrect.assign(records::kStatisticsCategories + 1, 0);
+    s.qutypeansweredwrong.assign(records::kStatisticsCategories + 1, 0);
+    s.qutypeansweredscore.assign(records::kStatisticsCategories + 1, 0);
 }
 
 namespace play {

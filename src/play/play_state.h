@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "questions/question_types.h"
+
 namespace globequiz {
 
 // Scheduler and per-game fields of game play.
 struct PlayState {
-    int questiontypeNumber = 15;       // number of question types
+    int questiontypeNumber = kQuestionTypes;  // number of question types
     std::vector<int> questionsspread;  // spread list, entries 1-15 used (20 created)
     std::vector<int> questionpush;     // opening list, entries 1-5 used
     std::vector<int> qutypeconvert;    // statistics category of each type, entries 1-15

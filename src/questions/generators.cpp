@@ -6,6 +6,11 @@
 
 namespace globequiz {
 
+// The generators' positions lie between question select and the assessment.
+static_assert(pos::question(1) > pos::kQuestionSelect &&
+                  pos::question(kQuestionTypes) < pos::kAssessment,
+              "every question type needs a position of its own before the assessment");
+
 void install_question_generators(Core& engine) {
     for (int type = 1; type <= kQuestionTypes; ++type) {
         engine.sequence().set_script(pos::question(type), [&engine, type] {

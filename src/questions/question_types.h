@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
+
+#include "names/piece_names.h"
+#include "questions/generators.h"
 
 namespace globequiz {
 
@@ -25,10 +29,46 @@ struct QuestionType {
     void (*generator)(Core&) = nullptr;
 };
 
-inline constexpr int kQuestionTypes = 15;
-inline constexpr int kStatisticsCategories = 10;
+namespace question_pictures_detail {
+inline constexpr std::string_view kFlagPictures[] = {piece::FlagsloadMov};
+inline constexpr std::string_view kLandmarkPictures[] = {piece::LandmarksloadMov};
+inline constexpr std::string_view kMapPictures[] = {piece::worldmap, piece::mapdotx,
+                                                    piece::latitudelinex, piece::longitudeliney};
+inline constexpr std::string_view kShapePictures[] = {piece::Shapes};
+// The World Cup kinds hide it again: it belongs to the Olympic rows only.
+inline constexpr std::string_view kOlympicPictures[] = {piece::Olympics};
+inline constexpr std::string_view kEmblemPictures[] = {piece::emblemsx};
 
-// Type 1 to 15.
+inline constexpr std::array kAllPictures{
+    piece::FlagsloadMov, piece::LandmarksloadMov, piece::worldmap,
+    piece::mapdotx,      piece::latitudelinex,    piece::longitudeliney,
+    piece::Shapes,       piece::Olympics,         piece::emblemsx};
+}  // namespace question_pictures_detail
+
+// Every question type, once: a new type is a row here and its generator (declared in
+// questions/generators.h). Entry t is type t; entry 0 is no type. A type's generator runs
+// at position pos::question(t).
+inline constexpr auto kQuestionTypeTable = std::to_array<QuestionType>({
+    {},
+    {1, 0, question_pictures_detail::kFlagPictures, questions::flag_nation_question},
+    {1, 0, question_pictures_detail::kFlagPictures, questions::flag_country_question},
+    {4, 0, question_pictures_detail::kLandmarkPictures, questions::landmark_question},
+    {3, 0, {}, questions::person_question},
+    {5, 0, {}, questions::capital_question},
+    {2, 1, {}, questions::currency_question},
+    {6, 6, question_pictures_detail::kMapPictures, questions::coordinate_question},
+    {7, 3, question_pictures_detail::kShapePictures, questions::shape_question},
+    {7, 0, {}, questions::continent_question},
+    {7, 0, {}, questions::border_question},
+    {9, 2, question_pictures_detail::kOlympicPictures, questions::sports_question},
+    {10, 5, {}, questions::study_question},
+    {8, 4, question_pictures_detail::kEmblemPictures, questions::member_question},
+    {8, 4, question_pictures_detail::kEmblemPictures, questions::non_member_question},
+    {0, 0, {}, questions::general_knowledge_question},
+});
+inline constexpr int kQuestionTypes = static_cast<int>(kQuestionTypeTable.size()) - 1;
+
+// Type 1 to kQuestionTypes.
 const QuestionType& question_type(int type);
 
 // Every picture piece that some question type shows.

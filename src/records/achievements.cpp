@@ -10,102 +10,77 @@ namespace globequiz::achievements {
 
 namespace {
 
-using S = AchievementState;
 using R = RecordsState;
 
 const std::array<Chain, kChains> kChainTable{{
     {"Score",
      &R::highestscore,
-     &S::scoreachievements,
-     &S::scoremedal,
      "Highest score : ",
      " / 10 achieved - Scored ",
      " or more total points in the same game after 120 seconds.",
      {0, 50, 100, 200, 300, 400, 500, 550, 600, 650, 700}},
     {"Correct",
      &R::highestanswers,
-     &S::answersachievements,
-     &S::answersmedal,
      "Most correct answers : ",
      " / 10 achieved - Answered ",
      " or more questions correctly in the same game after 120 seconds.",
      {0, 2, 4, 8, 12, 16, 20, 25, 30, 35, 40}},
     {"In a row",
      &R::highestanswersrow,
-     &S::answersinarowachievements,
-     &S::answersinarowmedal,
      "Most correct answers in a row : ",
      " / 10 achieved - Answered ",
      " or more questions correctly in succession in the same game.",
      {0, 2, 4, 6, 8, 10, 12, 15, 20, 25, 30}},
     {"Flags",
      &R::totalflags,
-     &S::flagsachievements,
-     &S::flagsmedal,
      "World flags : ",
      " / 10 achieved - Answered ",
      " or more questions correctly about flags of the world in any game.",
      {0, 2, 5, 10, 25, 50, 100, 150, 200, 400, 600}},
     {"Currencies",
      &R::totalmoney,
-     &S::moneyachievements,
-     &S::moneymedal,
      "World currencies : ",
      " / 10 achieved - Answered ",
      " or more questions correctly about currencies of the world in any game.",
      {0, 2, 5, 10, 20, 40, 70, 100, 150, 200, 250}},
     {"People",
      &R::totalpeople,
-     &S::peopleachievements,
-     &S::peoplemedal,
      "World famous people : ",
      " / 10 achieved - Answered ",
      " or more questions correctly about famous people of the world in any game.",
      {0, 2, 5, 10, 25, 50, 75, 100, 150, 200, 400}},
     {"Landmarks",
      &R::totallandmarks,
-     &S::landmarksachievements,
-     &S::landmarksmedal,
      "World famous landmarks : ",
      " / 10 achieved - Answered ",
      " or more questions correctly about famous landmarks of the world in any game.",
      {0, 2, 5, 10, 25, 50, 100, 150, 200, 300, 400}},
     {"Cities",
      &R::totalcities,
-     &S::citiesachievements,
-     &S::citiesmedal,
      "World cities : ",
      " / 10 achieved - Answered ",
      " or more questions correctly about cities of the world in any game.",
      {0, 2, 5, 10, 25, 50, 100, 200, 300, 400, 500}},
     {"Coordinates",
      &R::totallatitudes,
-     &S::latitudesachievements,
-     &S::latitudesmedal,
      "Coordinates : ",
      " / 10 achieved - Identified ",
      " or more cities correctly by their global coordinates in any game.",
      {0, 1, 2, 3, 4, 5, 10, 20, 40, 70, 100}},
     {"Nations",
      &R::totalcountries,
-     &S::countriesachievements,
-     &S::countriesmedal,
      "Nations : ",
      " / 10 achieved - Answered ",
      " or more questions correctly about nations of the world in any game.",
      {0, 5, 10, 25, 50, 75, 100, 150, 200, 400, 600}},
     {"Alliances",
      &R::totalalliances,
-     &S::alliancesachievements,
-     &S::alliancesmedal,
      "World alliances : ",
      " / 10 achieved - Answered ",
      " or more questions correctly about alliances of the world in any game.",
      {0, 2, 5, 10, 25, 50, 100, 200, 300, 400, 500}},
     {"Sports",
      &R::totalolympics,
-     &S::olympicsachievements,
-     &S::olympicsmedal,
      "World sports : ",
      " / 10 achieved - Answered ",
      " or more questions correctly about sports in any game.",
@@ -130,7 +105,7 @@ void achievements_screen(Core& e) {
         const Chain& chain = kChainTable[n - 1];
         v.set_text(piece::numbered::medalsx_medaltextxx_medaltext[static_cast<std::size_t>(n - 1)],
                    std::string(chain.caption));
-        v.set_picture(medal_piece(n), medals.*chain.medal + 1);
+        v.set_picture(medal_piece(n), medals.medals[static_cast<std::size_t>(n - 1)] + 1);
     }
     for (int n = 1; n <= kChains; ++n) {
         e.controls().attach(medal_piece(n), [&e, n] { medal_touched(e, n); });
@@ -155,7 +130,7 @@ void medal_detail_screen(Core& e) {
     v.show(piece::QuestionXX);
     v.show(piece::questionbubble);
     const Chain& chain = kChainTable[medals.choosemedal - 1];
-    const int level = medals.*chain.medal;
+    const int level = medals.medals[static_cast<std::size_t>(medals.choosemedal - 1)];
     v.set_picture(piece::medalzoomx, level + 1);
     v.set_text(
         piece::medaltitle_medaltitletextx_medaltitletexty,
@@ -179,21 +154,22 @@ const std::array<Chain, kChains>& chains() {
 }
 
 void set_up(AchievementState& s) {
-    for (const Chain& chain : kChainTable) {
-        s.*chain.thresholds = std::vector<int>(chain.table.begin(), chain.table.end());
-        s.*chain.medal = 0;
+    for (std::size_t n = 0; n < kChainTable.size(); ++n) {
+        s.thresholds[n] =
+            std::vector<int>(kChainTable[n].table.begin(), kChainTable[n].table.end());
+        s.medals[n] = 0;
     }
     s.choosemedal = 0;
 }
 
 void compute_levels(AchievementState& s, const RecordsState& records) {
-    for (const Chain& chain : kChainTable) {
-        const std::vector<int>& thresholds = s.*chain.thresholds;
+    for (std::size_t n = 0; n < kChainTable.size(); ++n) {
+        const std::vector<int>& thresholds = s.thresholds[n];
         if (thresholds.empty())
             continue;  // before the set-up at the splash position
         for (int i = 0; i <= kLevels; ++i) {
-            if (records.*chain.counter >= thresholds[i])
-                s.*chain.medal = i;
+            if (records.*kChainTable[n].counter >= thresholds[static_cast<std::size_t>(i)])
+                s.medals[n] = i;
         }
     }
 }

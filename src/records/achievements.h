@@ -4,36 +4,33 @@
 #include <string_view>
 #include <vector>
 
+#include "names/piece_names.h"
 #include "records/records.h"
 
 namespace globequiz {
 
 class Core;
 
-// Threshold tables and medal levels of the twelve achievement chains. Levels live in
-// memory only and are recomputed from the counters.
+namespace achievements {
+// One chain for each medal of the achievements screen.
+inline constexpr int kChains = static_cast<int>(piece::numbered::medalsx.size());
+inline constexpr int kLevels = 10;
+}  // namespace achievements
+
+// Threshold tables and medal levels of the achievement chains, chain n at entry n - 1.
+// Levels live in memory only and are recomputed from the counters.
 struct AchievementState {
-    std::vector<int> scoreachievements, answersachievements, answersinarowachievements,
-        flagsachievements, moneyachievements, peopleachievements, landmarksachievements,
-        citiesachievements, latitudesachievements, countriesachievements, alliancesachievements,
-        olympicsachievements;
-    int scoremedal = 0, answersmedal = 0, answersinarowmedal = 0, flagsmedal = 0, moneymedal = 0,
-        peoplemedal = 0, landmarksmedal = 0, citiesmedal = 0, latitudesmedal = 0,
-        countriesmedal = 0, alliancesmedal = 0, olympicsmedal = 0;
+    std::array<std::vector<int>, achievements::kChains> thresholds;
+    std::array<int, achievements::kChains> medals{};  // each chain's level, 0 to kLevels
     int choosemedal = 0;  // the chain the medal detail screen shows, 0 until a medal is touched
 };
 
 namespace achievements {
 
-inline constexpr int kChains = 12;
-inline constexpr int kLevels = 10;
-
 // One chain: its caption, counter, thresholds, level and the texts of its detail screen.
 struct Chain {
     std::string_view caption;
     std::int32_t RecordsState::*counter;
-    std::vector<int> AchievementState::*thresholds;
-    int AchievementState::*medal;
     std::string_view title_prefix;
     std::string_view middle;
     std::string_view tail;

@@ -36,8 +36,8 @@ struct CounterKey {
     std::int32_t RecordsState::*field;
 };
 
-// The twelve counters, in the order they are initialised and read.
-inline constexpr std::array<CounterKey, 12> kCounters{{
+// Every counter, in the order they are initialised and read.
+inline constexpr auto kCounters = std::to_array<CounterKey>({
     {"highestscorex", &RecordsState::highestscore},
     {"highestanswersx", &RecordsState::highestanswers},
     {"highestanswersinarowx", &RecordsState::highestanswersrow},
@@ -50,7 +50,31 @@ inline constexpr std::array<CounterKey, 12> kCounters{{
     {"countriesx", &RecordsState::totalcountries},
     {"alliancesx", &RecordsState::totalalliances},
     {"olympicsx", &RecordsState::totalolympics},
-}};
+});
+
+// The statistics categories a question type counts under (its category number is its
+// entry here): the name that starts its line of the game-over summary and the lifetime
+// counter a correct answer raises. Entry 0, general knowledge, counts in no tally.
+// A new category is a line here, a line of the summary in the layout file (line12) and the
+// question types that count under it.
+struct StatisticsCategory {
+    std::string_view summary;
+    std::int32_t RecordsState::*counter;
+};
+inline constexpr auto kStatistics = std::to_array<StatisticsCategory>({
+    {"", nullptr},
+    {"Flags of the world: ", &RecordsState::totalflags},
+    {"World currencies: ", &RecordsState::totalmoney},
+    {"Famous people: ", &RecordsState::totalpeople},
+    {"Famous landmarks: ", &RecordsState::totallandmarks},
+    {"Cities of the world: ", &RecordsState::totalcities},
+    {"Global coordinates: ", &RecordsState::totallatitudes},
+    {"Nations of the world: ", &RecordsState::totalcountries},
+    {"Global alliances: ", &RecordsState::totalalliances},
+    {"World sports: ", &RecordsState::totalolympics},
+    {"World studies: ", nullptr},  // studies have no lifetime counter
+});
+inline constexpr int kStatisticsCategories = static_cast<int>(kStatistics.size()) - 1;
 
 // The largest counter the six-byte field holds. Counters stay from 0 to this: a stored
 // value outside is brought inside when read, an increment stops here, and nothing larger

@@ -33,20 +33,9 @@ constexpr std::array<Rank, 9> kRanks{{
     {200, "Average"},
 }};
 
-// The name that starts each category's line, categories 1 to 10 on line2 to line11.
-constexpr std::array<std::string_view, 11> kCategoryNames{
-    "",
-    "Flags of the world: ",
-    "World currencies: ",
-    "Famous people: ",
-    "Famous landmarks: ",
-    "Cities of the world: ",
-    "Global coordinates: ",
-    "Nations of the world: ",
-    "Global alliances: ",
-    "World sports: ",
-    "World studies: ",
-};
+// The summary's first line is the total; each statistics category has the line after.
+static_assert(piece::numbered::line.size() == records::kStatistics.size(),
+              "the game-over summary has one line for the total and one for each category");
 
 void go_to(Core& e, std::string_view button, int position) {
     e.controls().detach(button);
@@ -81,11 +70,11 @@ void game_over(Core& e) {
     over.titlename = rank_title(play.totalscore);
     v.set_text(piece::line1,
                "Total score: " + std::to_string(play.totalscore) + " : " + over.titlename);
-    for (int category = 1; category <= 10; ++category) {
+    for (int category = 1; category <= records::kStatisticsCategories; ++category) {
         const std::string_view line = piece::numbered::line[static_cast<std::size_t>(category)];
         const int correct = play.qutypeansweredcorrect[category];
         const int asked = correct + play.qutypeansweredwrong[category];
-        const std::string name(kCategoryNames[category]);
+        const std::string name(records::kStatistics[static_cast<std::size_t>(category)].summary);
         v.set_text(line, name + "0/0");
         if (asked > 0) {
             v.set_text(line, name + std::to_string(correct) + "/" + std::to_string(asked) +

@@ -16,7 +16,7 @@ namespace globequiz::screens {
 
 namespace {
 
-constexpr int kTiles = 10;
+constexpr int kTiles = static_cast<int>(piece::numbered::splashy_splashmov.size());
 constexpr int kTileChanges = 80;
 constexpr int kBackgrounds = 8;
 

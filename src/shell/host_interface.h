@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "names/piece_names.h"
 #include "names/screens.h"
 #include "platform/advertising_client.h"
 #include "platform/application_exit.h"
@@ -92,7 +93,7 @@ struct GameOverEvent {
     int totalscore;
     int correct;
     std::string_view title;
-    std::array<std::string_view, 11> lines;
+    std::array<std::string_view, piece::numbered::line.size()> lines;  // the summary, line1 on
 };
 
 // Hooks for tools that watch a game (the headless player's trace). Called from inside the

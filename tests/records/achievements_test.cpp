@@ -15,19 +15,15 @@ using testing::GameHarness;
 TEST(MedalLevels, TheHighestThresholdReachedCountsAndReachingItExactlyIsEnough) {
     struct Case {
         std::int32_t RecordsState::*counter;
-        int AchievementState::*medal;
+        std::size_t chain;  // its index in the chain table
         std::int32_t value;
         int level;
     };
     const Case cases[] = {
-        {&RecordsState::highestscore, &AchievementState::scoremedal, 49, 0},
-        {&RecordsState::highestscore, &AchievementState::scoremedal, 50, 1},
-        {&RecordsState::highestscore, &AchievementState::scoremedal, 700, 10},
-        {&RecordsState::highestscore, &AchievementState::scoremedal, 99999, 10},
-        {&RecordsState::totallatitudes, &AchievementState::latitudesmedal, 1, 1},
-        {&RecordsState::totalflags, &AchievementState::flagsmedal, 14, 3},
-        {&RecordsState::totalcountries, &AchievementState::countriesmedal, 4, 0},
-        {&RecordsState::totalolympics, &AchievementState::olympicsmedal, 200, 10},
+        {&RecordsState::highestscore, 0, 49, 0},   {&RecordsState::highestscore, 0, 50, 1},
+        {&RecordsState::highestscore, 0, 700, 10}, {&RecordsState::highestscore, 0, 99999, 10},
+        {&RecordsState::totallatitudes, 8, 1, 1},  {&RecordsState::totalflags, 3, 14, 3},
+        {&RecordsState::totalcountries, 9, 4, 0},  {&RecordsState::totalolympics, 11, 200, 10},
     };
     for (const Case& c : cases) {
         AchievementState medals;
@@ -35,7 +31,8 @@ TEST(MedalLevels, TheHighestThresholdReachedCountsAndReachingItExactlyIsEnough) 
         achievements::set_up(medals);
         records.*c.counter = c.value;
         achievements::compute_levels(medals, records);
-        EXPECT_EQ(medals.*c.medal, c.level) << c.value;
+        ASSERT_EQ(achievements::chains()[c.chain].counter, c.counter);
+        EXPECT_EQ(medals.medals[c.chain], c.level) << c.value;
     }
 }
 
@@ -148,7 +145,7 @@ TEST(GameOver, SummaryLinesRecordsAndButtonsAndNothingStoredInCategoryMode) {
         EXPECT_EQ(records::parse_counter(*stored_score), category_mode ? 0 : 900);
         EXPECT_EQ(records::parse_counter(*game.store().fetch("highestanswersx")),
                   category_mode ? 0 : 30);
-        EXPECT_EQ(medals.scoremedal, category_mode ? 0 : 10);
+        EXPECT_EQ(medals.medals[0], category_mode ? 0 : 10);
         EXPECT_FALSE(game.engine().game_clock().running());
         EXPECT_EQ(v.text(piece::ach_Buttontext_AnswerText), "Achievements");
         EXPECT_EQ(v.text(piece::newgame_Buttontext_AnswerText), "Main menu");
