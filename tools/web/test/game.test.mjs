@@ -197,7 +197,8 @@ test('first visit: the splash fills the phone at its pixel ratio, with no scroll
   assert.deepEqual(screen.backing, [1170, 2532], 'the canvas has a pixel per device pixel');
   assert.equal(screen.scrolls, false);
   assert.equal(screen.touchAction, 'none');
-  assert.match(screen.viewport, /user-scalable=no/);
+  // No zoom lock: double-tap zoom is kept off by touch-action, so zoom stays the player's.
+  assert.doesNotMatch(screen.viewport, /user-scalable|maximum-scale/);
   assert_not_blank(await canvas_shot('splash'), 'the splash');
 });
 
