@@ -12,6 +12,7 @@
 #include "build_info.h"
 #include "catalogue/catalogue_json.h"
 #include "catalogue/catalogue_loader.h"
+#include "frontend/frontend_assets.h"
 #include "options.h"
 #include "platform/asset_paths.h"
 #include "platform/directory_content_source.h"
@@ -38,6 +39,19 @@ int dump_catalogue(const fs::path& assets, const PictureFiles& pictures) {
         return 1;
     }
     std::cout << catalogue_to_json(catalogue, provenance) << '\n';
+    return 0;
+}
+
+// What a build script cuts the fonts down to: every character the assets can show.
+int print_characters(const fs::path& assets) {
+    std::string error;
+    const auto loaded = frontend::FrontendAssets::load(
+        assets, error, frontend::FrontendAssets::LoadOptions{.check_pictures = false});
+    if (!loaded) {
+        std::cerr << "globequiz-sim: " << error << '\n';
+        return 1;
+    }
+    std::cout << frontend::utf8_text(loaded->characters()) << '\n';
     return 0;
 }
 
@@ -85,6 +99,8 @@ int main(int argc, char** argv) {
     }
     if (options.dump_catalogue)
         return dump_catalogue(assets, *pictures);
+    if (options.characters)
+        return print_characters(assets);
 
     const std::optional<Settings> settings = startup_settings("globequiz-sim", std::cerr);
     if (!settings)

@@ -22,6 +22,7 @@ struct Options {
     std::string trace;          // JSON Lines file, "-" for standard output
     std::string assets;         // folder holding content/; empty: found beside the program
     bool dump_catalogue = false;
+    bool characters = false;
     bool print_records = false;
     bool play = false;
     bool help = false;

@@ -247,6 +247,10 @@ int main() {
         stop(std::string("cannot start the font and picture libraries: ") + SDL_GetError());
         return 1;
     }
+    if (!check_fonts(*g.assets, error)) {
+        stop(error);
+        return 1;
+    }
 
     EncryptedFileStoreOptions store_options;
     store_options.folder = fs::path(web::kStoreFolder);
