@@ -48,6 +48,18 @@ async function first_frame() {
   return page.evaluate(() => window.globequiz.firstFrameMs);
 }
 
+// The body bytes (as sent, compressed or not) of the page and of every download that was in
+// by the game's first frame.
+async function bytes_by_first_frame() {
+  return page.evaluate(() =>
+    performance
+      .getEntriesByType('navigation')
+      .concat(performance.getEntriesByType('resource'))
+      .filter((e) => e.responseEnd <= window.globequiz.firstFrameMs)
+      .reduce((n, e) => n + e.encodedBodySize, 0),
+  );
+}
+
 // Waits for the pictures of `scale`, which come after the first frame; returns when they
 // were in, from navigation.
 async function pictures_in(scale = 2) {
@@ -180,6 +192,7 @@ test('download: wasm and JavaScript, the assets packed apart', () => {
 test('first visit: the splash fills the phone at its pixel ratio, with no scroll or zoom', async () => {
   await page.goto(site.url);
   figures['cold load to first frame'] = `${(await first_frame()).toFixed(0)} ms`;
+  figures['bytes before the first frame (as served)'] = kib(await bytes_by_first_frame());
   figures['cold load to the pictures in'] = `${(await pictures_in()).toFixed(0)} ms`;
   await on_screen('splash');
   const screen = await page.evaluate(() => {
@@ -202,9 +215,36 @@ test('first visit: the splash fills the phone at its pixel ratio, with no scroll
   assert_not_blank(await canvas_shot('splash'), 'the splash');
 });
 
+test('a first visit downloads each file once, and only the pictures of the scale it draws', async () => {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10_000 });
+  figures['first visit in all (as served, with the offline copy made)'] = kib(site.totals.sent);
+  // The icons are the browser's own business (its tab, its install prompt), fetched by it
+  // for each use; every file of the game itself comes once.
+  const times = {};
+  for (const file of site.requests.filter((f) => !f.startsWith('/icons/'))) times[file] = (times[file] ?? 0) + 1;
+  const twice = Object.entries(times).filter(([, n]) => n > 1);
+  assert.deepEqual(twice, [], 'fetched more than once on a first visit');
+  assert.ok(times['/globequiz-pictures-2x.pack'], 'a phone at scale 3 draws the 2x pictures');
+  assert.equal(times['/globequiz-pictures-1x.pack'], undefined, 'a phone at scale 3 fetched the 1x pictures');
+  // The offline copy holds the 2x pictures: they came from the HTTP cache, not the server.
+  const kept = await page.evaluate(async () => {
+    const names = [];
+    for (const key of await caches.keys()) for (const request of await (await caches.open(key)).keys()) names.push(new URL(request.url).pathname);
+    return names.sort();
+  });
+  assert.ok(kept.includes('/globequiz-pictures-2x.pack') && kept.includes('/globequiz.wasm'), `kept offline: ${kept}`);
+  assert.ok(!kept.includes('/globequiz-pictures-1x.pack'), 'the offline copy holds the 1x pictures');
+});
+
 test('a tap is taken once, the keyboard moves through the controls in order', async () => {
   await tap('Press to start');
   await on_screen('main_menu');
+  // A new screen is named by the page's title and heading, and the focus is on its first
+  // control.
+  assert.equal(await page.title(), 'Main menu - Globe Quiz');
+  assert.equal(await page.locator('#mirror h1').textContent(), 'Main menu');
+  await page.waitForFunction(() => document.activeElement?.textContent === 'New game', null, { timeout: 5_000 });
   const menu = await mirror();
   assert.deepEqual(
     menu.controls.map((c) => c.label),
@@ -251,6 +291,11 @@ test('a whole game played by tapping the answers, then game over and achievement
       .waitForFunction((text) => window.globequiz.mirror.live.some((t) => t.text === text), question.text, { timeout: 10_000 })
       .catch(async () => assert.fail(`question ${JSON.stringify(question)} is not the live text of ${JSON.stringify(await mirror())}`));
     if ((await Promise.race([shown, game_over])) === null) break;
+    // The result of the answer before goes as the question opens, as on the canvas.
+    const fresh = page
+      .waitForFunction(() => !window.globequiz.mirror.live.some((t) => t.name === 'displayxxx.displayit'), null, { timeout: 5_000 })
+      .catch(async () => assert.fail(`a stale result is read with question ${questions}: ${JSON.stringify((await mirror()).live)}`));
+    if ((await Promise.race([fresh, game_over])) === null) break;
     const live = await mirror();
     assert.equal(text_of(live, 'QuestionXX.questiontexx'), question.text, 'the question is the live text');
     const slot = questions <= RIGHT_ANSWERS ? question.correct : (question.correct % 4) + 1;
@@ -279,6 +324,8 @@ test('a whole game played by tapping the answers, then game over and achievement
     const result = await Promise.race([next_event('assess', assessed++), game_over]);
     if (result === null) break;
     assert.equal(result.n, question.n);
+    // The game clock ran out as the answer was tapped: the game is over.
+    if (result.result === 'game_timeout') break;
     assert.equal(result.tapped, slot, 'the tapped button is the answer taken');
     assert.equal(result.result, slot === question.correct ? 'correct' : 'wrong');
     assert.ok(questions < 80, 'the game does not end');
@@ -288,6 +335,15 @@ test('a whole game played by tapping the answers, then game over and achievement
   await on_screen('game_over');
   const over = await mirror();
   assert.match(text_of(over, 'line1'), new RegExp(`^Total score: ${game_result.totalscore} : `));
+  // A screen reader heard every result once, in order, however alike two were, and then
+  // the summary.
+  const results = (await trace()).filter((e) => e.e === 'assess').map((e) => e.display);
+  const announced = await page.evaluate(() => window.globequiz.announced);
+  const result_texts = new Set(results);
+  assert.deepEqual(announced.filter((t) => result_texts.has(t)), results, 'every result announced once');
+  assert.ok(announced.includes(text_of(over, 'line1')), 'game over is announced');
+  assert.equal(announced.filter((t) => t === text_of(over, 'line1')).length, 1, 'game over is announced once');
+  figures['announced in the game'] = `${announced.length} texts, ${results.length} results (${result_texts.size} different)`;
   assert_not_blank(await canvas_shot('game_over'), 'the game-over summary');
   figures['questions in the game'] = `${questions} (${RIGHT_ANSWERS} right), total score ${game_result.totalscore}`;
 
@@ -395,6 +451,18 @@ test('offline, a reload still starts the game; warm loads are quick', async () =
   figures['warm load to first frame'] = spread(warm);
   figures['warm load to the pictures in'] = spread(warm_pictures);
 
+  // An installed copy on a network that hangs: a settings file that never comes in time
+  // does not hold up the start, because the copy kept answers at once.
+  site.hooks.before = (file) => (file.endsWith('/settings.json') ? new Promise((resolve) => setTimeout(resolve, 5_000)) : null);
+  try {
+    await page.reload();
+    const stalled = await first_frame();
+    figures['warm load to first frame, settings.json stalled 5 s'] = `${stalled.toFixed(0)} ms`;
+    assert.ok(stalled < median(warm) + 300, `a stalled settings.json delayed the start to ${stalled.toFixed(0)} ms (warm median ${median(warm).toFixed(0)} ms)`);
+  } finally {
+    site.hooks.before = null;
+  }
+
   await browser.context.setOffline(true);
   try {
     const before = site.requests.length;
@@ -406,6 +474,23 @@ test('offline, a reload still starts the game; warm loads are quick', async () =
   } finally {
     await browser.context.setOffline(false);
   }
+});
+
+test('closing the game in a browser: the page says it may be left and offers another game', async () => {
+  await tap('Close app');
+  await on_screen('close_app');
+  assert.equal(await page.title(), 'Close app - Globe Quiz');
+  await tap('Close app');
+  await page.waitForFunction(() => window.globequiz.closed === true, null, { timeout: 10_000 });
+  assert.equal(await page.locator('#mirror > *').count(), 0, 'a control of the closed game remains');
+  assert.deepEqual(await page.getByRole('button').allTextContents(), ['Play again']);
+  assert.match(await page.locator('#closed').textContent(), /You can leave this page now/);
+  assert.equal(await page.title(), 'Closed - Globe Quiz');
+  assert.equal(await page.evaluate(() => document.activeElement?.id), 'play-again');
+  assert.deepEqual(await errors(), [], 'closing is not an error');
+  await Promise.all([page.waitForEvent('load'), page.getByRole('button', { name: 'Play again' }).tap()]);
+  await first_frame();
+  await on_screen('splash');
 });
 
 test('a question waits for pictures still on their way, and goes on once they are in', async () => {

@@ -57,16 +57,19 @@ export function accepted_encodings(header = '') {
   return out;
 }
 
-// Serves `root` on 127.0.0.1:`port`. Resolves to {server, url, requests, totals}; `requests`
-// lists every path asked for, so a test can tell what the page fetched, and `totals.sent` counts
-// the body bytes sent.
+// Serves `root` on 127.0.0.1:`port`. Resolves to {server, url, requests, totals, hooks};
+// `requests` lists every path asked for, so a test can tell what the page fetched,
+// `totals.sent` counts the body bytes sent, and a test may set `hooks.before` to a function
+// of the path whose promise the answer waits for (a network that stalls on one file).
 export function serve(root, port = 0, { compress = true } = {}) {
   const base = path.resolve(root);
   const requests = [];
   const totals = { sent: 0 };
+  const hooks = { before: null };
   const server = createServer(async (req, res) => {
     const { pathname } = new URL(req.url, 'http://127.0.0.1');
     requests.push(pathname);
+    if (hooks.before) await hooks.before(pathname);
     let file = path.join(base, decodeURIComponent(pathname));
     if (file !== base && !file.startsWith(base + path.sep)) {
       res.writeHead(403).end('outside the served folder\n');
@@ -121,7 +124,7 @@ export function serve(root, port = 0, { compress = true } = {}) {
     server.once('error', reject);
     server.listen(port, '127.0.0.1', () => {
       const { port: bound } = server.address();
-      resolve({ server, url: `http://127.0.0.1:${bound}/`, requests, totals });
+      resolve({ server, url: `http://127.0.0.1:${bound}/`, requests, totals, hooks });
     });
   });
 }
