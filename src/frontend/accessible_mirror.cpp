@@ -91,8 +91,8 @@ std::string_view mirror_heading(Screen screen) {
 
 Mirror mirror_of(const layout::Layouts& layouts, Screen screen, const View& view,
                  std::string_view focus,
-                 const std::map<std::string, std::string, std::less<>>& text_files,
-                 bool answering) {
+                 const std::map<std::string, std::string, std::less<>>& text_files, bool answering,
+                 const layout::PictureDescriptions* descriptions) {
     Mirror mirror;
     mirror.screen = screen;
     mirror.heading = std::string(mirror_heading(screen));
@@ -133,6 +133,15 @@ Mirror mirror_of(const layout::Layouts& layouts, Screen screen, const View& view
         (is_live(screen, piece.name) ? mirror.live : mirror.texts).push_back(std::move(out));
     }
     std::stable_sort(mirror.texts.begin(), mirror.texts.end(), reading_order);
+
+    if (descriptions && screen == Screen::game) {
+        if (auto described = descriptions->describe(view)) {
+            if (const layout::Piece* piece = layouts.piece(screen, described->piece)) {
+                mirror.pictures.push_back({described->piece, std::move(described->text),
+                                           layout::placed(*piece, view.get(piece->name))});
+            }
+        }
+    }
     return mirror;
 }
 
@@ -148,6 +157,10 @@ std::string mirror_json(const Mirror& mirror) {
     };
     out["live"] = texts(mirror.live);
     out["texts"] = texts(mirror.texts);
+    nlohmann::json pictures = nlohmann::json::array();
+    for (const MirrorPicture& p : mirror.pictures)
+        pictures.push_back({{"name", p.piece}, {"label", p.label}, {"rect", rect_json(p.rect)}});
+    out["pictures"] = std::move(pictures);
     nlohmann::json controls = nlohmann::json::array();
     for (const MirrorControl& c : mirror.controls) {
         nlohmann::json control{{"name", c.name}, {"label", c.label}, {"rect", rect_json(c.rect)}};

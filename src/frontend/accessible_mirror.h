@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "layout/layout.h"
+#include "layout/picture_descriptions.h"
 #include "shell/view.h"
 
 namespace globequiz::frontend {
@@ -30,6 +31,14 @@ struct MirrorControl {
     bool operator==(const MirrorControl&) const = default;
 };
 
+// A picture that is the subject of a question, and what it shows in words.
+struct MirrorPicture {
+    std::string piece;
+    std::string label;
+    layout::Rect rect;
+    bool operator==(const MirrorPicture&) const = default;
+};
+
 struct Mirror {
     Screen screen = Screen::loading;
     // What the screen is, for its heading and the page's title ("Main menu").
@@ -39,6 +48,8 @@ struct Mirror {
     std::vector<MirrorText> live;
     // Every other text on show, in reading order, labels of controls left out.
     std::vector<MirrorText> texts;
+    // The question's picture, described (at most one).
+    std::vector<MirrorPicture> pictures;
     // The visible controls in reading order, which is also the keyboard's order.
     std::vector<MirrorControl> controls;
     // The control with the keyboard focus; empty for none.
@@ -51,17 +62,18 @@ struct Mirror {
 // text piece whose text is empty is left out. `answering` is the canvas's own (the answer
 // buttons take taps, SceneContext::answering): the result of the question before is then
 // not drawn, so it is not in the mirror either. The clocks and the score are named as a
-// listener needs them ("Game time 98 seconds", "Score 245"), not bare numbers.
+// listener needs them ("Game time 98 seconds", "Score 245"), not bare numbers. With
+// `descriptions`, the question's picture is described.
 Mirror mirror_of(const layout::Layouts& layouts, Screen screen, const View& view,
                  std::string_view focus,
                  const std::map<std::string, std::string, std::less<>>& text_files = {},
-                 bool answering = false);
+                 bool answering = false, const layout::PictureDescriptions* descriptions = nullptr);
 
 // The heading of a screen in the mirror and the page's title.
 std::string_view mirror_heading(Screen screen);
 
-// The mirror as the page reads it: {"screen", "heading", "live", "texts", "controls",
-// "focus"}, each
+// The mirror as the page reads it: {"screen", "heading", "live", "texts", "pictures",
+// "controls", "focus"}, each
 // rectangle as [x, y, width, height] in layout units.
 std::string mirror_json(const Mirror& mirror);
 

@@ -39,8 +39,8 @@ std::optional<layout::Colour> parse_colour(const std::string& text) {
         value = value * 16 + static_cast<unsigned>(digit);
     }
     return layout::Colour{static_cast<unsigned char>(value >> 16),
-                          static_cast<unsigned char>(value >> 8),
-                          static_cast<unsigned char>(value), 255};
+                          static_cast<unsigned char>(value >> 8), static_cast<unsigned char>(value),
+                          255};
 }
 
 }  // namespace
@@ -109,6 +109,10 @@ std::optional<FrontendAssets> FrontendAssets::load(const fs::path& assets, std::
     out.pictures_ = PictureFiles::open(pictures, error);
     if (!out.pictures_)
         return std::nullopt;
+    out.descriptions_ =
+        layout::PictureDescriptions::open(pictures, out.pictures_->keys_by_set(), error);
+    if (!out.descriptions_)
+        return std::nullopt;
 
     const fs::path manifest_file = pictures / "manifest.json";
     const json manifest =
@@ -125,8 +129,8 @@ std::optional<FrontendAssets> FrontendAssets::load(const fs::path& assets, std::
                 const auto [end, ec] =
                     std::from_chars(index.data(), index.data() + index.size(), number);
                 if (ec != std::errc() || end != index.data() + index.size()) {
-                    error = manifest_file.string() + ": set \"" + name +
-                            "\" names a file by \"" + index + "\", which is not a number";
+                    error = manifest_file.string() + ": set \"" + name + "\" names a file by \"" +
+                            index + "\", which is not a number";
                     return std::nullopt;
                 }
                 indices.push_back(number);
@@ -142,8 +146,8 @@ std::optional<FrontendAssets> FrontendAssets::load(const fs::path& assets, std::
         const int h = size ? size->height : 0;
         if (entry.contains("label_colours")) {
             for (const auto& colour : entry["label_colours"]) {
-                const auto parsed = colour.is_string() ? parse_colour(colour.get<std::string>())
-                                                       : std::nullopt;
+                const auto parsed =
+                    colour.is_string() ? parse_colour(colour.get<std::string>()) : std::nullopt;
                 if (!parsed) {
                     error = manifest_file.string() + ": set \"" + name +
                             "\" has a label colour that is not #rrggbb";
@@ -172,9 +176,8 @@ std::optional<FrontendAssets> FrontendAssets::load(const fs::path& assets, std::
                 }
                 if (dims->first != w * scale || dims->second != h * scale) {
                     error = file->string() + ": is " + std::to_string(dims->first) + " x " +
-                            std::to_string(dims->second) + " pixels; set \"" + name +
-                            "\" needs " + std::to_string(w * scale) + " x " +
-                            std::to_string(h * scale);
+                            std::to_string(dims->second) + " pixels; set \"" + name + "\" needs " +
+                            std::to_string(w * scale) + " x " + std::to_string(h * scale);
                     return std::nullopt;
                 }
             }

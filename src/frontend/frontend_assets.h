@@ -11,6 +11,7 @@
 
 #include "frontend/shown_characters.h"
 #include "layout/layout.h"
+#include "layout/picture_descriptions.h"
 #include "platform/picture_files.h"
 
 namespace globequiz::frontend {
@@ -33,6 +34,8 @@ class FrontendAssets {
                                               std::string& error, LoadOptions options);
 
     const PictureFiles& pictures() const { return *pictures_; }
+    // The question pictures in words (pictures/descriptions.json).
+    const layout::PictureDescriptions& descriptions() const { return *descriptions_; }
     const layout::Layouts& layouts() const { return *layouts_; }
     // The font file of a text style's font ("regular", "bold").
     std::filesystem::path font_file(std::string_view font) const;
@@ -78,6 +81,7 @@ class FrontendAssets {
     FrontendAssets() = default;
     std::filesystem::path folder_;
     std::optional<PictureFiles> pictures_;
+    std::optional<layout::PictureDescriptions> descriptions_;
     std::optional<layout::Layouts> layouts_;
     std::map<std::string, std::vector<int>, std::less<>> indices_;
     std::map<std::string, std::vector<layout::Colour>, std::less<>> label_colours_;

@@ -111,7 +111,7 @@ void update_mirror(WebGame& g) {
                         ? Mirror{.screen = engine.screen(),
                                  .heading = std::string(mirror_heading(engine.screen()))}
                         : mirror_of(g.assets->layouts(), engine.screen(), engine.view(), focus,
-                                    g.assets->text_files(), answering);
+                                    g.assets->text_files(), answering, &g.assets->descriptions());
     if (g.mirror && *g.mirror == mirror)
         return;
     web::show_mirror(mirror_json(mirror));

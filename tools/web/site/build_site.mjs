@@ -152,7 +152,10 @@ function main() {
     .map((icon) => `<link rel="icon" href="${icon.out}" sizes="${icon.size}x${icon.size}" type="image/png">`)
     .concat(touch ? [`<link rel="apple-touch-icon" href="${touch.out}">`] : [])
     .join('\n');
-  const html = readFileSync(path.join(here, 'index.html'), 'utf8').replace('<!--ICONS-->', links);
+  // The loading screen's progress bar counts the bytes of the two downloads the game waits
+  // for.
+  const load_bytes = ['globequiz.wasm', 'globequiz-core.pack'].reduce((n, file) => n + statSync(path.join(out, file)).size, 0);
+  const html = readFileSync(path.join(here, 'index.html'), 'utf8').replace('<!--ICONS-->', links).replace('@LOAD_BYTES@', String(load_bytes));
   writeFileSync(path.join(out, 'index.html'), html);
   copyFileSync(path.join(here, 'page.js'), path.join(out, 'page.js'));
 

@@ -38,10 +38,38 @@
   // little-endian header length, the JSON header {files: [{path, size}]}, then the bytes.
   const PACKS = { core: 'globequiz-core.pack', 1: 'globequiz-pictures-1x.pack', 2: 'globequiz-pictures-2x.pack' };
 
-  function fetchPack(name) {
+  // The loading screen's bar: the bytes of the module and the core pack that are in, of
+  // all of them (written in by the build).
+  const loading = document.getElementById('loading');
+  const progress = document.getElementById('progress');
+  const loadBytes = Number(progress.dataset.bytes) || 0;
+  let loadedBytes = 0;
+  function loaded(bytes) {
+    loadedBytes += bytes;
+    const percent = loadBytes > 0 ? Math.min(100, Math.round((100 * loadedBytes) / loadBytes)) : 0;
+    if (String(percent) === progress.getAttribute('aria-valuenow')) return;
+    progress.setAttribute('aria-valuenow', String(percent));
+    document.getElementById('progress-done').style.width = `${percent}%`;
+  }
+
+  // A response whose body counts towards the loading bar as it streams in.
+  function counted(response) {
+    if (!response.body || typeof TransformStream !== 'function') return response;
+    const body = response.body.pipeThrough(
+      new TransformStream({
+        transform(chunk, controller) {
+          loaded(chunk.byteLength);
+          controller.enqueue(chunk);
+        },
+      }),
+    );
+    return new Response(body, { status: response.status, headers: response.headers });
+  }
+
+  function fetchPack(name, count = false) {
     return fetch(name).then((response) => {
       if (!response.ok) throw new Error(`${name}: the server answered ${response.status}`);
-      return response.arrayBuffer();
+      return (count ? counted(response) : response).arrayBuffer();
     });
   }
 
@@ -63,7 +91,7 @@
   }
 
   // Asked for as soon as the page runs, read in before the game starts.
-  const corePack = fetchPack(PACKS.core);
+  const corePack = fetchPack(PACKS.core, true);
   function loadCore() {
     addRunDependency('assets');
     corePack
@@ -187,9 +215,10 @@
   // --- Accessible mirror ----------------------------------------------------------------
   // The game sends a description of the screen whenever it changes:
   //   {screen, heading, live: [{name, text, rect}], texts: [{name, text, rect}],
-  //    controls: [{name, label, rect, pressed?}], focus}
+  //    pictures: [{name, label, rect}], controls: [{name, label, rect, pressed?}], focus}
   // with rectangles in the 480 x 800 layout units. The heading opens the mirror and names
-  // the page; each text is a paragraph and each control a <button>, placed over its drawn
+  // the page; each text is a paragraph, the question's picture an image labelled by its
+  // description, and each control a <button>, placed over its drawn
   // rectangle, in reading order. A live text (the question, the result of an answer, the
   // game-over summary) is announced once each time it comes or changes, through a live
   // region of its own that always exists (a region made with its text in it is not read
@@ -254,6 +283,13 @@
     heading.textContent = screen.heading;
     place(heading, [0, 0, 480, 24], box);
     const wanted = [heading];
+    // The question's picture, drawn above its question, is read first, by its description.
+    for (const item of screen.pictures ?? []) {
+      const picture = element(`picture:${item.name}`, 'div', (e) => e.setAttribute('role', 'img'));
+      if (picture.getAttribute('aria-label') !== item.label) picture.setAttribute('aria-label', item.label);
+      place(picture, item.rect, box);
+      wanted.push(picture);
+    }
     for (const item of screen.live ?? []) wanted.push(paragraph('live', item, box));
     for (const item of screen.texts ?? []) wanted.push(paragraph('text', item, box));
     for (const control of screen.controls ?? []) {
@@ -312,8 +348,24 @@
   window.addEventListener('resize', renderMirror);
 
   // --- The module -----------------------------------------------------------------------
+  // The module is compiled as it streams in, and counts towards the loading bar.
+  function instantiateWasm(imports, receive) {
+    fetch('globequiz.wasm', { credentials: 'same-origin' })
+      .then((response) => {
+        if (!response.ok) throw new Error(`globequiz.wasm: the server answered ${response.status}`);
+        const body = counted(response);
+        return WebAssembly.instantiateStreaming
+          ? WebAssembly.instantiateStreaming(body, imports)
+          : body.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
+      })
+      .then((result) => receive(result.instance, result.module))
+      .catch((err) => fail(`the game's code could not be loaded: ${err.message}`));
+    return {};
+  }
+
   window.Module = {
     canvas,
+    instantiateWasm,
     preRun: [loadCore, mountStore, loadSettings],
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
@@ -328,6 +380,7 @@
     },
     globequizFirstFrame() {
       if (page.firstFrameMs === null) page.firstFrameMs = performance.now();
+      loading.hidden = true;
       status.textContent = '';
     },
     globequizClosed: closed,

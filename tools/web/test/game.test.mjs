@@ -160,6 +160,9 @@ function inset([x, y, w, h], part) {
 
 // --- The scenario -------------------------------------------------------------------------
 
+// The pieces that show a question's subject picture.
+const QUESTION_PICTURES = ['FlagsloadMov', 'LandmarksloadMov', 'Shapes', 'emblemsx', 'mapdotx', 'Olympics'];
+
 const PACKS = ['globequiz-core.pack', 'globequiz-pictures-1x.pack', 'globequiz-pictures-2x.pack'];
 
 test('download: wasm and JavaScript, the assets packed apart', () => {
@@ -193,6 +196,13 @@ test('first visit: the splash fills the phone at its pixel ratio, with no scroll
   await page.goto(site.url);
   figures['cold load to first frame'] = `${(await first_frame()).toFixed(0)} ms`;
   figures['bytes before the first frame (as served)'] = kib(await bytes_by_first_frame());
+  // The page's loading screen counted the whole module and core pack in, and gave way to
+  // the game's first frame.
+  const loading = await page.evaluate(() => ({
+    hidden: document.getElementById('loading').hidden,
+    progress: document.getElementById('progress').getAttribute('aria-valuenow'),
+  }));
+  assert.deepEqual(loading, { hidden: true, progress: '100' });
   figures['cold load to the pictures in'] = `${(await pictures_in()).toFixed(0)} ms`;
   await on_screen('splash');
   const screen = await page.evaluate(() => {
@@ -279,6 +289,7 @@ test('a whole game played by tapping the answers, then game over and achievement
   let questions = 0;
   let assessed = 0;
   let pictured = false;
+  let pictured_questions = 0;
   // The game ends when its clock runs out, which may be at any step below: while a question
   // comes, before it is on show, before its answer is tapped or taken.
   const game_over = page
@@ -298,6 +309,16 @@ test('a whole game played by tapping the answers, then game over and achievement
     if ((await Promise.race([fresh, game_over])) === null) break;
     const live = await mirror();
     assert.equal(text_of(live, 'QuestionXX.questiontexx'), question.text, 'the question is the live text');
+    // A question with a picture has it described, and the description gives no answer away.
+    const painted_now = JSON.parse(await page.evaluate(() => Module.ccall('globequiz_painted', 'string', [], [])));
+    const subject = painted_now.find((p) => QUESTION_PICTURES.includes(p.piece));
+    if (subject) {
+      pictured_questions++;
+      assert.equal(live.pictures.length, 1, `question ${questions} shows ${subject.piece} with no description`);
+      const right = question.answers[question.correct - 1];
+      assert.ok(!live.pictures[0].label.toLowerCase().includes(right.toLowerCase()), `"${live.pictures[0].label}" names the answer ${right}`);
+      assert.equal(await page.getByRole('img', { name: live.pictures[0].label, exact: true }).count(), 1, 'the picture is read by its description');
+    }
     const slot = questions <= RIGHT_ANSWERS ? question.correct : (question.correct % 4) + 1;
     if (!pictured && [1, 2].includes(question.type)) {
       // A flag question: the flag it asks about is drawn above the question bubble, once
@@ -345,7 +366,7 @@ test('a whole game played by tapping the answers, then game over and achievement
   assert.equal(announced.filter((t) => t === text_of(over, 'line1')).length, 1, 'game over is announced once');
   figures['announced in the game'] = `${announced.length} texts, ${results.length} results (${result_texts.size} different)`;
   assert_not_blank(await canvas_shot('game_over'), 'the game-over summary');
-  figures['questions in the game'] = `${questions} (${RIGHT_ANSWERS} right), total score ${game_result.totalscore}`;
+  figures['questions in the game'] = `${questions} (${RIGHT_ANSWERS} right, ${pictured_questions} with a picture described), total score ${game_result.totalscore}`;
 
   const memory = await page.evaluate(() => ({
     js: performance.memory?.usedJSHeapSize ?? 0,

@@ -5,7 +5,8 @@
 // It sends what a well-set-up static host sends: the right content types, a file's
 // precompressed twin (NAME.br or NAME.gz, written by the site builder) when the browser
 // accepts that encoding, and caching headers that keep the service worker fresh (see
-// cache_control). --plain sends every file as it is, for comparison.
+// cache_control). --plain sends every file as it is, for comparison. (A test may also limit
+// the encodings offered: `encodings: ['gzip']` is a host that has no Brotli.)
 //
 // Imported by the browser tests, which start it on a free port.
 import { createServer } from 'node:http';
@@ -61,7 +62,7 @@ export function accepted_encodings(header = '') {
 // `requests` lists every path asked for, so a test can tell what the page fetched,
 // `totals.sent` counts the body bytes sent, and a test may set `hooks.before` to a function
 // of the path whose promise the answer waits for (a network that stalls on one file).
-export function serve(root, port = 0, { compress = true } = {}) {
+export function serve(root, port = 0, { compress = true, encodings = ENCODINGS.map(([name]) => name) } = {}) {
   const base = path.resolve(root);
   const requests = [];
   const totals = { sent: 0 };
@@ -92,7 +93,7 @@ export function serve(root, port = 0, { compress = true } = {}) {
         headers.Vary = 'Accept-Encoding';
         const accepted = accepted_encodings(req.headers['accept-encoding']);
         for (const [encoding, suffix] of ENCODINGS) {
-          if (!accepted.has(encoding)) continue;
+          if (!accepted.has(encoding) || !encodings.includes(encoding)) continue;
           const twin = await stat(file + suffix).catch(() => null);
           if (!twin) continue;
           body = file + suffix;
