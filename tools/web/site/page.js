@@ -348,12 +348,15 @@
   window.addEventListener('resize', renderMirror);
 
   // --- The module -----------------------------------------------------------------------
-  // The module is compiled as it streams in, and counts towards the loading bar.
+  // The module is compiled as it streams in, and counts towards the loading bar. From the
+  // offline copy it is not counted: the browser keeps the compiled code of a response that
+  // comes as it is from a cache, and a start from there is over before a bar could show.
   function instantiateWasm(imports, receive) {
+    const installed = Boolean(navigator.serviceWorker?.controller);
     fetch('globequiz.wasm', { credentials: 'same-origin' })
       .then((response) => {
         if (!response.ok) throw new Error(`globequiz.wasm: the server answered ${response.status}`);
-        const body = counted(response);
+        const body = installed ? response : counted(response);
         return WebAssembly.instantiateStreaming
           ? WebAssembly.instantiateStreaming(body, imports)
           : body.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
