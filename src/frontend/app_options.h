@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/command_line.h"
+
 namespace globequiz::frontend {
 
 // How the window picks its renderer: by what the machine offers, or forced.
@@ -19,8 +21,8 @@ struct AppOptions {
     std::string screenshots;            // when set: draw every screen into this folder and exit
     RendererChoice renderer = RendererChoice::automatic;
     // For tests, tools and benchmarks:
-    std::string trace;        // JSON Lines of the positions, questions and assessments
-    int width = 0;            // window size; 0: as the display suits
+    std::string trace;  // JSON Lines of the positions, questions and assessments
+    int width = 0;      // window size; 0: as the display suits
     int height = 0;
     int exit_after_frames = 0;  // when above 0: leave after presenting that many frames
     bool help = false;
@@ -30,6 +32,9 @@ struct AppOptions {
 // Parses the arguments after the program name. An unknown option or a bad value gives a
 // message naming it.
 std::variant<AppOptions, std::string> parse_app_options(const std::vector<std::string>& args);
+
+// The window's options and description, from which come its --help and its manual page.
+const platform::ProgramText& app_program_text();
 
 std::string app_usage();
 std::string app_version();

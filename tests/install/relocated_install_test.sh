@@ -26,15 +26,40 @@ done
 for file in content/flags.tsv pictures/manifest.json fonts/NotoSans-Regular.ttf about.txt; do
   [ -f "$assets/$file" ] || fail "the install has no share/globequiz/assets/$file"
 done
-# The desktop's menu entry starts the window and names an installed icon.
-desktop="$prefix/share/applications/globequiz.desktop"
-[ -f "$desktop" ] || fail "the install has no share/applications/globequiz.desktop"
+# The desktop's menu entry starts the window; it, the software centre's entry and the icons
+# share the app id.
+app_id=io.github.globequiz.GlobeQuiz
+desktop="$prefix/share/applications/$app_id.desktop"
+[ -f "$desktop" ] || fail "the install has no share/applications/$app_id.desktop"
 grep -qx 'Exec=globequiz' "$desktop" || fail "the desktop entry does not start globequiz"
-grep -qx 'Icon=globequiz' "$desktop" || fail "the desktop entry names no globequiz icon"
-for size in 48 64 128 256 512; do
-  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/globequiz.png"
+grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry names no $app_id icon"
+metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
+grep -qF "<release version=\"$version\"" "$metainfo" ||
+  fail "the install has no metainfo with a release of version $version"
+for size in 16 32 48 64 128 256 512; do
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
   [ -f "$icon" ] || fail "the install has no ${size}x${size} icon"
 done
+grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg" ||
+  fail "the install has no scalable icon"
+for page in globequiz globequiz-sim; do
+  gzip -t "$prefix/share/man/man6/$page.6.gz" 2>/dev/null ||
+    fail "the install has no manual page share/man/man6/$page.6.gz"
+done
+
+# The licence and notices: THIRD-PARTY.md names every licence text installed beside it, and
+# every one it names is there.
+docs="$prefix/share/doc/globequiz"
+for file in LICENSE THIRD-PARTY.md; do
+  cmp -s "$source/$file" "$docs/$file" || fail "the install has no share/doc/globequiz/$file"
+done
+awk -F' [|] ' '/^[|] / && $4 != "Ships in" && $4 !~ /^-/ {
+    if (match($6, /`[^`]+`/)) print substr($6, RSTART + 1, RLENGTH - 2); else print "(none) " $1
+  }' "$docs/THIRD-PARTY.md" | sort >"$work/listed"
+[ -s "$work/listed" ] || fail "THIRD-PARTY.md lists no part"
+(cd "$docs" && find licenses -type f | sort) >"$work/installed-licences"
+diff "$work/listed" "$work/installed-licences" >"$work/licences.diff" ||
+  fail "THIRD-PARTY.md (<) and the installed licence texts (>) differ: $(cat "$work/licences.diff")"
 
 for program in "$sim" "$game"; do
   name=$(basename "$program")

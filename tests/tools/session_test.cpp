@@ -259,8 +259,8 @@ TEST(SimStartUp, LandmarkLinesMovedAwayFromTheirPicturesStopItWithTheLineAndBoth
     // Lines 2 and 3: the Eiffel Tower and the Great Pyramid of Giza.
     ::globequiz::testing::write_swapped(shipped / "content/landmarks.tsv",
                                         assets / "content/landmarks.tsv", 2, 3);
-    const std::string command = "\"" GLOBEQUIZ_SIM_BINARY "\" --seed 1 --games 1 --assets \"" +
-                                assets.string() + "\" 2>&1";
+    const std::string command =
+        "\"" GLOBEQUIZ_SIM_BINARY "\" --seed 1 --games 1 --assets \"" + assets.string() + "\" 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string output;
@@ -283,6 +283,13 @@ TEST(SimOptions, BadOptionsAreNamedAndGoodOnesRead) {
     } cases[] = {
         {{"--games", "3", "--player", "accuracy:0.25", "--off", "1,4", "--answer-after", "0.5"},
          ""},
+        {{"--games=3", "--player=accuracy:0.25", "--off=1,4", "--answer-after=0.5"}, ""},
+        {{"--games=3", "--player", "accuracy:0.25", "--off=1,4", "--answer-after", "0.5"}, ""},
+        {{"--games=-1"}, "--games needs a whole number of 0 or more, got \"-1\""},
+        {{"--games=3", "--games", "3"}, "--games is given twice"},
+        {{"--play=yes"}, "--play takes no value"},
+        {{"--store="}, "--store needs a folder"},
+        {{"--player"}, "--player needs a value"},
         {{"--frobnicate"}, "unknown option \"--frobnicate\""},
         {{"--games", "-1"}, "--games"},
         {{"--player", "accuracy:1.5"}, "accuracy:P needs P from 0 to 1, got \"1.5\""},

@@ -3,6 +3,7 @@
 // (Natural Earth 1:110m land from world-atlas, drawn with d3-geo) and a few decorations
 // of its theme, kept quiet so that buttons and texts read on top. Every sky stays light: the
 // texts drawn straight on a background are dark and need at least 4.5:1 on every pixel.
+import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { loadTopo } from './geo.mjs';
 import { ensureDir, importNpm, magick, pad3, picturesDir, rasterisePair, rasteriseTo } from './lib.mjs';
@@ -95,6 +96,8 @@ const iconDir = ensureDir(join(picturesDir, 'icon'));
 // margin at every edge, 0.62 fits it inside the maskable safe circle.
 // Every icon file is written without an alpha channel.
 const opaque = (file) => magick([file, '-alpha', 'off', '-strip', '-define', 'png:exclude-chunks=date,time', file]);
+// The drawing itself is kept too: desktops install it as the scalable icon.
+writeFileSync(join(iconDir, 'appicon.svg'), `${iconSvg(0.9)}\n`);
 rasterisePair(iconSvg(0.9), join(iconDir, 'appicon'), ICON, ICON);
 ['appicon.png', 'appicon@2x.png'].forEach((f) => opaque(join(iconDir, f)));
 const icon = (scale, file, size) => {
@@ -103,4 +106,4 @@ const icon = (scale, file, size) => {
 };
 for (const size of ICON_SIZES) icon(0.9, join(iconDir, `appicon-${size}.png`), size);
 for (const size of MASKABLE_SIZES) icon(0.62, join(iconDir, `appicon-maskable-${size}.png`), size);
-console.log(`backgrounds: ${THEMES.length} pictures; app icon in ${ICON_SIZES.length + MASKABLE_SIZES.length + 2} sizes`);
+console.log(`backgrounds: ${THEMES.length} pictures; app icon in ${ICON_SIZES.length + MASKABLE_SIZES.length + 2} sizes and as SVG`);

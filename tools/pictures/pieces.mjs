@@ -53,7 +53,7 @@ export const EMBLEM = 120;
 export const MEDAL = { w: 100, h: 124 };
 export const TOGGLE = { w: 400, h: 64 };
 export const POSTCARD = { w: 240, h: 180 };
-// The app icon's pixel sizes: the store's 1024, a desktop entry's 48-512, a web app
+// The app icon's pixel sizes: the store's 1024, a desktop's 16-512, a web app
 // manifest's 192 and 512, and the web manifest's maskable pair.
-export const ICON_SIZES = [48, 64, 128, 192, 256, 512, 1024];
+export const ICON_SIZES = [16, 32, 48, 64, 128, 192, 256, 512, 1024];
 export const MASKABLE_SIZES = [192, 512];

@@ -5,6 +5,8 @@
 #include <set>
 #include <sstream>
 
+#include "platform/command_line.h"
+
 namespace globequiz::sim {
 
 namespace {
@@ -26,52 +28,78 @@ bool parse_real(const std::string& text, double& out) {
     return !in.fail() && in.eof();
 }
 
+constexpr platform::OptionSpec kOptions[] = {
+    {"--seed", "N", "random source seed (default: random)"},
+    {"--games", "N", "games to play (default 1)"},
+    {"--player", "KIND", "perfect | wrong | idle | random | accuracy:P (P from 0 to 1)"},
+    {"--answer-after", "S", "seconds the player waits before tapping (default 2)"},
+    {"--off", "LIST",
+     "subject groups switched off, e.g. 1,4\n"
+     "(1 currency, 2 Olympics and World Cup, 3 shapes, 4 alliances,\n"
+     " 5 studies, 6 coordinates)"},
+    {"--background", "N", "lose and regain the foreground at about N moments per game"},
+    {"--store", "DIR", "records folder (default: a fresh temporary folder, removed at exit)"},
+    {"--trace", "FILE", "write a JSON Lines trace to FILE (\"-\" for standard output)"},
+    {"--assets", "DIR",
+     "folder holding content/ (default: the installed assets beside the\n"
+     "program, or the source tree's when run from the build tree)"},
+    {"--dump-catalogue", "", "print the loaded content tables as one JSON object, then exit"},
+    {"--characters", "",
+     "print every character the game can show (UTF-8, in code point\n"
+     "order, then a line end), then exit: what a font must draw"},
+    {"--print-records", "", "print the stored records of --store, then exit"},
+    {"--play", "", "play in the terminal in real time"},
+    {"--help", "", "this text"},
+    {"--version", "", "print the version, then exit"},
+};
+
+constexpr platform::TextSection kSections[] = {
+    {"EXIT STATUS",
+     "0 when every game was played; 1 when it cannot start or go on, as with missing or broken\n"
+     "assets or a records folder it cannot use (the message names the file and what is wrong);\n"
+     "2 for a bad command line.",
+     false},
+};
+
+constexpr std::string_view kSeeAlso[] = {"globequiz(6)"};
+
 }  // namespace
 
+const platform::ProgramText& program_text() {
+    static const platform::ProgramText text{
+        .name = "globequiz-sim",
+        .summary = "the Globe Quiz engine, headless or in the terminal",
+        .options = kOptions,
+        .description =
+            "globequiz-sim plays Globe Quiz without a window. By default it plays whole games\n"
+            "headless on virtual time with a player of the chosen kind, as fast as the machine\n"
+            "allows, and can write what each game shows, asks and assesses as a JSON Lines trace:\n"
+            "the tool for tests, measurements and checks of the content. With --play it is the\n"
+            "terminal game, played in real time with the keyboard.\n"
+            "\n"
+            "A seed reproduces every question of a session on every machine.",
+        .sections = kSections,
+        .see_also = kSeeAlso,
+    };
+    return text;
+}
+
 std::string usage() {
-    return R"(globequiz-sim: the Globe Quiz engine, headless or in the terminal.
-
-Usage: globequiz-sim [options]
-
-  --seed N             random source seed (default: random)
-  --games N            games to play (default 1)
-  --player KIND        perfect | wrong | idle | random | accuracy:P (P from 0 to 1)
-  --answer-after S     seconds the player waits before tapping (default 2)
-  --off LIST           subject groups switched off, e.g. 1,4
-                       (1 currency, 2 Olympics and World Cup, 3 shapes, 4 alliances,
-                        5 studies, 6 coordinates)
-  --background N       lose and regain the foreground at about N moments per game
-  --store DIR          records folder (default: a fresh temporary folder, removed at exit)
-  --trace FILE         write a JSON Lines trace to FILE ("-" for standard output)
-  --assets DIR         folder holding content/ (default: the installed assets beside the
-                       program, or the source tree's when run from the build tree)
-  --dump-catalogue     print the loaded content tables as one JSON object, then exit
-  --characters         print every character the game can show (UTF-8, in code point
-                       order, then a line end), then exit: what a font must draw
-  --print-records      print the stored records of --store, then exit
-  --play               play in the terminal in real time
-  --help               this text
-  --version            print the version, then exit
-)";
+    return platform::help_text(program_text());
 }
 
 std::variant<Options, std::string> parse_options(const std::vector<std::string>& args) {
+    auto read = platform::read_options(kOptions, args);
+    if (auto* problem = std::get_if<std::string>(&read))
+        return *problem;
     Options o;
-    std::set<std::string> seen;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&](std::string& out) -> bool {
-            if (i + 1 >= args.size())
-                return false;
-            out = args[++i];
-            return true;
-        };
-        std::string v;
+    std::set<std::string_view> seen;
+    for (const auto& [name, v] : std::get<std::vector<platform::GivenOption>>(read)) {
+        const std::string arg(name);
         // Every option once: a repeated one is more likely a slip than a wish to override.
-        const std::string name = arg == "-h" ? "--help" : arg;
-        if (name.starts_with("--") && !seen.insert(name).second)
-            return name + " is given twice";
-        if (arg == "--help" || arg == "-h") {
+        if (!seen.insert(name).second)
+            return arg + " is given twice";
+        if (arg == "--help") {
             o.help = true;
         } else if (arg == "--version") {
             o.version = true;
@@ -85,16 +113,14 @@ std::variant<Options, std::string> parse_options(const std::vector<std::string>&
             o.play = true;
         } else if (arg == "--seed") {
             std::uint64_t seed = 0;
-            if (!value(v) || !parse_number(v, seed))
+            if (!parse_number(v, seed))
                 return "--seed needs a whole number, got \"" + v + "\"";
             o.seed = seed;
         } else if (arg == "--games") {
-            if (!value(v) || !parse_number(v, o.games) || o.games < 0) {
+            if (!parse_number(v, o.games) || o.games < 0) {
                 return "--games needs a whole number of 0 or more, got \"" + v + "\"";
             }
         } else if (arg == "--player") {
-            if (!value(v))
-                return "--player needs a kind";
             if (v == "perfect")
                 o.player = PlayerKind::perfect;
             else if (v == "wrong")
@@ -112,14 +138,12 @@ std::variant<Options, std::string> parse_options(const std::vector<std::string>&
                        "\" (perfect, wrong, idle, random, accuracy:P)";
             }
         } else if (arg == "--answer-after") {
-            if (!value(v) || !parse_real(v, o.answer_after) || !(o.answer_after >= 0) ||
+            if (!parse_real(v, o.answer_after) || !(o.answer_after >= 0) ||
                 o.answer_after > kMostAnswerAfter) {
                 return "--answer-after needs seconds from 0 to " +
                        std::to_string(static_cast<int>(kMostAnswerAfter)) + ", got \"" + v + "\"";
             }
         } else if (arg == "--off") {
-            if (!value(v))
-                return "--off needs a list of subject groups, e.g. 1,4";
             // Split by hand: a stream would drop the empty item after a trailing comma.
             for (std::size_t from = 0;;) {
                 const std::size_t comma = std::min(v.find(',', from), v.size());
@@ -138,20 +162,21 @@ std::variant<Options, std::string> parse_options(const std::vector<std::string>&
                 from = comma + 1;
             }
         } else if (arg == "--background") {
-            if (!value(v) || !parse_number(v, o.background) || o.background < 0) {
+            if (!parse_number(v, o.background) || o.background < 0) {
                 return "--background needs a whole number of 0 or more, got \"" + v + "\"";
             }
         } else if (arg == "--store") {
-            if (!value(o.store) || o.store.empty())
+            if (v.empty())
                 return "--store needs a folder";
+            o.store = v;
         } else if (arg == "--trace") {
-            if (!value(o.trace) || o.trace.empty())
+            if (v.empty())
                 return "--trace needs a file name or -";
+            o.trace = v;
         } else if (arg == "--assets") {
-            if (!value(o.assets) || o.assets.empty())
+            if (v.empty())
                 return "--assets needs a folder";
-        } else {
-            return "unknown option \"" + arg + "\" (see --help)";
+            o.assets = v;
         }
     }
     if (o.print_records && o.store.empty())

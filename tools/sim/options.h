@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/command_line.h"
+
 namespace globequiz::sim {
 
 enum class PlayerKind { perfect, wrong, idle, random, accuracy };
@@ -31,6 +33,10 @@ struct Options {
 
 // Parses the command line. An unknown option or a bad value gives a message naming it.
 std::variant<Options, std::string> parse_options(const std::vector<std::string>& args);
+
+// The options and description of globequiz-sim, from which come its --help and its manual
+// page.
+const platform::ProgramText& program_text();
 
 std::string usage();
 

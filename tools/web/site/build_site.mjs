@@ -1,6 +1,6 @@
 // Lays out the browser build's folder around the compiled game: the page, the web app
-// manifest with the app icons, the settings file and the service worker that caches every
-// file.
+// manifest with the app icons and screenshots, the licence and notices, the settings file
+// and the service worker that keeps what a device uses of them.
 //
 //   node build_site.mjs --out DIR --assets DIR [--settings FILE]
 //
@@ -12,6 +12,7 @@ import { copyFileSync, mkdirSync, readFileSync, rmSync, statSync, writeFileSync 
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, constants as zlib, gzipSync } from 'node:zlib';
+import { APP_ID, CATEGORIES, NOT_CACHED, copy_notices, copy_screenshots } from './listing.mjs';
 import { files_under, png_header } from './pack_assets.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -19,7 +20,9 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 export const APP = {
   name: 'Globe Quiz',
   short_name: 'Globe Quiz',
-  description: 'A timed quiz about the world: flags, landmarks, capitals, currencies and more.',
+  description:
+    'A timed quiz about the world: flags, country outlines, landmarks, famous people, capitals, currencies, ' +
+    'coordinates, alliances, sport and more. Four answers, one right; 120 seconds a game, 30 a question.',
   theme_color: '#1d3557',
   background_color: '#0b1a2e',
 };
@@ -105,12 +108,15 @@ export function app_icons(assets) {
   return icons.filter((icon) => icon.size >= 180 && icon.size <= 512);
 }
 
-export function web_manifest(icons) {
+export function web_manifest(icons, screenshots = []) {
   return {
     name: APP.name,
     short_name: APP.short_name,
     description: APP.description,
-    id: './',
+    // The same id in whichever folder of its host the site is served from, and the name the
+    // desktop knows the game by.
+    id: `/${APP_ID}`,
+    categories: CATEGORIES,
     start_url: './',
     scope: './',
     display: 'fullscreen',
@@ -123,6 +129,7 @@ export function web_manifest(icons) {
       type: 'image/png',
       purpose: icon.purpose,
     })),
+    screenshots,
   };
 }
 
@@ -144,7 +151,14 @@ function main() {
     icon.out = `icons/${icon.purpose === 'maskable' ? 'maskable' : 'icon'}-${icon.size}.png`;
     copyFileSync(path.join(assets, 'pictures', icon.file), path.join(out, icon.out));
   }
-  writeFileSync(path.join(out, 'manifest.webmanifest'), `${JSON.stringify(web_manifest(icons), null, 2)}\n`);
+  let screenshots;
+  try {
+    screenshots = copy_screenshots(out);
+    copy_notices(out);
+  } catch (err) {
+    fail(err.message);
+  }
+  writeFileSync(path.join(out, 'manifest.webmanifest'), `${JSON.stringify(web_manifest(icons, screenshots), null, 2)}\n`);
 
   const plain = icons.filter((icon) => icon.purpose === 'any');
   const touch = plain.find((icon) => icon.size >= 180) ?? plain[0];
@@ -169,8 +183,10 @@ function main() {
 
   // Every file the page may ask for, each with its hash and, for the picture packs, the
   // scale it serves; and a version that changes with any of them. Source maps are for
-  // developers' tools and never kept offline.
-  const files = files_under(out).filter((file) => file !== 'sw.js' && !COMPRESSED.test(file) && !file.endsWith('.map'));
+  // developers' tools and the screenshots for the install sheet: neither is kept offline.
+  const files = files_under(out).filter(
+    (file) => file !== 'sw.js' && !COMPRESSED.test(file) && !file.endsWith('.map') && !NOT_CACHED.test(file),
+  );
   const hash = createHash('sha256');
   const listed = {};
   for (const file of files) {

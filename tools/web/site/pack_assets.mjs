@@ -95,7 +95,7 @@ function plain_files(assets) {
   return files_under(assets).filter((file) => {
     const parts = file.split('/');
     const name = parts.at(-1);
-    return !parts.includes('contact-sheets') && !name.endsWith('.md') && !(parts[0] === 'pictures' && name.endsWith('.png'));
+    return !parts.includes('contact-sheets') && !name.endsWith('.md') && !(parts[0] === 'pictures' && /\.(png|svg)$/.test(name));
   });
 }
 

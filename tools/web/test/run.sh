@@ -27,4 +27,4 @@ installed() {
 
 cd "$here"
 SMOKE_DIR="$root/build-web/smoke" GAME_DIR="$root/build-web/site-test" \
-  node --test --test-concurrency=1 pack.test.mjs smoke.test.mjs game.test.mjs
+  node --test --test-concurrency=1 pack.test.mjs site.test.mjs smoke.test.mjs game.test.mjs
