@@ -30,8 +30,10 @@ export const APP = {
 // The precompressed twins of a file (NAME.br, NAME.gz), which a server sends to a browser
 // that accepts that encoding.
 const COMPRESSED = /\.(br|gz)$/;
-// Files worth compressing: text and the game's binaries. PNG icons are compressed already.
-const COMPRESSIBLE = /\.(html|js|mjs|map|wasm|pack|json|webmanifest|txt|css|svg)$/;
+// Files worth compressing: the page's and the game's own, at the top of the folder (text
+// and binaries; the icons and screenshots are PNG, compressed already, and the licence
+// texts are read once in a while, so they are sent as they are).
+const COMPRESSIBLE = /^[^/]+\.(html|js|mjs|map|wasm|pack|json|webmanifest|txt|css|svg)$/;
 
 // Writes NAME.gz and NAME.br beside every compressible file of `out` (and removes an older
 // build's twin of a file that no longer has one). Returns how many files got twins.
@@ -168,7 +170,8 @@ function main() {
     .join('\n');
   // The loading screen's progress bar counts the bytes of the two downloads the game waits
   // for.
-  const load_bytes = ['globequiz.wasm', 'globequiz-core.pack'].reduce((n, file) => n + statSync(path.join(out, file)).size, 0);
+  // (A folder laid out without the packs, as its tests do, counts the module alone.)
+  const load_bytes = ['globequiz.wasm', 'globequiz-core.pack'].reduce((n, file) => n + (statSync(path.join(out, file), { throwIfNoEntry: false })?.size ?? 0), 0);
   const html = readFileSync(path.join(here, 'index.html'), 'utf8').replace('<!--ICONS-->', links).replace('@LOAD_BYTES@', String(load_bytes));
   writeFileSync(path.join(out, 'index.html'), html);
   copyFileSync(path.join(here, 'page.js'), path.join(out, 'page.js'));
