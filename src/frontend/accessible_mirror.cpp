@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "frontend/scene.h"
+
 namespace globequiz::frontend {
 namespace {
 
@@ -15,8 +17,19 @@ namespace {
 constexpr std::array<std::string_view, 2> kLivePieces{piece::QuestionXX_questiontexx,
                                                       piece::displayxxx_displayit};
 
-bool is_live(std::string_view piece) {
-    return std::find(kLivePieces.begin(), kLivePieces.end(), piece) != kLivePieces.end();
+// Game over reads out its whole summary: every text of that screen is announced.
+bool is_live(Screen screen, std::string_view piece) {
+    return screen == Screen::game_over ||
+           std::find(kLivePieces.begin(), kLivePieces.end(), piece) != kLivePieces.end();
+}
+
+// Numbers the canvas shows bare, beside a picture that says what they are.
+std::string named(std::string_view name, std::string text) {
+    if (name == piece::TimerMovXB_timer)
+        return "Game time " + text + (text == "1" ? " second" : " seconds");
+    if (name == piece::totalscoreX_score)
+        return "Score " + text;
+    return text;
 }
 
 // The category toggles show picture 1 while their group is on and picture 2 while off.
@@ -48,11 +61,42 @@ nlohmann::json rect_json(const layout::Rect& r) {
 
 }  // namespace
 
+std::string_view mirror_heading(Screen screen) {
+    switch (screen) {
+        case Screen::loading:
+            return "Loading";
+        case Screen::splash:
+        case Screen::splash_animation:
+            return "Globe Quiz";
+        case Screen::main_menu:
+            return "Main menu";
+        case Screen::game:
+            return "Question";
+        case Screen::game_over:
+            return "Game over";
+        case Screen::achievements:
+            return "Achievements";
+        case Screen::medal_detail:
+            return "Medal";
+        case Screen::how_to_play:
+            return "How to play";
+        case Screen::about:
+            return "About";
+        case Screen::close_app:
+            return "Close app";
+        case Screen::categories:
+            return "Categories";
+    }
+    return "Globe Quiz";
+}
+
 Mirror mirror_of(const layout::Layouts& layouts, Screen screen, const View& view,
                  std::string_view focus,
-                 const std::map<std::string, std::string, std::less<>>& text_files) {
+                 const std::map<std::string, std::string, std::less<>>& text_files, bool answering,
+                 const layout::PictureDescriptions* descriptions) {
     Mirror mirror;
     mirror.screen = screen;
+    mirror.heading = std::string(mirror_heading(screen));
     const layout::ScreenLayout& pieces = layouts.screen(screen);
 
     std::set<std::string, std::less<>> labels;
@@ -79,19 +123,33 @@ Mirror mirror_of(const layout::Layouts& layouts, Screen screen, const View& view
     for (const layout::Piece& piece : pieces.pieces) {
         if (!piece.text || labels.contains(piece.name) || !layout::shown(view, piece.name))
             continue;
-        std::string text = text_of(piece, view, text_files);
-        if (text.empty())
+        if (screen == Screen::game && answering && shows_result(piece.name))
             continue;
-        MirrorText out{piece.name, std::move(text), layout::placed(piece, view.get(piece.name))};
-        (is_live(piece.name) ? mirror.live : mirror.texts).push_back(std::move(out));
+        std::string text = text_of(piece, view, text_files);
+        // The screen's own title is its heading, said once.
+        if (text.empty() || text == mirror.heading)
+            continue;
+        MirrorText out{piece.name, named(piece.name, std::move(text)),
+                       layout::placed(piece, view.get(piece.name))};
+        (is_live(screen, piece.name) ? mirror.live : mirror.texts).push_back(std::move(out));
     }
     std::stable_sort(mirror.texts.begin(), mirror.texts.end(), reading_order);
+
+    if (descriptions && screen == Screen::game) {
+        if (auto described = descriptions->describe(view)) {
+            if (const layout::Piece* piece = layouts.piece(screen, described->piece)) {
+                mirror.pictures.push_back({described->piece, std::move(described->text),
+                                           layout::placed(*piece, view.get(piece->name))});
+            }
+        }
+    }
     return mirror;
 }
 
 std::string mirror_json(const Mirror& mirror) {
     nlohmann::json out;
     out["screen"] = std::string(screen_name(mirror.screen));
+    out["heading"] = mirror.heading;
     auto texts = [](const std::vector<MirrorText>& list) {
         nlohmann::json array = nlohmann::json::array();
         for (const MirrorText& t : list)
@@ -100,6 +158,10 @@ std::string mirror_json(const Mirror& mirror) {
     };
     out["live"] = texts(mirror.live);
     out["texts"] = texts(mirror.texts);
+    nlohmann::json pictures = nlohmann::json::array();
+    for (const MirrorPicture& p : mirror.pictures)
+        pictures.push_back({{"name", p.piece}, {"label", p.label}, {"rect", rect_json(p.rect)}});
+    out["pictures"] = std::move(pictures);
     nlohmann::json controls = nlohmann::json::array();
     for (const MirrorControl& c : mirror.controls) {
         nlohmann::json control{{"name", c.name}, {"label", c.label}, {"rect", rect_json(c.rect)}};

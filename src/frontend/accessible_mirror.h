@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "layout/layout.h"
+#include "layout/picture_descriptions.h"
 #include "shell/view.h"
 
 namespace globequiz::frontend {
@@ -30,12 +31,25 @@ struct MirrorControl {
     bool operator==(const MirrorControl&) const = default;
 };
 
+// A picture that is the subject of a question, and what it shows in words.
+struct MirrorPicture {
+    std::string piece;
+    std::string label;
+    layout::Rect rect;
+    bool operator==(const MirrorPicture&) const = default;
+};
+
 struct Mirror {
     Screen screen = Screen::loading;
-    // Texts announced whenever they change: the question and the result of an answer.
+    // What the screen is, for its heading and the page's title ("Main menu").
+    std::string heading;
+    // Texts announced as each comes or changes: the question, the result of an answer and
+    // the game-over summary's lines.
     std::vector<MirrorText> live;
     // Every other text on show, in reading order, labels of controls left out.
     std::vector<MirrorText> texts;
+    // The question's picture, described (at most one).
+    std::vector<MirrorPicture> pictures;
     // The visible controls in reading order, which is also the keyboard's order.
     std::vector<MirrorControl> controls;
     // The control with the keyboard focus; empty for none.
@@ -45,12 +59,21 @@ struct Mirror {
 
 // The mirror of `screen` as `view` shows it. `text_files` holds the texts of the files that
 // layout pieces show (the About screen's credits), by the file name the layout gives; a
-// text piece whose text is empty is left out.
+// text piece whose text is empty is left out. `answering` is the canvas's own (the answer
+// buttons take taps, SceneContext::answering): the result of the question before is then
+// not drawn, so it is not in the mirror either. The clocks and the score are named as a
+// listener needs them ("Game time 98 seconds", "Score 245"), not bare numbers. With
+// `descriptions`, the question's picture is described.
 Mirror mirror_of(const layout::Layouts& layouts, Screen screen, const View& view,
                  std::string_view focus,
-                 const std::map<std::string, std::string, std::less<>>& text_files = {});
+                 const std::map<std::string, std::string, std::less<>>& text_files = {},
+                 bool answering = false, const layout::PictureDescriptions* descriptions = nullptr);
 
-// The mirror as the page reads it: {"screen", "live", "texts", "controls", "focus"}, each
+// The heading of a screen in the mirror and the page's title.
+std::string_view mirror_heading(Screen screen);
+
+// The mirror as the page reads it: {"screen", "heading", "live", "texts", "pictures",
+// "controls", "focus"}, each
 // rectangle as [x, y, width, height] in layout units.
 std::string mirror_json(const Mirror& mirror);
 

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "catalogue/catalogue_loader.h"
+#include "platform/directory_content_source.h"
 #include "platform/regular_file.h"
 
 namespace globequiz::frontend {
@@ -36,21 +39,39 @@ std::optional<layout::Colour> parse_colour(const std::string& text) {
         value = value * 16 + static_cast<unsigned>(digit);
     }
     return layout::Colour{static_cast<unsigned char>(value >> 16),
-                          static_cast<unsigned char>(value >> 8),
-                          static_cast<unsigned char>(value), 255};
-}
-
-// A TrueType or OpenType font file begins with one of these four tags.
-bool looks_like_font(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::array<char, 4> tag{};
-    if (!in.read(tag.data(), 4))
-        return false;
-    const std::string_view t(tag.data(), 4);
-    return t == std::string_view("\0\1\0\0", 4) || t == "OTTO" || t == "true" || t == "ttcf";
+                          static_cast<unsigned char>(value >> 8), static_cast<unsigned char>(value),
+                          255};
 }
 
 }  // namespace
+
+std::optional<std::string> font_file_problem(std::string_view bytes) {
+    const auto byte = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at]));
+    };
+    const auto be16 = [&](std::size_t at) { return byte(at) << 8 | byte(at + 1); };
+    const auto be32 = [&](std::size_t at) { return be16(at) << 16 | be16(at + 2); };
+    const std::string_view tag = bytes.substr(0, 4);
+    if (tag != std::string_view("\0\1\0\0", 4) && tag != "OTTO" && tag != "true")
+        return tag == "ttcf" ? "is a font collection, not one font" : "is not a font file";
+    if (bytes.size() < 12)
+        return "is cut short in its table directory";
+    const std::uint32_t tables = be16(4);
+    if (tables == 0)
+        return "has no tables";
+    if (bytes.size() < 12 + 16 * std::size_t{tables})
+        return "is cut short in its table directory";
+    // A font cut short still opens, and then draws every glyph as nothing.
+    std::uint64_t end = 0;
+    for (std::uint32_t i = 0; i < tables; ++i) {
+        const std::size_t record = 12 + 16 * std::size_t{i};
+        end = std::max(end, std::uint64_t{be32(record + 8)} + be32(record + 12));
+    }
+    if (end > bytes.size())
+        return "is cut short: its tables run to byte " + std::to_string(end) + ", the file has " +
+               std::to_string(bytes.size());
+    return std::nullopt;
+}
 
 std::optional<std::pair<int, int>> png_size(const fs::path& file, std::string& error) {
     std::ifstream in(file, std::ios::binary);
@@ -88,6 +109,10 @@ std::optional<FrontendAssets> FrontendAssets::load(const fs::path& assets, std::
     out.pictures_ = PictureFiles::open(pictures, error);
     if (!out.pictures_)
         return std::nullopt;
+    out.descriptions_ =
+        layout::PictureDescriptions::open(pictures, out.pictures_->keys_by_set(), error);
+    if (!out.descriptions_)
+        return std::nullopt;
 
     const fs::path manifest_file = pictures / "manifest.json";
     const json manifest =
@@ -104,8 +129,8 @@ std::optional<FrontendAssets> FrontendAssets::load(const fs::path& assets, std::
                 const auto [end, ec] =
                     std::from_chars(index.data(), index.data() + index.size(), number);
                 if (ec != std::errc() || end != index.data() + index.size()) {
-                    error = manifest_file.string() + ": set \"" + name +
-                            "\" names a file by \"" + index + "\", which is not a number";
+                    error = manifest_file.string() + ": set \"" + name + "\" names a file by \"" +
+                            index + "\", which is not a number";
                     return std::nullopt;
                 }
                 indices.push_back(number);
@@ -121,8 +146,8 @@ std::optional<FrontendAssets> FrontendAssets::load(const fs::path& assets, std::
         const int h = size ? size->height : 0;
         if (entry.contains("label_colours")) {
             for (const auto& colour : entry["label_colours"]) {
-                const auto parsed = colour.is_string() ? parse_colour(colour.get<std::string>())
-                                                       : std::nullopt;
+                const auto parsed =
+                    colour.is_string() ? parse_colour(colour.get<std::string>()) : std::nullopt;
                 if (!parsed) {
                     error = manifest_file.string() + ": set \"" + name +
                             "\" has a label colour that is not #rrggbb";
@@ -151,9 +176,8 @@ std::optional<FrontendAssets> FrontendAssets::load(const fs::path& assets, std::
                 }
                 if (dims->first != w * scale || dims->second != h * scale) {
                     error = file->string() + ": is " + std::to_string(dims->first) + " x " +
-                            std::to_string(dims->second) + " pixels; set \"" + name +
-                            "\" needs " + std::to_string(w * scale) + " x " +
-                            std::to_string(h * scale);
+                            std::to_string(dims->second) + " pixels; set \"" + name + "\" needs " +
+                            std::to_string(w * scale) + " x " + std::to_string(h * scale);
                     return std::nullopt;
                 }
             }
@@ -190,23 +214,40 @@ std::optional<FrontendAssets> FrontendAssets::load(const fs::path& assets, std::
                 }
                 out.text_files_[piece.text_file] = *text;
             }
-            if (piece.text) {
-                const fs::path font = out.font_file(piece.text->font);
-                if (!looks_like_font(font)) {
-                    error = font.string() + ": is missing or not a font file (" +
-                            std::string(screen_name(screen)) + " piece \"" + piece.name +
-                            "\" writes in it)";
-                    return std::nullopt;
-                }
-            }
         }
     }
+    for (std::string_view name : kFonts) {
+        const fs::path file = out.font_file(name);
+        FileRead read = read_regular_file(file, kMostFontBytes);
+        if (!read.bytes) {
+            error = file.string() + ": " + read.error;
+            return std::nullopt;
+        }
+        if (const auto problem = font_file_problem(*read.bytes)) {
+            error = file.string() + ": " + *problem;
+            return std::nullopt;
+        }
+        out.fonts_[std::string(name)] = std::make_shared<const std::string>(std::move(*read.bytes));
+    }
 
+    // The tables are loaded here only for the characters they hold; the engine loads its
+    // own copy in its loading stages. A broken table stops start-up here, by name.
+    DirectoryContentSource content(assets / "content");
+    Catalogue catalogue;
+    if (auto problem = load_catalogue(content, catalogue, {}, nullptr, &*out.pictures_)) {
+        error = problem->text();
+        return std::nullopt;
+    }
+    out.characters_ = shown_characters(catalogue, *out.layouts_, out.text_files_);
     return out;
 }
 
 fs::path FrontendAssets::font_file(std::string_view font) const {
     return folder_ / "fonts" / (font == "bold" ? "NotoSans-Bold.ttf" : "NotoSans-Regular.ttf");
+}
+
+const std::string& FrontendAssets::font_bytes(std::string_view font) const {
+    return *fonts_.at(font == "bold" ? "bold" : "regular");
 }
 
 bool FrontendAssets::has(std::string_view set, int index) const {

@@ -3,19 +3,23 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "frontend/shown_characters.h"
 #include "layout/layout.h"
+#include "layout/picture_descriptions.h"
 #include "platform/picture_files.h"
 
 namespace globequiz::frontend {
 
 // Everything the window reads from the assets folder before it opens: the picture manifest
-// with every picture file checked, the screen layouts, the fonts and the About text. Any
-// fault stops start-up with the file's name and what is wrong with it.
+// with every picture file checked, the screen layouts, the fonts, the About text and the
+// content tables (for the characters the fonts must draw). Any fault stops start-up with
+// the file's name and what is wrong with it.
 class FrontendAssets {
   public:
     struct LoadOptions {
@@ -30,9 +34,18 @@ class FrontendAssets {
                                               std::string& error, LoadOptions options);
 
     const PictureFiles& pictures() const { return *pictures_; }
+    // The question pictures in words (pictures/descriptions.json).
+    const layout::PictureDescriptions& descriptions() const { return *descriptions_; }
     const layout::Layouts& layouts() const { return *layouts_; }
     // The font file of a text style's font ("regular", "bold").
     std::filesystem::path font_file(std::string_view font) const;
+    // That file's bytes, read once at start-up; fonts are opened from them, never from the
+    // file again.
+    const std::string& font_bytes(std::string_view font) const;
+    // The names of the fonts the layouts write in.
+    static constexpr std::array<std::string_view, 2> kFonts{"regular", "bold"};
+    // Larger than any font the game could ship.
+    static constexpr std::size_t kMostFontBytes = 32 * 1024 * 1024;
     const std::map<std::string, std::vector<layout::Colour>, std::less<>>& label_colours() const {
         return label_colours_;
     }
@@ -42,6 +55,8 @@ class FrontendAssets {
         return text_files_;
     }
     const std::filesystem::path& folder() const { return folder_; }
+    // Every character the game can show with these assets (shown_characters()).
+    const CharacterSet& characters() const { return characters_; }
 
     // Whether `set` has picture `index`.
     bool has(std::string_view set, int index) const;
@@ -66,13 +81,20 @@ class FrontendAssets {
     FrontendAssets() = default;
     std::filesystem::path folder_;
     std::optional<PictureFiles> pictures_;
+    std::optional<layout::PictureDescriptions> descriptions_;
     std::optional<layout::Layouts> layouts_;
     std::map<std::string, std::vector<int>, std::less<>> indices_;
     std::map<std::string, std::vector<layout::Colour>, std::less<>> label_colours_;
     std::map<std::string, std::string, std::less<>> text_files_;
+    CharacterSet characters_;
+    std::map<std::string, std::shared_ptr<const std::string>, std::less<>> fonts_;
     bool late_ = false;
     std::array<bool, 2> arrived_{};  // by scale - 1, while late_
 };
+
+// What makes `bytes` no whole TrueType or OpenType font: not a font, a collection, or a
+// table directory or table that runs past the end; nothing for a whole one.
+std::optional<std::string> font_file_problem(std::string_view bytes);
 
 // Reads a PNG file's header: its width and height, or a reason it is not a PNG file.
 std::optional<std::pair<int, int>> png_size(const std::filesystem::path& file, std::string& error);

@@ -29,27 +29,6 @@ namespace {
 // terminal game.
 constexpr int kNoDisplay = 3;
 
-// Opens each font the layouts write in, so that a damaged font stops start-up by name.
-bool check_fonts(const FrontendAssets& assets, std::string& error) {
-    for (const char* name : {"regular", "bold"}) {
-        const std::string file = assets.font_file(name).string();
-        TTF_Font* font = TTF_OpenFont(file.c_str(), 20);
-        if (!font) {
-            error = file + ": is not a font that can be read (" + TTF_GetError() + ")";
-            return false;
-        }
-        int w = 0;
-        int h = 0;
-        const bool measured = TTF_SizeUTF8(font, "Globe Quiz", &w, &h) == 0 && w > 0;
-        TTF_CloseFont(font);
-        if (!measured) {
-            error = file + ": is a font that draws no text";
-            return false;
-        }
-    }
-    return true;
-}
-
 struct Libraries {
     ~Libraries() {
         IMG_Quit();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace globequiz::frontend {
 
@@ -13,7 +14,75 @@ SDL_Rect sdl_rect(const Letterbox::PixelRect& r) {
     return {r.x, r.y, r.w, r.h};
 }
 
+// Characters that rightly draw no ink.
+bool blank(char32_t c) {
+    return c == 0x20 || c == 0xA0 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F ||
+           c == 0x3000;
+}
+
+// Whether a rendered glyph has a pixel that is not wholly transparent.
+bool inked(SDL_Surface& surface) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba)
+        return false;
+    bool ink = false;
+    for (int y = 0; y < rgba->h && !ink; ++y) {
+        const auto* row = static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w && !ink; ++x)
+            ink = row[x * 4 + 3] != 0;
+    }
+    SDL_FreeSurface(rgba);
+    return ink;
+}
+
 }  // namespace
+
+TTF_Font* open_font(const std::string& bytes, int pixel_size) {
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        return nullptr;
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return source ? TTF_OpenFontRW(source, 1, pixel_size) : nullptr;
+}
+
+bool check_font(const std::string& bytes, const std::string& shown, const CharacterSet& characters,
+                std::string& error) {
+    TTF_Font* font = open_font(bytes, kCheckedFontSize);
+    if (!font) {
+        error = shown + ": is not a font that can be read (" + TTF_GetError() + ")";
+        return false;
+    }
+    std::u32string missing;
+    for (char32_t c : characters) {
+        // In the character map, its outline loads and it leaves ink: a damaged font may keep
+        // its map and draw its outlines as nothing, which only drawing them finds.
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        bool ok = TTF_GlyphIsProvided32(font, c) != 0 &&
+                  TTF_GlyphMetrics32(font, c, &minx, &maxx, &miny, &maxy, &advance) == 0;
+        if (ok && !blank(c)) {
+            SDL_Surface* drawn = TTF_RenderGlyph32_Blended(font, c, SDL_Color{255, 255, 255, 255});
+            ok = drawn != nullptr && inked(*drawn);
+            SDL_FreeSurface(drawn);
+        }
+        if (!ok)
+            missing += c;
+    }
+    TTF_CloseFont(font);
+    if (missing.empty())
+        return true;
+    error = shown + ": is a font that cannot draw " + std::to_string(missing.size()) + " of the " +
+            std::to_string(characters.size()) + " characters the game shows, " +
+            describe_character(missing[0]) + " first";
+    return false;
+}
+
+bool check_fonts(const FrontendAssets& assets, std::string& error) {
+    for (std::string_view name : FrontendAssets::kFonts) {
+        if (!check_font(assets.font_bytes(name), assets.font_file(name).string(),
+                        assets.characters(), error))
+            return false;
+    }
+    return true;
+}
 
 FontShelf::~FontShelf() {
     for (auto& [key, font] : fonts_)
@@ -24,11 +93,10 @@ TTF_Font* FontShelf::font(std::string_view name, int pixel_size, std::string* er
     const auto key = std::make_pair(std::string(name), pixel_size);
     if (const auto found = fonts_.find(key); found != fonts_.end())
         return found->second;
-    const std::string file = assets_.font_file(name).string();
-    TTF_Font* font = TTF_OpenFont(file.c_str(), pixel_size);
+    TTF_Font* font = open_font(assets_.font_bytes(name), pixel_size);
     if (!font) {
         if (error)
-            *error = file + ": " + TTF_GetError();
+            *error = assets_.font_file(name).string() + ": " + TTF_GetError();
         return nullptr;
     }
     fonts_.emplace(key, font);

@@ -17,7 +17,24 @@
 
 namespace globequiz::frontend {
 
-// Fonts opened by file and pixel size, kept for the window's life. Measures text for the
+// A font opened from its file's bytes (which must outlive it) at a pixel size; null, with
+// the reason in TTF_GetError(), when they are no font.
+TTF_Font* open_font(const std::string& bytes, int pixel_size);
+
+// The size a font is checked at: where its outlines load, every size does.
+inline constexpr int kCheckedFontSize = 24;
+
+// Whether the font in `bytes` draws every one of `characters`; when not, false with
+// "`shown`: reason" in `error`, naming the first character it cannot draw. A font whose
+// file was cut short or damaged, or a subset that lacks a character, is refused here
+// rather than drawing a text as nothing.
+bool check_font(const std::string& bytes, const std::string& shown, const CharacterSet& characters,
+                std::string& error);
+
+// check_font() on every font of the assets, against every character they can show.
+bool check_fonts(const FrontendAssets& assets, std::string& error);
+
+// Fonts opened by name and pixel size, kept for the window's life. Measures text for the
 // fitting and renders it.
 class FontShelf final : public TextMeasure {
   public:

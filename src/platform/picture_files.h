@@ -52,6 +52,14 @@ class PictureFiles {
         return found == rows_.end() ? nullptr : &found->second;
     }
 
+    // The keys of every row set, by set.
+    std::map<std::string, std::vector<std::string>, std::less<>> keys_by_set() const {
+        std::map<std::string, std::vector<std::string>, std::less<>> out;
+        for (const auto& [table, rows] : rows_)
+            out.emplace(rows.set, rows.keys);
+        return out;
+    }
+
     // Bounds on what a manifest may say: a set's size in layout units, and its indexes.
     static constexpr int kMostSide = kMostPictureSide / 2;
     static constexpr int kMostIndex = 9999;

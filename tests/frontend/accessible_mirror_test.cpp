@@ -16,7 +16,9 @@
 namespace globequiz::frontend {
 namespace {
 
-const FrontendAssets& assets() { return testing::shipped_assets(); }
+const FrontendAssets& assets() {
+    return testing::shipped_assets();
+}
 
 // The game as the browser build drives it, without a canvas: the mirror is all it shows.
 class MirroredGame {
@@ -29,7 +31,7 @@ class MirroredGame {
     Mirror mirror() {
         const Engine& e = host_.engine();
         return mirror_of(assets().layouts(), e.screen(), e.view(), host_.input().focus(),
-                         assets().text_files());
+                         assets().text_files(), e.takes(piece::ButtonA));
     }
     const MirrorControl& control(const Mirror& m, std::string_view label) {
         for (const MirrorControl& c : m.controls) {
@@ -116,6 +118,8 @@ TEST(AccessibleMirror, EveryScreenHasItsControlsInReadingOrderPlacedWhereTheyAre
     game.tap("About");
     ASSERT_TRUE(game.reach(Screen::about));
     const Mirror about = game.mirror();
+    EXPECT_EQ(about.heading, "About");
+    EXPECT_FALSE(find_text(about.texts, piece::title)) << "the title is the heading, read once";
     const MirrorText* credits = find_text(about.texts, piece::credits);
     ASSERT_TRUE(credits);
     EXPECT_EQ(credits->text, assets().text_files().at("about.txt"));
@@ -153,12 +157,17 @@ TEST(AccessibleMirror, TheQuestionIsLiveAndTheAnswersAreItsButtons) {
             find_text(m.texts, std::string(kAnswerTexts[static_cast<std::size_t>(slot + 1)])))
             << "a label is read with its button, not again as a text";
     }
-    EXPECT_TRUE(find_text(m.texts, piece::TimerMovXB_timer)) << "the game clock is read out";
+    const MirrorText* clock = find_text(m.texts, piece::TimerMovXB_timer);
+    ASSERT_TRUE(clock) << "the game clock is read out";
+    EXPECT_EQ(clock->text, "Game time 120 seconds");
+    EXPECT_EQ(find_text(m.texts, piece::totalscoreX_score)->text, "Score 0");
+    EXPECT_EQ(m.heading, "Question");
 
     // Tapping the right answer's button is the tap of that answer.
     const int correct = question["correct"];
     game.tap(question["answers"][correct - 1].get<std::string>());
-    ASSERT_TRUE(game.run_until([&] { return game.trace().find("\"e\":\"assess\"") != std::string::npos; }));
+    ASSERT_TRUE(
+        game.run_until([&] { return game.trace().find("\"e\":\"assess\"") != std::string::npos; }));
     EXPECT_NE(game.trace().find("\"result\":\"correct\""), std::string::npos);
     const Mirror assessed = game.mirror();
     const MirrorText* result = find_text(assessed.live, piece::displayxxx_displayit);
@@ -166,9 +175,55 @@ TEST(AccessibleMirror, TheQuestionIsLiveAndTheAnswersAreItsButtons) {
     EXPECT_FALSE(result->text.empty());
 }
 
+// The mirror holds what the canvas draws: the result line of an answer from its assessment
+// until the next question opens, never while that one is answered; then the game-over
+// summary, all of it live.
+TEST(AccessibleMirror, AResultIsShownUntilTheNextQuestionOpensAndGameOverIsLive) {
+    MirroredGame game;
+    game.tap("Press to start");
+    ASSERT_TRUE(game.reach(Screen::main_menu));
+    EXPECT_EQ(game.mirror().heading, "Main menu");
+    game.tap("New game");
+    int results = 0;
+    for (int asked = 1; game.host().engine().screen() == Screen::game; ++asked) {
+        if (!game.run_until([&] {
+                return game.host().questions_shown() == asked ||
+                       game.host().engine().screen() != Screen::game;
+            }))
+            break;
+        if (game.host().engine().screen() != Screen::game)
+            break;
+        ASSERT_TRUE(game.run_until([&] {
+            return game.host().engine().takes(piece::ButtonA) ||
+                   game.host().engine().screen() != Screen::game;
+        }));
+        if (game.host().engine().screen() != Screen::game)
+            break;
+        const Mirror open = game.mirror();
+        EXPECT_FALSE(find_text(open.live, piece::displayxxx_displayit))
+            << "question " << asked << " opens with the result before it still read out";
+        // Always answer B: right or wrong, each answer has its result line.
+        game.tap(open.controls[1].label);
+        ASSERT_TRUE(game.run_until([&] {
+            return find_text(game.mirror().live, piece::displayxxx_displayit) != nullptr ||
+                   game.host().engine().screen() != Screen::game;
+        }));
+        if (find_text(game.mirror().live, piece::displayxxx_displayit))
+            ++results;
+    }
+    EXPECT_GT(results, 3);
+    ASSERT_TRUE(game.reach(Screen::game_over));
+    const Mirror over = game.mirror();
+    EXPECT_EQ(over.heading, "Game over");
+    ASSERT_TRUE(find_text(over.live, piece::line1));
+    EXPECT_TRUE(find_text(over.live, piece::line1)->text.starts_with("Total score: "));
+    EXPECT_TRUE(over.texts.empty()) << "every line of the summary is announced";
+}
+
 TEST(AccessibleMirror, ThePageReadsItAsJson) {
     Mirror m;
     m.screen = Screen::categories;
+    m.heading = "Categories";
     m.live = {{std::string(piece::QuestionXX_questiontexx),
                "Which flag is this? \xC3\xA9",
                {32, 304, 416, 110}}};
@@ -179,6 +234,7 @@ TEST(AccessibleMirror, ThePageReadsItAsJson) {
     m.focus = piece::togglex1;
     const auto json = nlohmann::json::parse(mirror_json(m));
     EXPECT_EQ(json["screen"], "categories");
+    EXPECT_EQ(json["heading"], "Categories");
     EXPECT_EQ(json["live"][0]["text"], "Which flag is this? \xC3\xA9");
     EXPECT_EQ(json["texts"][0]["rect"], nlohmann::json::parse("[24, 24, 432, 44]"));
     EXPECT_EQ(json["controls"][0]["pressed"], false);

@@ -1,6 +1,7 @@
 // The real game binary, started on broken assets, stops with the file's name and what is
 // wrong with it: never a crash, never a blank window.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -89,12 +90,26 @@ TEST(WindowStartUp, ABrokenPictureFontOrLayoutStopsItWithTheFilesNameAndWhatIsWr
          },
          "backgrounds/00", "png"},
         {"missing font", [](const fs::path& a) { fs::remove(a / "fonts/NotoSans-Bold.ttf"); },
-         "NotoSans-Bold.ttf", "missing or not a font file"},
+         "NotoSans-Bold.ttf", "does not exist"},
+        // A font cut short opens, then draws every text as nothing.
+        {"font cut to half its length",
+         [&](const fs::path& a) {
+             replace(a / "fonts/NotoSans-Bold.ttf",
+                     head_of(shipped / "fonts/NotoSans-Bold.ttf",
+                             fs::file_size(shipped / "fonts/NotoSans-Bold.ttf") / 2));
+         },
+         "NotoSans-Bold.ttf", "is cut short"},
+        {"font in place of a named pipe",
+         [](const fs::path& a) {
+             fs::remove(a / "fonts/NotoSans-Regular.ttf");
+             ASSERT_EQ(mkfifo((a / "fonts/NotoSans-Regular.ttf").c_str(), 0600), 0);
+         },
+         "NotoSans-Regular.ttf", "named pipe"},
         {"font that is no font",
          [](const fs::path& a) {
              replace(a / "fonts/NotoSans-Regular.ttf", std::string("\0\1\0\0", 4) + "garbage");
          },
-         "NotoSans-Regular.ttf", "not a font that can be read"},
+         "NotoSans-Regular.ttf", "cut short"},
         {"missing layout", [](const fs::path& a) { fs::remove(a / "layout/screens.json"); },
          "screens.json", "missing"},
         {"layout that is no JSON",

@@ -304,15 +304,9 @@ TEST(ShippedTexts, EveryAnswerTheCatalogueCanOfferFitsEveryButton) {
     std::cout << texts.size() << " answer texts, " << fit.checked() << " fits\n";
 }
 
-// Every wording of every question kind, filled from every row of its table (the longest
-// values with the rest), fits the question piece.
-TEST(ShippedTexts, EveryWordingWithEveryValueThatFillsItFitsTheQuestion) {
-    testing::LoadedGame game;
-    ASSERT_EQ(game.startup_error(), "");
-    const Catalogue& tables = game.catalogue();
-    const layout::Piece& piece = game_piece(piece::QuestionXX_questiontexx);
+// Every wording of every question kind, filled from every row of its table.
+std::set<std::string> question_texts(const Catalogue& tables) {
     std::set<std::string> texts;
-    std::size_t longest = 0;
     for (const testing::WordingTemplate& w : testing::kWordings) {
         const bool roman = w.type == 15 && w.kind == 5;
         const int first = roman ? questions::kFirstRomanNumber : 1;
@@ -325,10 +319,22 @@ TEST(ShippedTexts, EveryWordingWithEveryValueThatFillsItFitsTheQuestion) {
             const std::string text =
                 testing::fill(w.text, testing::values_for(tables, w.type, w.kind, row));
             EXPECT_EQ(text.find('{'), std::string::npos) << text;
-            longest = std::max(longest, text.size());
             texts.insert(text);
         }
     }
+    return texts;
+}
+
+// Every wording of every question kind, filled from every row of its table (the longest
+// values with the rest), fits the question piece.
+TEST(ShippedTexts, EveryWordingWithEveryValueThatFillsItFitsTheQuestion) {
+    testing::LoadedGame game;
+    ASSERT_EQ(game.startup_error(), "");
+    const layout::Piece& piece = game_piece(piece::QuestionXX_questiontexx);
+    const std::set<std::string> texts = question_texts(game.catalogue());
+    std::size_t longest = 0;
+    for (const std::string& text : texts)
+        longest = std::max(longest, text.size());
     FitCheck fit(assets());
     for (const std::string& text : texts)
         fit.check(piece, text, "game");
@@ -384,6 +390,77 @@ TEST(ShippedTexts, TheLayoutsOwnTextsAndTheAboutCreditsFit) {
             }
         }
     }
+}
+
+// The fonts are checked against, and may be cut down to, the character set: every text the
+// game can produce must be drawn from it.
+TEST(ShownCharacters, EveryTextTheGameCanShowIsWrittenInTheCharacterSet) {
+    testing::LoadedGame game;
+    ASSERT_EQ(game.startup_error(), "");
+    const CharacterSet& characters = assets().characters();
+    int checked = 0;
+    const auto check = [&](const std::string& text, std::string_view where) {
+        ++checked;
+        const std::u32string missing = missing_characters(text, characters);
+        EXPECT_TRUE(missing.empty()) << where << ": \"" << text << "\" has "
+                                     << describe_character(missing.empty() ? 0 : missing[0]);
+    };
+    for (const auto& [where, texts] : texts_of_seeded_games(200)) {
+        for (const std::string& text : texts)
+            check(text, where.second);
+    }
+    for (const std::string& text : answer_texts(game.catalogue()))
+        check(text, "answer");
+    for (const std::string& text : question_texts(game.catalogue()))
+        check(text, "question");
+    for (Screen screen : kScreens) {
+        for (const layout::Piece& p : assets().layouts().screen(screen).pieces) {
+            if (p.text && p.source == layout::Source::layout)
+                check(p.text_file.empty() ? p.fixed_text : assets().text_files().at(p.text_file),
+                      p.name);
+        }
+    }
+    EXPECT_GT(checked, 30000);
+    // Beyond ASCII the set holds what the content writes, such as the degree sign and the
+    // prime of the coordinates, and nothing of the line breaks.
+    for (char32_t c : {U'°', U'′', U'é'})
+        EXPECT_TRUE(characters.contains(c)) << describe_character(c);
+    EXPECT_FALSE(characters.contains(U'\n'));
+}
+
+TEST(ShownCharacters, TheSetFollowsTheContentTheLayoutsAndTheirTextFiles) {
+    testing::LoadedGame game;
+    ASSERT_EQ(game.startup_error(), "");
+    Catalogue catalogue = game.catalogue();
+    TextFiles text_files = assets().text_files();
+    const CharacterSet shipped = shown_characters(catalogue, assets().layouts(), text_files);
+    EXPECT_EQ(shipped, assets().characters());
+    for (char32_t c : {U'ő', U'✓', U'ŵ'})
+        ASSERT_FALSE(shipped.contains(c)) << describe_character(c);
+    catalogue.personfamous[5] += " ő";
+    catalogue.worldcup[3][5] += "ŵ";
+    ASSERT_FALSE(text_files.empty());
+    text_files.begin()->second += "\n✓\t";
+    const CharacterSet changed = shown_characters(catalogue, assets().layouts(), text_files);
+    for (char32_t c : {U'ő', U'✓', U'ŵ'})
+        EXPECT_TRUE(changed.contains(c)) << describe_character(c);
+    EXPECT_EQ(changed.size(), shipped.size() + 3);
+    EXPECT_EQ(utf8_text(changed).size(), utf8_text(shipped).size() + 2 + 3 + 2);
+    EXPECT_EQ(missing_characters("Zürich ő ✓ ő \xff", shipped), U"ő✓\uFFFD");
+}
+
+// What a build script cuts the fonts down to is the set the window checks them against.
+TEST(ShownCharacters, TheHeadlessProgramPrintsTheSetAsUtf8) {
+    const std::string command =
+        "\"" GLOBEQUIZ_SIM_BINARY "\" --characters --assets \"" GLOBEQUIZ_ASSETS_DIR "\"";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+        output.append(buffer, n);
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_EQ(output, utf8_text(assets().characters()) + "\n");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "build_info.h"
 #include "catalogue/catalogue_json.h"
 #include "catalogue/catalogue_loader.h"
+#include "frontend/frontend_assets.h"
 #include "options.h"
 #include "platform/asset_paths.h"
 #include "platform/directory_content_source.h"
@@ -53,6 +54,19 @@ int bench(const fs::path& assets, const PictureFiles& pictures) {
     std::printf("%d games, %lld display ticks, %.3f s, %.1f games/s\n", result.games,
                 static_cast<long long>(result.ticks), result.seconds,
                 result.seconds > 0 ? result.games / result.seconds : 0.0);
+    return 0;
+}
+
+// What a build script cuts the fonts down to: every character the assets can show.
+int print_characters(const fs::path& assets) {
+    std::string error;
+    const auto loaded = frontend::FrontendAssets::load(
+        assets, error, frontend::FrontendAssets::LoadOptions{.check_pictures = false});
+    if (!loaded) {
+        std::cerr << "globequiz-sim: " << error << '\n';
+        return 1;
+    }
+    std::cout << frontend::utf8_text(loaded->characters()) << '\n';
     return 0;
 }
 
@@ -102,6 +116,8 @@ int main(int argc, char** argv) {
         return dump_catalogue(assets, *pictures);
     if (options.bench)
         return bench(assets, *pictures);
+    if (options.characters)
+        return print_characters(assets);
 
     const std::optional<Settings> settings = startup_settings("globequiz-sim", std::cerr);
     if (!settings)

@@ -44,6 +44,9 @@ constexpr platform::OptionSpec kOptions[] = {
      "folder holding content/ (default: the installed assets beside the\n"
      "program, or the source tree's when run from the build tree)"},
     {"--dump-catalogue", "", "print the loaded content tables as one JSON object, then exit"},
+    {"--characters", "",
+     "print every character the game can show (UTF-8, in code point\n"
+     "order, then a line end), then exit: what a font must draw"},
     {"--print-records", "", "print the stored records of --store, then exit"},
     {"--play", "", "play in the terminal in real time"},
     {"--bench", "",
@@ -105,6 +108,8 @@ std::variant<Options, std::string> parse_options(const std::vector<std::string>&
             o.version = true;
         } else if (arg == "--dump-catalogue") {
             o.dump_catalogue = true;
+        } else if (arg == "--characters") {
+            o.characters = true;
         } else if (arg == "--print-records") {
             o.print_records = true;
         } else if (arg == "--play") {

@@ -24,6 +24,7 @@ struct Options {
     std::string trace;          // JSON Lines file, "-" for standard output
     std::string assets;         // folder holding content/; empty: found beside the program
     bool dump_catalogue = false;
+    bool characters = false;
     bool print_records = false;
     bool play = false;
     bool bench = false;  // the fixed seeded games: their trace digest and speed

@@ -81,8 +81,7 @@ std::pair<int, int> terminal_size() {
 }  // namespace
 
 int play_in_terminal(KeyValueStore& store, ContentSource& content, const PictureFiles& pictures,
-                     AdvertisingClient& ads,
-                     const GameSettings& settings, std::uint64_t seed,
+                     AdvertisingClient& ads, const GameSettings& settings, std::uint64_t seed,
                      const std::filesystem::path& assets) {
     std::string error;
     const auto layouts = layout::Layouts::load(assets / layout::kLayoutFile, error);
@@ -97,8 +96,14 @@ int play_in_terminal(KeyValueStore& store, ContentSource& content, const Picture
         if (!art)
             std::cerr << error << " (pictures are described instead)\n";
     }
+    auto descriptions =
+        layout::PictureDescriptions::open(assets / "pictures", pictures.keys_by_set(), error);
+    if (!descriptions) {
+        std::cerr << "globequiz-sim: " << error << '\n';
+        return 1;
+    }
     TerminalScreen terminal(*layouts, assets, std::move(art),
-                            colour_depth_from(std::getenv("COLORTERM")));
+                            colour_depth_from(std::getenv("COLORTERM")), std::move(*descriptions));
     if (!enter_raw_mode()) {
         std::cerr << "globequiz-sim --play needs an interactive terminal to read keys from; to "
                      "watch a game played for you, run: globequiz-sim --games 1 --trace -\n";

@@ -11,31 +11,6 @@ namespace globequiz::sim {
 
 namespace {
 
-// A line that says which question picture the phone would show, from what the view shows.
-std::string picture_hint(const View& v) {
-    if (v.visible(piece::FlagsloadMov)) {
-        return "  [a flag is shown here: picture " +
-               std::to_string(v.picture(piece::FlagsloadMov)) + "]\n";
-    }
-    if (v.visible(piece::LandmarksloadMov)) {
-        return "  [a landmark photograph: picture " +
-               std::to_string(v.picture(piece::LandmarksloadMov)) + "]\n";
-    }
-    if (v.visible(piece::Shapes))
-        return "  [a country outline: picture " + std::to_string(v.picture(piece::Shapes)) + "]\n";
-    if (v.visible(piece::mapdotx)) {
-        return "  [world map: dot at x " + std::to_string(v.get(piece::mapdotx).x) + ", y " +
-               std::to_string(v.get(piece::mapdotx).y) + " of the 480 x 800 screen]\n";
-    }
-    if (v.visible(piece::Olympics)) {
-        return "  [the Olympic picture, " + v.text(piece::Olympics_olympicdate) +
-               (v.visible(piece::Olympics_snowx) ? ", with snow]\n" : "]\n");
-    }
-    if (v.visible(piece::emblemsx))
-        return "  [alliance emblem " + std::to_string(v.picture(piece::emblemsx)) + "]\n";
-    return "";
-}
-
 // Characters as the terminal counts them: UTF-8 continuation bytes take no column.
 int columns_of(const std::string& text) {
     int n = 0;
@@ -99,8 +74,13 @@ int about_page(int rows) {
 }  // namespace
 
 TerminalScreen::TerminalScreen(const layout::Layouts& layouts, const std::filesystem::path& assets,
-                               std::optional<ScreenArt> art, ColourDepth depth)
-    : layouts_(layouts), assets_(assets), art_(std::move(art)), depth_(depth) {}
+                               std::optional<ScreenArt> art, ColourDepth depth,
+                               layout::PictureDescriptions descriptions)
+    : layouts_(layouts),
+      assets_(assets),
+      art_(std::move(art)),
+      descriptions_(std::move(descriptions)),
+      depth_(depth) {}
 
 std::string TerminalScreen::control_line(const Engine& engine, const layout::Piece& control) const {
     std::string name = control.label.empty() ? std::string() : engine.view().text(control.label);
@@ -149,8 +129,9 @@ std::string TerminalScreen::picture_block(const View& v, int rows, int columns,
         if (auto canvas = art_->draw_question(v, 2 * lines, columns - 2))
             return lines_of(*canvas);
     }
-    const std::string hint = picture_hint(v);
-    return hint.empty() ? hint : hint + '\n';
+    // What the phone would show, in words.
+    const auto described = descriptions_.describe(v);
+    return described ? "  [" + described->text + "]\n\n" : "";
 }
 
 std::string TerminalScreen::decoration(const Engine& e, int rows, int columns) {

@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "layout/layout.h"
+#include "layout/picture_descriptions.h"
 #include "screen_art.h"
 
 namespace globequiz::sim {
@@ -16,9 +17,11 @@ namespace globequiz::sim {
 // rest from the engine's view.
 class TerminalScreen {
   public:
-    // `art` draws the pictures; without it they are described in words.
+    // `art` draws the pictures; without it they are described in words, from
+    // `descriptions` (without them, by their kind alone).
     TerminalScreen(const layout::Layouts& layouts, const std::filesystem::path& assets,
-                   std::optional<ScreenArt> art, ColourDepth depth);
+                   std::optional<ScreenArt> art, ColourDepth depth,
+                   layout::PictureDescriptions descriptions = {});
 
     // The whole screen as text for a terminal of `rows` x `columns`.
     std::string render(const Engine& engine, int rows, int columns);
@@ -36,8 +39,7 @@ class TerminalScreen {
     // A fixed text of the layout; a text file's text for pieces that name one.
     std::string fixed_text(const layout::Piece& piece) const;
 
-    std::string picture_block(const View& view, int rows, int columns,
-                              const std::string& question);
+    std::string picture_block(const View& view, int rows, int columns, const std::string& question);
     std::string decoration(const Engine& engine, int rows, int columns);
     std::string lines_of(const RgbaImage& canvas) const;
     std::vector<std::string> about_lines(int width) const;
@@ -46,6 +48,7 @@ class TerminalScreen {
     const layout::Layouts& layouts_;
     std::filesystem::path assets_;
     std::optional<ScreenArt> art_;
+    layout::PictureDescriptions descriptions_;
     ColourDepth depth_;
     int about_first_line_ = 0;
 };

@@ -50,7 +50,7 @@ die() {
 
 # --- Host tools -----------------------------------------------------------------------------
 "$root/tools/ensure-packages.sh" emscripten dpkg-dev cmake ninja-build make pkg-config \
-  autoconf automake libtool python3 gzip patch nlohmann-json3-dev
+  autoconf automake libtool python3 gzip patch nlohmann-json3-dev python3-fonttools
 
 # Debian's emscripten runs its JavaScript tools with /usr/bin/node and expects Debian's node
 # modules (acorn) on the default search path. A node from another packaging does not search
@@ -396,11 +396,44 @@ cmake --build "$game_build" --target globequiz_web -j "$ncpu" ||
 [ ! -e "$EM_PORTS" ] || die "emscripten fetched a port into $EM_PORTS; none may be used"
 cp "$game_build/src/frontend/web/globequiz.js" "$game_build/src/frontend/web/globequiz.wasm" "$out/"
 
+# The fonts cut down to the characters the game can show, which the native headless game
+# prints (globequiz-sim --characters): two fonts of 500 KiB each become a few dozen KiB, the
+# largest part of what the first frame waits for. Glyph shapes, advances, hinting and the
+# layout tables stay as they are, so text is laid out and fitted exactly as on the desktop;
+# the game checks at start-up that its fonts draw every character of the same set.
+native="$root/build-web/native"
+ensure_native() {
+  "$root/tools/ensure-packages.sh" $(cat "$root/tools/build-packages.txt")
+  # The machine's own libraries: the search paths set above are the WebAssembly prefix's.
+  local host_env=(env -u PKG_CONFIG_PATH -u PKG_CONFIG_LIBDIR)
+  "${host_env[@]}" cmake -S "$root" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DGLOBEQUIZ_BUILD_TESTS=OFF -DGLOBEQUIZ_BUILD_BENCH=OFF >"$native.configure.log" 2>&1 ||
+    die "configuring the native tools failed; see $native.configure.log"
+  "${host_env[@]}" cmake --build "$native" --target globequiz-sim -j "$ncpu" \
+    >"$native.build.log" 2>&1 || die "building the native tools failed; see $native.build.log"
+}
+ensure_native
+web_assets="$game_build/web-assets"
+rm -rf "$web_assets"
+# Linked, not copied: the fonts below are replaced, never written through.
+cp -al "$root/assets" "$web_assets"
+"$native/tools/globequiz-sim" --characters --assets "$root/assets" >"$game_build/characters.txt" ||
+  die "listing the characters the game shows failed"
+for font in NotoSans-Regular NotoSans-Bold; do
+  rm "$web_assets/fonts/$font.ttf"
+  /usr/bin/python3 -m fontTools.subset "$root/assets/fonts/$font.ttf" \
+    --text-file="$game_build/characters.txt" --layout-features='*' --notdef-outline \
+    --name-IDs='*' --name-languages='*' --output-file="$web_assets/fonts/$font.ttf" ||
+    die "cutting $font down to the game's characters failed"
+done
+log "fonts cut to $(($(wc -m <"$game_build/characters.txt") - 1)) characters:" \
+  "$(du -k "$web_assets"/fonts/*.ttf | awk '{s += $1} END {print s}') KiB"
+
 # The assets the game reads, checked and packed: what the first screen needs, which the
 # page reads in before the game starts, and the other pictures a scale at a time, which come
 # once it has started. (An older build's single pack goes, or the offline copy would keep it.)
 rm -f "$out/globequiz.data" "$out/globequiz-data.js"
-node "$here/site/pack_assets.mjs" --assets "$root/assets" --out "$out" >&2 ||
+node "$here/site/pack_assets.mjs" --assets "$web_assets" --out "$out" >&2 ||
   die "packing the assets failed"
 
 settings=("--settings" "${GLOBEQUIZ_WEB_SETTINGS:-$here/site/settings.json}")

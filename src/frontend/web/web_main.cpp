@@ -22,6 +22,7 @@
 #include "frontend/game_host.h"
 #include "frontend/sdl_app.h"
 #include "frontend/web/web_page.h"
+#include "names/piece_names.h"
 #include "platform/encrypted_file_store.h"
 #include "platform/settings.h"
 #include "platform/synced_store.h"
@@ -77,6 +78,7 @@ struct WebGame {
     std::string mirrored_focus;
     Screen mirrored_screen = Screen::loading;
     bool mirrored_held = false;
+    bool mirrored_answering = false;
     std::optional<Mirror> mirror;
     std::array<bool, 2> pictures_asked{};  // by scale - 1
     bool held_told = false;
@@ -93,29 +95,39 @@ void stop(const std::string& message) {
 void update_mirror(WebGame& g) {
     const Engine& engine = g.host->engine();
     const std::string& focus = g.host->input().focus();
+    // The answer buttons taking taps hide the result before, as on the canvas.
+    const bool answering = engine.takes(piece::ButtonA);
     if (engine.view_revision() == g.mirrored_revision && focus == g.mirrored_focus &&
-        engine.screen() == g.mirrored_screen && g.host->held() == g.mirrored_held)
+        engine.screen() == g.mirrored_screen && g.host->held() == g.mirrored_held &&
+        answering == g.mirrored_answering)
         return;
     g.mirrored_revision = engine.view_revision();
     g.mirrored_focus = focus;
     g.mirrored_screen = engine.screen();
     g.mirrored_held = g.host->held();
+    g.mirrored_answering = answering;
     // Held for its pictures, the screen shows nothing to read or press; the page's status
     // line says why.
-    Mirror mirror = g.mirrored_held ? Mirror{.screen = engine.screen()}
-                                    : mirror_of(g.assets->layouts(), engine.screen(),
-                                                engine.view(), focus, g.assets->text_files());
+    Mirror mirror = g.mirrored_held
+                        ? Mirror{.screen = engine.screen(),
+                                 .heading = std::string(mirror_heading(engine.screen()))}
+                        : mirror_of(g.assets->layouts(), engine.screen(), engine.view(), focus,
+                                    g.assets->text_files(), answering, &g.assets->descriptions());
     if (g.mirror && *g.mirror == mirror)
         return;
     web::show_mirror(mirror_json(mirror));
     g.mirror = std::move(mirror);
 }
 
-// Most pictures come after start-up, those of the scale the canvas draws at first; a
-// canvas that comes to want the other scale (a window moved to another screen) asks for
-// that too, and draws from the one it has meanwhile.
+// Most pictures come after start-up, those of the scale the canvas draws at first. A
+// canvas that comes to want the larger scale (a window moved to a sharper screen) asks for
+// it and draws from the one it has meanwhile; one that comes to want the smaller (a phone
+// turned sideways) goes on scaling down the larger pictures it asked for, rather than
+// downloading the same pictures again.
 void ask_for_pictures(WebGame& g) {
     const int scale = g.app->letterbox().picture_scale();
+    if (scale == 1 && g.pictures_asked[1])
+        return;
     bool& asked = g.pictures_asked[static_cast<std::size_t>(scale - 1)];
     if (!asked) {
         asked = true;
@@ -133,8 +145,12 @@ void frame(void*) {
         g.app->step();
     if (!g.app->running()) {
         emscripten_cancel_main_loop();
-        stop(g.app->fault().empty() ? "the game has closed; reload the page to play again"
-                                    : g.app->fault());
+        // A page cannot close its tab: the player closed the game, and the page says it may
+        // be left now (the records are saved) and offers another game.
+        if (g.app->fault().empty())
+            web::closed();
+        else
+            stop(g.app->fault());
         return;
     }
     if (!g.first_frame_told && g.app->frames_presented() > 0) {
@@ -195,10 +211,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* globequiz_painted() {
         for (const DrawItem& item : game->app->painted()) {
             if (item.kind != DrawItem::Kind::picture)
                 continue;
-            out.push_back({{"piece", item.piece},
-                           {"sets", item.sets},
-                           {"index", item.index},
-                           {"rect", {item.rect.x, item.rect.y, item.rect.width, item.rect.height}}});
+            out.push_back(
+                {{"piece", item.piece},
+                 {"sets", item.sets},
+                 {"index", item.index},
+                 {"rect", {item.rect.x, item.rect.y, item.rect.width, item.rect.height}}});
         }
     }
     json = out.dump();
@@ -229,6 +246,10 @@ int main() {
     g.assets->expect_late_pictures();
     if (TTF_Init() != 0 || (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
         stop(std::string("cannot start the font and picture libraries: ") + SDL_GetError());
+        return 1;
+    }
+    if (!check_fonts(*g.assets, error)) {
+        stop(error);
         return 1;
     }
 

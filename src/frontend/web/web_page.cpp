@@ -16,6 +16,10 @@ void first_frame() {
     EM_ASM({ Module.globequizFirstFrame(); });
 }
 
+void closed() {
+    EM_ASM({ Module.globequizClosed(); });
+}
+
 void failed(const std::string& message) {
     EM_ASM({ Module.globequizFailed(UTF8ToString($0)); }, message.c_str());
 }
@@ -48,7 +52,8 @@ std::streamsize PageTraceBuffer::xsputn(const char* s, std::streamsize n) {
 void PageTraceBuffer::flush_line() {
     EM_ASM(
         {
-            (window.globequizTrace = window.globequizTrace || []).push(JSON.parse(UTF8ToString($0)));
+            (window.globequizTrace = window.globequizTrace || [])
+                .push(JSON.parse(UTF8ToString($0)));
         },
         line_.c_str());
     line_.clear();

@@ -23,6 +23,9 @@ void sync_records();
 void show_mirror(const std::string& json);
 // The first frame has been presented.
 void first_frame();
+// The player closed the game: the page syncs the records, takes the game's screen away and
+// says it may be left, with a control that starts the game again.
+void closed();
 // The game cannot go on: the page shows why.
 void failed(const std::string& message);
 // Asks the page for the pictures of scale 1 or 2 (most of them come after start-up); the

@@ -1,6 +1,6 @@
 // Lays out the browser build's folder around the compiled game: the page, the web app
 // manifest with the app icons and screenshots, the licence and notices, the settings file
-// and the service worker that caches every file the game uses.
+// and the service worker that keeps what a device uses of them.
 //
 //   node build_site.mjs --out DIR --assets DIR [--settings FILE]
 //
@@ -8,9 +8,10 @@
 // everything else is written here. The icons come from the picture manifest's "icons"
 // (assets/pictures/manifest.json), or from the plain app icon where it has none.
 import { createHash } from 'node:crypto';
-import { copyFileSync, mkdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { brotliCompressSync, constants as zlib, gzipSync } from 'node:zlib';
 import { APP_ID, CATEGORIES, NOT_CACHED, copy_notices, copy_screenshots } from './listing.mjs';
 import { files_under, png_header } from './pack_assets.mjs';
 
@@ -25,6 +26,44 @@ export const APP = {
   theme_color: '#1d3557',
   background_color: '#0b1a2e',
 };
+
+// The precompressed twins of a file (NAME.br, NAME.gz), which a server sends to a browser
+// that accepts that encoding.
+const COMPRESSED = /\.(br|gz)$/;
+// Files worth compressing: the page's and the game's own, at the top of the folder (text
+// and binaries; the icons and screenshots are PNG, compressed already, and the licence
+// texts are read once in a while, so they are sent as they are).
+const COMPRESSIBLE = /^[^/]+\.(html|js|mjs|map|wasm|pack|json|webmanifest|txt|css|svg)$/;
+
+// Writes NAME.gz and NAME.br beside every compressible file of `out` (and removes an older
+// build's twin of a file that no longer has one). Returns how many files got twins.
+export function precompress(out) {
+  let count = 0;
+  const all = files_under(out);
+  const present = new Set(all);
+  for (const file of all) {
+    if (COMPRESSED.test(file)) {
+      const original = file.replace(COMPRESSED, '');
+      if (!COMPRESSIBLE.test(original) || !present.has(original)) rmSync(path.join(out, file));
+      continue;
+    }
+    if (!COMPRESSIBLE.test(file)) continue;
+    const bytes = readFileSync(path.join(out, file));
+    writeFileSync(path.join(out, `${file}.gz`), gzipSync(bytes, { level: 9 }));
+    writeFileSync(
+      path.join(out, `${file}.br`),
+      brotliCompressSync(bytes, {
+        params: {
+          [zlib.BROTLI_PARAM_QUALITY]: zlib.BROTLI_MAX_QUALITY,
+          [zlib.BROTLI_PARAM_SIZE_HINT]: bytes.length,
+          [zlib.BROTLI_PARAM_MODE]: /\.(wasm|pack)$/.test(file) ? zlib.BROTLI_MODE_GENERIC : zlib.BROTLI_MODE_TEXT,
+        },
+      }),
+    );
+    count++;
+  }
+  return count;
+}
 
 function fail(message) {
   console.error(`build_site: ${message}`);
@@ -129,7 +168,11 @@ function main() {
     .map((icon) => `<link rel="icon" href="${icon.out}" sizes="${icon.size}x${icon.size}" type="image/png">`)
     .concat(touch ? [`<link rel="apple-touch-icon" href="${touch.out}">`] : [])
     .join('\n');
-  const html = readFileSync(path.join(here, 'index.html'), 'utf8').replace('<!--ICONS-->', links);
+  // The loading screen's progress bar counts the bytes of the two downloads the game waits
+  // for.
+  // (A folder laid out without the packs, as its tests do, counts the module alone.)
+  const load_bytes = ['globequiz.wasm', 'globequiz-core.pack'].reduce((n, file) => n + (statSync(path.join(out, file), { throwIfNoEntry: false })?.size ?? 0), 0);
+  const html = readFileSync(path.join(here, 'index.html'), 'utf8').replace('<!--ICONS-->', links).replace('@LOAD_BYTES@', String(load_bytes));
   writeFileSync(path.join(out, 'index.html'), html);
   copyFileSync(path.join(here, 'page.js'), path.join(out, 'page.js'));
 
@@ -141,16 +184,28 @@ function main() {
   }
   copyFileSync(settings, path.join(out, 'settings.json'));
 
-  // Every file the page may ask for, and a version that changes with any of them.
-  const files = files_under(out).filter((file) => file !== 'sw.js' && !NOT_CACHED.test(file));
+  // Every file the page may ask for, each with its hash and, for the picture packs, the
+  // scale it serves; and a version that changes with any of them. Source maps are for
+  // developers' tools and the screenshots for the install sheet: neither is kept offline.
+  const files = files_under(out).filter(
+    (file) => file !== 'sw.js' && !COMPRESSED.test(file) && !file.endsWith('.map') && !NOT_CACHED.test(file),
+  );
   const hash = createHash('sha256');
-  for (const file of files) hash.update(file).update('\0').update(readFileSync(path.join(out, file)));
+  const listed = {};
+  for (const file of files) {
+    const bytes = readFileSync(path.join(out, file));
+    hash.update(file).update('\0').update(bytes);
+    listed[file] = { hash: createHash('sha256').update(bytes).digest('hex') };
+    const scale = /^globequiz-pictures-(\d)x/.exec(file)?.[1];
+    if (scale) listed[file].scale = Number(scale);
+  }
   const version = hash.digest('hex').slice(0, 16);
   const worker = readFileSync(path.join(here, 'sw.js'), 'utf8')
     .replace("'@VERSION@'", JSON.stringify(version))
-    .replace('@FILES@', files.map((file) => JSON.stringify(file)).join(', '));
+    .replace("'@FILES@'", JSON.stringify(listed));
   writeFileSync(path.join(out, 'sw.js'), worker);
-  console.log(`build_site: ${files.length + 1} files in ${out}, cache version ${version}`);
+  const compressed = precompress(out);
+  console.log(`build_site: ${files.length + 1} files in ${out}, cache version ${version}; ${compressed} precompressed`);
 }
 
 if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url)) main();

@@ -38,10 +38,38 @@
   // little-endian header length, the JSON header {files: [{path, size}]}, then the bytes.
   const PACKS = { core: 'globequiz-core.pack', 1: 'globequiz-pictures-1x.pack', 2: 'globequiz-pictures-2x.pack' };
 
-  function fetchPack(name) {
+  // The loading screen's bar: the bytes of the module and the core pack that are in, of
+  // all of them (written in by the build).
+  const loading = document.getElementById('loading');
+  const progress = document.getElementById('progress');
+  const loadBytes = Number(progress.dataset.bytes) || 0;
+  let loadedBytes = 0;
+  function loaded(bytes) {
+    loadedBytes += bytes;
+    const percent = loadBytes > 0 ? Math.min(100, Math.round((100 * loadedBytes) / loadBytes)) : 0;
+    if (String(percent) === progress.getAttribute('aria-valuenow')) return;
+    progress.setAttribute('aria-valuenow', String(percent));
+    document.getElementById('progress-done').style.width = `${percent}%`;
+  }
+
+  // A response whose body counts towards the loading bar as it streams in.
+  function counted(response) {
+    if (!response.body || typeof TransformStream !== 'function') return response;
+    const body = response.body.pipeThrough(
+      new TransformStream({
+        transform(chunk, controller) {
+          loaded(chunk.byteLength);
+          controller.enqueue(chunk);
+        },
+      }),
+    );
+    return new Response(body, { status: response.status, headers: response.headers });
+  }
+
+  function fetchPack(name, count = false) {
     return fetch(name).then((response) => {
       if (!response.ok) throw new Error(`${name}: the server answered ${response.status}`);
-      return response.arrayBuffer();
+      return (count ? counted(response) : response).arrayBuffer();
     });
   }
 
@@ -63,7 +91,7 @@
   }
 
   // Asked for as soon as the page runs, read in before the game starts.
-  const corePack = fetchPack(PACKS.core);
+  const corePack = fetchPack(PACKS.core, true);
   function loadCore() {
     addRunDependency('assets');
     corePack
@@ -84,7 +112,7 @@
         unpack(name, buffer);
         page.pictures[scale] = performance.now();
         Module._globequiz_pictures_arrived(scale);
-        registerWorker();
+        registerWorker(scale);
       })
       .catch((err) => {
         picturesAsked.delete(scale);
@@ -186,15 +214,34 @@
 
   // --- Accessible mirror ----------------------------------------------------------------
   // The game sends a description of the screen whenever it changes:
-  //   {screen, live: [{name, text}], texts: [{name, text, rect}],
-  //    controls: [{name, label, rect, pressed?}], focus}
-  // with rectangles in the 480 x 800 layout units. Each control becomes a <button> placed
-  // over its drawn rectangle, in reading order; the live texts (the question, the result)
-  // are announced when they change. Touches pass through the buttons to the canvas, where
-  // the game takes them as on any screen; a screen reader's activation of a button (a
-  // click with no touch) is sent to the game as the tap of that control. Keys go to the
-  // game itself, which moves its focus; the mirror moves the page's focus along with it.
+  //   {screen, heading, live: [{name, text, rect}], texts: [{name, text, rect}],
+  //    pictures: [{name, label, rect}], controls: [{name, label, rect, pressed?}], focus}
+  // with rectangles in the 480 x 800 layout units. The heading opens the mirror and names
+  // the page; each text is a paragraph, the question's picture an image labelled by its
+  // description, and each control a <button>, placed over its drawn
+  // rectangle, in reading order. A live text (the question, the result of an answer, the
+  // game-over summary) is announced once each time it comes or changes, through a live
+  // region of its own that always exists (a region made with its text in it is not read
+  // out). Touches pass through the buttons to the canvas, where the game takes them as on
+  // any screen; a screen reader's activation of a button (a click with no touch) is sent
+  // to the game as the tap of that control. Keys go to the game itself, which moves its
+  // focus; the mirror moves the page's focus along with it. On a new screen the page's
+  // focus goes to the game's focus, else to the question, else to the first control.
   const elements = new Map();
+  const announcer = document.getElementById('announce');
+  page.announced = [];
+  let shownLive = new Map();
+  let mirroredScreen = null;
+  let focusPending = false;
+
+  function announce(text) {
+    page.announced.push(text);
+    const line = document.createElement('p');
+    line.textContent = text;
+    announcer.append(line);
+    // Read lines need not stay; a few are kept so that none is cut off while read.
+    while (announcer.childElementCount > 4) announcer.firstElementChild.remove();
+  }
 
   function letterbox() {
     const box = canvas.getBoundingClientRect();
@@ -220,28 +267,31 @@
     return found;
   }
 
+  function paragraph(kind, item, box) {
+    const p = element(`${kind}:${item.name}`, 'p', (e) => kind === 'live' && (e.tabIndex = -1));
+    p.dataset.piece = item.name;
+    if (p.textContent !== item.text) p.textContent = item.text;
+    place(p, item.rect, box);
+    return p;
+  }
+
   function renderMirror() {
     const screen = page.mirror;
     if (!screen) return;
     const box = letterbox();
-    const wanted = [];
-    for (const item of screen.live ?? []) {
-      const p = element(`live:${item.name}`, 'p', (e) => {
-        e.setAttribute('aria-live', 'polite');
-        e.setAttribute('aria-atomic', 'true');
-      });
-      p.dataset.piece = item.name;
-      if (p.textContent !== item.text) p.textContent = item.text;
-      place(p, item.rect, box);
-      wanted.push(p);
+    const heading = element('heading', 'h1', (e) => (e.tabIndex = -1));
+    heading.textContent = screen.heading;
+    place(heading, [0, 0, 480, 24], box);
+    const wanted = [heading];
+    // The question's picture, drawn above its question, is read first, by its description.
+    for (const item of screen.pictures ?? []) {
+      const picture = element(`picture:${item.name}`, 'div', (e) => e.setAttribute('role', 'img'));
+      if (picture.getAttribute('aria-label') !== item.label) picture.setAttribute('aria-label', item.label);
+      place(picture, item.rect, box);
+      wanted.push(picture);
     }
-    for (const item of screen.texts ?? []) {
-      const p = element(`text:${item.name}`, 'p', () => {});
-      p.dataset.piece = item.name;
-      if (p.textContent !== item.text) p.textContent = item.text;
-      place(p, item.rect, box);
-      wanted.push(p);
-    }
+    for (const item of screen.live ?? []) wanted.push(paragraph('live', item, box));
+    for (const item of screen.texts ?? []) wanted.push(paragraph('text', item, box));
     for (const control of screen.controls ?? []) {
       const button = element(`control:${control.name}`, 'button', (b) => {
         b.type = 'button';
@@ -276,16 +326,49 @@
       if (mirror.children[i] !== e) mirror.insertBefore(e, mirror.children[i] ?? null);
     });
     mirror.dataset.screen = screen.screen;
-    if (screen.focus) {
-      const target = elements.get(`control:${screen.focus}`);
-      if (target && document.activeElement !== target) target.focus({ preventScroll: true });
+    document.title = screen.heading && screen.heading !== 'Globe Quiz' ? `${screen.heading} - Globe Quiz` : 'Globe Quiz';
+
+    // What came or changed since the last description is read out, in reading order.
+    const live = new Map((screen.live ?? []).map((item) => [item.name, item.text]));
+    for (const [name, text] of live) if (shownLive.get(name) !== text) announce(text);
+    shownLive = live;
+
+    if (screen.screen !== mirroredScreen) {
+      mirroredScreen = screen.screen;
+      focusPending = true;
+    }
+    const target =
+      elements.get(`control:${screen.focus}`) ??
+      (focusPending ? elements.get('live:QuestionXX.questiontexx') ?? mirror.querySelector('button') : null);
+    if (target) {
+      focusPending = false;
+      if (document.activeElement !== target) target.focus({ preventScroll: true });
     }
   }
   window.addEventListener('resize', renderMirror);
 
   // --- The module -----------------------------------------------------------------------
+  // The module is compiled as it streams in, and counts towards the loading bar. From the
+  // offline copy it is not counted: the browser keeps the compiled code of a response that
+  // comes as it is from a cache, and a start from there is over before a bar could show.
+  function instantiateWasm(imports, receive) {
+    const installed = Boolean(navigator.serviceWorker?.controller);
+    fetch('globequiz.wasm', { credentials: 'same-origin' })
+      .then((response) => {
+        if (!response.ok) throw new Error(`globequiz.wasm: the server answered ${response.status}`);
+        const body = installed ? response : counted(response);
+        return WebAssembly.instantiateStreaming
+          ? WebAssembly.instantiateStreaming(body, imports)
+          : body.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
+      })
+      .then((result) => receive(result.instance, result.module))
+      .catch((err) => fail(`the game's code could not be loaded: ${err.message}`));
+    return {};
+  }
+
   window.Module = {
     canvas,
+    instantiateWasm,
     preRun: [loadCore, mountStore, loadSettings],
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
@@ -300,8 +383,10 @@
     },
     globequizFirstFrame() {
       if (page.firstFrameMs === null) page.firstFrameMs = performance.now();
+      loading.hidden = true;
       status.textContent = '';
     },
+    globequizClosed: closed,
     globequizFailed(message) {
       fail(message);
     },
@@ -311,14 +396,34 @@
     },
   };
 
+  // --- Closed -----------------------------------------------------------------------------
+  // A page cannot close its own tab. When the player closes the game, the records are
+  // synced and the game's screen and mirror give way to the page's own: it says the game
+  // may be left now and offers another game (a fresh start of the page).
+  function closed() {
+    sync();
+    page.closed = true;
+    page.mirror = null;
+    for (const e of elements.values()) e.remove();
+    elements.clear();
+    shownLive = new Map();
+    const screen = document.getElementById('closed');
+    screen.hidden = false;
+    document.title = 'Closed - Globe Quiz';
+    const again = document.getElementById('play-again');
+    again.addEventListener('click', () => location.reload(), { once: true });
+    again.focus({ preventScroll: true });
+  }
+
   // --- Offline ----------------------------------------------------------------------------
-  // The service worker keeps every file of the game, so a reload with no network starts it.
-  // It is registered once the game has its pictures, so that its own download of every
-  // file does not hold up the first visit.
+  // The service worker keeps the game's files, so a reload with no network starts it. It
+  // is registered once the game has its pictures, so that it finds them all in the HTTP
+  // cache and downloads nothing a second time.
+  // It keeps the pictures of the scale this device asked for first, and only those.
   let registered = false;
-  function registerWorker() {
+  function registerWorker(scale) {
     if (registered || !('serviceWorker' in navigator) || !window.isSecureContext) return;
     registered = true;
-    navigator.serviceWorker.register('sw.js').catch((err) => console.warn(`no offline copy: ${err}`));
+    navigator.serviceWorker.register(`sw.js?scale=${scale}`).catch((err) => console.warn(`no offline copy: ${err}`));
   }
 })();

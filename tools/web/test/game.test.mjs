@@ -48,6 +48,18 @@ async function first_frame() {
   return page.evaluate(() => window.globequiz.firstFrameMs);
 }
 
+// The body bytes (as sent, compressed or not) of the page and of every download that was in
+// by the game's first frame.
+async function bytes_by_first_frame() {
+  return page.evaluate(() =>
+    performance
+      .getEntriesByType('navigation')
+      .concat(performance.getEntriesByType('resource'))
+      .filter((e) => e.responseEnd <= window.globequiz.firstFrameMs)
+      .reduce((n, e) => n + e.encodedBodySize, 0),
+  );
+}
+
 // Waits for the pictures of `scale`, which come after the first frame; returns when they
 // were in, from navigation.
 async function pictures_in(scale = 2) {
@@ -148,6 +160,9 @@ function inset([x, y, w, h], part) {
 
 // --- The scenario -------------------------------------------------------------------------
 
+// The pieces that show a question's subject picture.
+const QUESTION_PICTURES = ['FlagsloadMov', 'LandmarksloadMov', 'Shapes', 'emblemsx', 'mapdotx', 'Olympics'];
+
 const PACKS = ['globequiz-core.pack', 'globequiz-pictures-1x.pack', 'globequiz-pictures-2x.pack'];
 
 test('download: wasm and JavaScript, the assets packed apart', () => {
@@ -180,6 +195,14 @@ test('download: wasm and JavaScript, the assets packed apart', () => {
 test('first visit: the splash fills the phone at its pixel ratio, with no scroll or zoom', async () => {
   await page.goto(site.url);
   figures['cold load to first frame'] = `${(await first_frame()).toFixed(0)} ms`;
+  figures['bytes before the first frame (as served)'] = kib(await bytes_by_first_frame());
+  // The page's loading screen counted the whole module and core pack in, and gave way to
+  // the game's first frame.
+  const loading = await page.evaluate(() => ({
+    hidden: document.getElementById('loading').hidden,
+    progress: document.getElementById('progress').getAttribute('aria-valuenow'),
+  }));
+  assert.deepEqual(loading, { hidden: true, progress: '100' });
   figures['cold load to the pictures in'] = `${(await pictures_in()).toFixed(0)} ms`;
   await on_screen('splash');
   const screen = await page.evaluate(() => {
@@ -197,13 +220,41 @@ test('first visit: the splash fills the phone at its pixel ratio, with no scroll
   assert.deepEqual(screen.backing, [1170, 2532], 'the canvas has a pixel per device pixel');
   assert.equal(screen.scrolls, false);
   assert.equal(screen.touchAction, 'none');
-  assert.match(screen.viewport, /user-scalable=no/);
+  // No zoom lock: double-tap zoom is kept off by touch-action, so zoom stays the player's.
+  assert.doesNotMatch(screen.viewport, /user-scalable|maximum-scale/);
   assert_not_blank(await canvas_shot('splash'), 'the splash');
+});
+
+test('a first visit downloads each file once, and only the pictures of the scale it draws', async () => {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10_000 });
+  figures['first visit in all (as served, with the offline copy made)'] = kib(site.totals.sent);
+  // The icons are the browser's own business (its tab, its install prompt), fetched by it
+  // for each use; every file of the game itself comes once.
+  const times = {};
+  for (const file of site.requests.filter((f) => !f.startsWith('/icons/'))) times[file] = (times[file] ?? 0) + 1;
+  const twice = Object.entries(times).filter(([, n]) => n > 1);
+  assert.deepEqual(twice, [], 'fetched more than once on a first visit');
+  assert.ok(times['/globequiz-pictures-2x.pack'], 'a phone at scale 3 draws the 2x pictures');
+  assert.equal(times['/globequiz-pictures-1x.pack'], undefined, 'a phone at scale 3 fetched the 1x pictures');
+  // The offline copy holds the 2x pictures: they came from the HTTP cache, not the server.
+  const kept = await page.evaluate(async () => {
+    const names = [];
+    for (const key of await caches.keys()) for (const request of await (await caches.open(key)).keys()) names.push(new URL(request.url).pathname);
+    return names.sort();
+  });
+  assert.ok(kept.includes('/globequiz-pictures-2x.pack') && kept.includes('/globequiz.wasm'), `kept offline: ${kept}`);
+  assert.ok(!kept.includes('/globequiz-pictures-1x.pack'), 'the offline copy holds the 1x pictures');
 });
 
 test('a tap is taken once, the keyboard moves through the controls in order', async () => {
   await tap('Press to start');
   await on_screen('main_menu');
+  // A new screen is named by the page's title and heading, and the focus is on its first
+  // control.
+  assert.equal(await page.title(), 'Main menu - Globe Quiz');
+  assert.equal(await page.locator('#mirror h1').textContent(), 'Main menu');
+  await page.waitForFunction(() => document.activeElement?.textContent === 'New game', null, { timeout: 5_000 });
   const menu = await mirror();
   assert.deepEqual(
     menu.controls.map((c) => c.label),
@@ -238,6 +289,7 @@ test('a whole game played by tapping the answers, then game over and achievement
   let questions = 0;
   let assessed = 0;
   let pictured = false;
+  let pictured_questions = 0;
   // The game ends when its clock runs out, which may be at any step below: while a question
   // comes, before it is on show, before its answer is tapped or taken.
   const game_over = page
@@ -250,8 +302,23 @@ test('a whole game played by tapping the answers, then game over and achievement
       .waitForFunction((text) => window.globequiz.mirror.live.some((t) => t.text === text), question.text, { timeout: 10_000 })
       .catch(async () => assert.fail(`question ${JSON.stringify(question)} is not the live text of ${JSON.stringify(await mirror())}`));
     if ((await Promise.race([shown, game_over])) === null) break;
+    // The result of the answer before goes as the question opens, as on the canvas.
+    const fresh = page
+      .waitForFunction(() => !window.globequiz.mirror.live.some((t) => t.name === 'displayxxx.displayit'), null, { timeout: 5_000 })
+      .catch(async () => assert.fail(`a stale result is read with question ${questions}: ${JSON.stringify((await mirror()).live)}`));
+    if ((await Promise.race([fresh, game_over])) === null) break;
     const live = await mirror();
     assert.equal(text_of(live, 'QuestionXX.questiontexx'), question.text, 'the question is the live text');
+    // A question with a picture has it described, and the description gives no answer away.
+    const painted_now = JSON.parse(await page.evaluate(() => Module.ccall('globequiz_painted', 'string', [], [])));
+    const subject = painted_now.find((p) => QUESTION_PICTURES.includes(p.piece));
+    if (subject) {
+      pictured_questions++;
+      assert.equal(live.pictures.length, 1, `question ${questions} shows ${subject.piece} with no description`);
+      const right = question.answers[question.correct - 1];
+      assert.ok(!live.pictures[0].label.toLowerCase().includes(right.toLowerCase()), `"${live.pictures[0].label}" names the answer ${right}`);
+      assert.equal(await page.getByRole('img', { name: live.pictures[0].label, exact: true }).count(), 1, 'the picture is read by its description');
+    }
     const slot = questions <= RIGHT_ANSWERS ? question.correct : (question.correct % 4) + 1;
     if (!pictured && [1, 2].includes(question.type)) {
       // A flag question: the flag it asks about is drawn above the question bubble, once
@@ -278,6 +345,8 @@ test('a whole game played by tapping the answers, then game over and achievement
     const result = await Promise.race([next_event('assess', assessed++), game_over]);
     if (result === null) break;
     assert.equal(result.n, question.n);
+    // The game clock ran out as the answer was tapped: the game is over.
+    if (result.result === 'game_timeout') break;
     assert.equal(result.tapped, slot, 'the tapped button is the answer taken');
     assert.equal(result.result, slot === question.correct ? 'correct' : 'wrong');
     assert.ok(questions < 80, 'the game does not end');
@@ -287,8 +356,17 @@ test('a whole game played by tapping the answers, then game over and achievement
   await on_screen('game_over');
   const over = await mirror();
   assert.match(text_of(over, 'line1'), new RegExp(`^Total score: ${game_result.totalscore} : `));
+  // A screen reader heard every result once, in order, however alike two were, and then
+  // the summary.
+  const results = (await trace()).filter((e) => e.e === 'assess').map((e) => e.display);
+  const announced = await page.evaluate(() => window.globequiz.announced);
+  const result_texts = new Set(results);
+  assert.deepEqual(announced.filter((t) => result_texts.has(t)), results, 'every result announced once');
+  assert.ok(announced.includes(text_of(over, 'line1')), 'game over is announced');
+  assert.equal(announced.filter((t) => t === text_of(over, 'line1')).length, 1, 'game over is announced once');
+  figures['announced in the game'] = `${announced.length} texts, ${results.length} results (${result_texts.size} different)`;
   assert_not_blank(await canvas_shot('game_over'), 'the game-over summary');
-  figures['questions in the game'] = `${questions} (${RIGHT_ANSWERS} right), total score ${game_result.totalscore}`;
+  figures['questions in the game'] = `${questions} (${RIGHT_ANSWERS} right, ${pictured_questions} with a picture described), total score ${game_result.totalscore}`;
 
   const memory = await page.evaluate(() => ({
     js: performance.memory?.usedJSHeapSize ?? 0,
@@ -394,6 +472,18 @@ test('offline, a reload still starts the game; warm loads are quick', async () =
   figures['warm load to first frame'] = spread(warm);
   figures['warm load to the pictures in'] = spread(warm_pictures);
 
+  // An installed copy on a network that hangs: a settings file that never comes in time
+  // does not hold up the start, because the copy kept answers at once.
+  site.hooks.before = (file) => (file.endsWith('/settings.json') ? new Promise((resolve) => setTimeout(resolve, 5_000)) : null);
+  try {
+    await page.reload();
+    const stalled = await first_frame();
+    figures['warm load to first frame, settings.json stalled 5 s'] = `${stalled.toFixed(0)} ms`;
+    assert.ok(stalled < median(warm) + 300, `a stalled settings.json delayed the start to ${stalled.toFixed(0)} ms (warm median ${median(warm).toFixed(0)} ms)`);
+  } finally {
+    site.hooks.before = null;
+  }
+
   await browser.context.setOffline(true);
   try {
     const before = site.requests.length;
@@ -405,6 +495,23 @@ test('offline, a reload still starts the game; warm loads are quick', async () =
   } finally {
     await browser.context.setOffline(false);
   }
+});
+
+test('closing the game in a browser: the page says it may be left and offers another game', async () => {
+  await tap('Close app');
+  await on_screen('close_app');
+  assert.equal(await page.title(), 'Close app - Globe Quiz');
+  await tap('Close app');
+  await page.waitForFunction(() => window.globequiz.closed === true, null, { timeout: 10_000 });
+  assert.equal(await page.locator('#mirror > *').count(), 0, 'a control of the closed game remains');
+  assert.deepEqual(await page.getByRole('button').allTextContents(), ['Play again']);
+  assert.match(await page.locator('#closed').textContent(), /You can leave this page now/);
+  assert.equal(await page.title(), 'Closed - Globe Quiz');
+  assert.equal(await page.evaluate(() => document.activeElement?.id), 'play-again');
+  assert.deepEqual(await errors(), [], 'closing is not an error');
+  await Promise.all([page.waitForEvent('load'), page.getByRole('button', { name: 'Play again' }).tap()]);
+  await first_frame();
+  await on_screen('splash');
 });
 
 test('a question waits for pictures still on their way, and goes on once they are in', async () => {

@@ -15,13 +15,13 @@ command -v npm >/dev/null || packages+=(npm)
 "$root/tools/web/build.sh" --smoke "$root/build-web/smoke"
 "$root/tools/web/build.sh" --test "$root/build-web/site-test"
 
-# The tests' one dependency, pinned by package-lock.json; installed again only when the lock
-# changes.
+# The tests' dependencies (and the Lighthouse audit's), pinned by package-lock.json;
+# installed again only when the lock changes.
 installed() {
-  node -e 'const lock = require("./package-lock.json").packages["node_modules/playwright-core"];
-    let have = null;
-    try { have = require("./node_modules/playwright-core/package.json").version; } catch {}
-    process.exit(have === lock.version ? 0 : 1);'
+  node -e 'const lock = require("./package-lock.json").packages;
+    const wanted = Object.keys(require("./package.json").dependencies);
+    const have = (name) => { try { return require(`./node_modules/${name}/package.json`).version; } catch { return null; } };
+    process.exit(wanted.every((name) => have(name) === lock[`node_modules/${name}`].version) ? 0 : 1);'
 }
 (cd "$here" && { installed || npm ci --no-audit --no-fund; })
 
