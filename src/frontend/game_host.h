@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/trace_writer.h"
 #include "frontend/animator.h"
 #include "frontend/frontend_assets.h"
 #include "frontend/input_router.h"
@@ -91,10 +92,10 @@ class GameHost final : private EngineObserver, private ApplicationExit {
     void settle();
     // Tells the engine whether the app is in the foreground and not held.
     void tell_foreground();
-    void emit(const std::string& line);
 
     const FrontendAssets& assets_;
     Config config_;
+    TraceWriter trace_;
     Xoshiro256 random_;
     DirectoryContentSource content_;
     OfflineAdvertisingClient advertising_;
