@@ -130,10 +130,6 @@ const View& Engine::view() const {
     return core_->view();
 }
 
-std::uint64_t Engine::view_revision() const {
-    return core_->view().revision();
-}
-
 Engine::ClockReading Engine::question_clock() const {
     const ShellState& s = core_->shell();
     ClockReading reading;
@@ -145,10 +141,6 @@ Engine::ClockReading Engine::question_clock() const {
             1.0 - static_cast<double>(left) / static_cast<double>(clock->period()), 0.0, 1.0);
     }
     return reading;
-}
-
-const std::optional<std::string>& Engine::startup_error() const {
-    return core_->startup_error();
 }
 
 const std::optional<std::string>& Engine::error() const {

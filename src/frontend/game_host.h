@@ -13,6 +13,7 @@
 #include "frontend/frontend_assets.h"
 #include "frontend/input_router.h"
 #include "frontend/scene.h"
+#include "platform/application_exit.h"
 #include "platform/directory_content_source.h"
 #include "platform/offline_advertising_client.h"
 #include "shell/random.h"

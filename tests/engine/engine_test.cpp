@@ -145,12 +145,12 @@ TEST(ViewRevision, MovesWhenTheViewChangesAndStaysWhenNothingHappens) {
     GameHarness game;
     game.boot();
     Engine& engine = game.host();
-    const auto before = engine.view_revision();
+    const auto before = engine.view().revision();
     engine.frame(5 * kTickMillis);  // the splash holds: nothing to paint again
-    EXPECT_EQ(engine.view_revision(), before);
+    EXPECT_EQ(engine.view().revision(), before);
     engine.touch_down(piece::doit);
     engine.frame(5 * kTickMillis);
-    EXPECT_GT(engine.view_revision(), before);
+    EXPECT_GT(engine.view().revision(), before);
 }
 
 TEST(ViewRevision, WrittenSinceNamesThePiecesAStepSetEvenToTheValueTheyHad) {

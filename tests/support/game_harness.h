@@ -8,10 +8,12 @@
 #include "engine/engine_internals.h"
 #include "engine/host_driver.h"
 #include "names/answer_slots.h"
+#include "platform/key_value_store.h"
 #include "play/play_state.h"
 #include "questions/question_start.h"
 #include "questions/question_state.h"
 #include "shell/positions.h"
+#include "shell/random.h"
 #include "shell/shell_state.h"
 
 namespace globequiz::testing {

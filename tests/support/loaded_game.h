@@ -8,9 +8,11 @@
 #include "engine/engine_internals.h"
 #include "engine/host_driver.h"
 #include "platform/directory_content_source.h"
+#include "platform/key_value_store.h"
 #include "play/play_state.h"
 #include "questions/question_state.h"
 #include "shell/positions.h"
+#include "shell/random.h"
 #include "shell/shell_state.h"
 
 namespace globequiz::testing {

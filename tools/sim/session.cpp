@@ -143,10 +143,9 @@ void Session::game_over(const GameOverEvent& g) {
 bool Session::boot_to_main_menu() {
     driver_->launch();
     const bool held = driver_->run_until(
-        [this] { return engine_->startup_error() || engine_->screen() == Screen::splash; },
-        kBootTickLimit);
-    if (engine_->startup_error()) {
-        fail(*engine_->startup_error());
+        [this] { return engine_->error() || engine_->screen() == Screen::splash; }, kBootTickLimit);
+    if (engine_->error()) {
+        fail(*engine_->error());
         return false;
     }
     if (!held || !engine_->touch_down(piece::doit)) {

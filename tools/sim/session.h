@@ -11,6 +11,8 @@
 #include "engine/host_driver.h"
 #include "engine/trace_writer.h"
 #include "options.h"
+#include "platform/key_value_store.h"
+#include "shell/random.h"
 
 namespace globequiz::sim {
 

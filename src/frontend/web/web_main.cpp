@@ -93,10 +93,10 @@ void stop(const std::string& message) {
 void update_mirror(WebGame& g) {
     const Engine& engine = g.host->engine();
     const std::string& focus = g.host->input().focus();
-    if (engine.view_revision() == g.mirrored_revision && focus == g.mirrored_focus &&
+    if (engine.view().revision() == g.mirrored_revision && focus == g.mirrored_focus &&
         engine.screen() == g.mirrored_screen && g.host->held() == g.mirrored_held)
         return;
-    g.mirrored_revision = engine.view_revision();
+    g.mirrored_revision = engine.view().revision();
     g.mirrored_focus = focus;
     g.mirrored_screen = engine.screen();
     g.mirrored_held = g.host->held();
