@@ -85,6 +85,8 @@ class Engine {
   private:
     friend Core& internals(Engine& engine);
     void run_tick();
+    // Tells the observer when the position on show has changed since it last heard.
+    void report_position();
 
     std::unique_ptr<Core> core_;
     Millis backlog_ = 0;
