@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/directory_content_source.h"
+#include "platform/key_value_store.h"
 #include "platform/offline_advertising_client.h"
 #include "session.h"
 

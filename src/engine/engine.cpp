@@ -60,7 +60,12 @@ void Engine::launch() {
 
 void Engine::run_tick() {
     core_->advance_time(kTickMillis);
-    const int shown = core_->display_tick();
+    core_->display_tick();
+    report_position();
+}
+
+void Engine::report_position() {
+    const int shown = core_->shown();
     if (shown != last_shown_) {
         last_shown_ = shown;
         if (EngineObserver* observer = core_->observer())
@@ -94,12 +99,19 @@ std::optional<Millis> Engine::next_due() const {
     return std::nullopt;
 }
 
+// A touch on a stopped screen moves to its target at once (the medal detail, the main menu
+// after game over): that screen is reported then, not at the next tick, and is reported
+// even when another touch leaves it before a tick runs.
 bool Engine::tap(std::string_view control) {
-    return core_->tap(control);
+    const bool taken = core_->tap(control);
+    report_position();
+    return taken;
 }
 
 bool Engine::touch_down(std::string_view control) {
-    return core_->touch_down(control);
+    const bool taken = core_->touch_down(control);
+    report_position();
+    return taken;
 }
 
 bool Engine::takes(std::string_view control) const {
@@ -116,10 +128,12 @@ bool Engine::takes_touch_down(std::string_view control) const {
 
 void Engine::lose_foreground() {
     core_->lose_foreground();
+    report_position();
 }
 
 void Engine::regain_foreground() {
     core_->regain_foreground();
+    report_position();
 }
 
 Screen Engine::screen() const {
@@ -128,10 +142,6 @@ Screen Engine::screen() const {
 
 const View& Engine::view() const {
     return core_->view();
-}
-
-std::uint64_t Engine::view_revision() const {
-    return core_->view().revision();
 }
 
 Engine::ClockReading Engine::question_clock() const {
@@ -145,10 +155,6 @@ Engine::ClockReading Engine::question_clock() const {
             1.0 - static_cast<double>(left) / static_cast<double>(clock->period()), 0.0, 1.0);
     }
     return reading;
-}
-
-const std::optional<std::string>& Engine::startup_error() const {
-    return core_->startup_error();
 }
 
 const std::optional<std::string>& Engine::error() const {

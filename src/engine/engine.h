@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/countdown_timer.h"
 #include "shell/host_interface.h"
 #include "shell/view.h"
 
@@ -61,9 +60,9 @@ class Engine {
     void regain_foreground();
 
     Screen screen() const;
+    // The view counts every change to it (View::revision), so a host can skip painting an
+    // unchanged screen.
     const View& view() const;
-    // Counts every change to the view, so a host can skip painting an unchanged screen.
-    std::uint64_t view_revision() const;
 
     // The question clock, for a visual countdown: whole seconds left, whether it runs, and
     // how far (0 to 1) its running second has gone.
@@ -74,9 +73,8 @@ class Engine {
     };
     ClockReading question_clock() const;
 
-    // The problem that stopped start-up (a broken content table), if any.
-    const std::optional<std::string>& startup_error() const;
-    // The problem that stopped the engine, if any: the start-up error, or a question that
+    // The problem that stopped the engine, if any: a broken content table at start-up (the
+    // sequence holds at the loading stage that found it), or a question that
     // the content tables left no way to build (a draw that found nothing within its
     // bound). A stopped engine holds its screen and takes no more touches; a host shows
     // the message and ends.
@@ -87,6 +85,8 @@ class Engine {
   private:
     friend Core& internals(Engine& engine);
     void run_tick();
+    // Tells the observer when the position on show has changed since it last heard.
+    void report_position();
 
     std::unique_ptr<Core> core_;
     Millis backlog_ = 0;

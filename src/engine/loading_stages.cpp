@@ -1,6 +1,7 @@
 #include "engine/loading_stages.h"
 
 #include "catalogue/catalogue.h"
+#include "platform/advertising_client.h"
 #include "play/play_scripts.h"
 #include "play/play_state.h"
 #include "questions/asked_lists.h"

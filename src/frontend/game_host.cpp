@@ -2,13 +2,13 @@
 #include "names/piece_names.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 namespace globequiz::frontend {
 
 GameHost::GameHost(const FrontendAssets& assets, KeyValueStore& store, Config config)
     : assets_(assets),
       config_(std::move(config)),
+      trace_(config_.trace, /*flush_each_line=*/true),
       random_(config_.seed),
       content_(assets.folder() / "content"),
       engine_(std::make_unique<Engine>(EngineServices{.random = random_,
@@ -139,14 +139,8 @@ std::optional<Millis> GameHost::wait(Millis now) const {
     return due;
 }
 
-void GameHost::emit(const std::string& line) {
-    if (config_.trace)
-        *config_.trace << line << '\n' << std::flush;
-}
-
 void GameHost::position_shown(int position) {
-    if (config_.trace)
-        emit(nlohmann::json{{"e", "shown"}, {"tick", ticks_}, {"pos", position}}.dump());
+    trace_.shown(ticks_, position);
 }
 
 void GameHost::question_shown(const QuestionEvent& q) {
@@ -155,49 +149,15 @@ void GameHost::question_shown(const QuestionEvent& q) {
     ++questions_;
     if (q.number == 1)
         ++game_;
-    if (!config_.trace)
-        return;
-    std::vector<std::string> answers(q.answers.begin(), q.answers.end());
-    emit(nlohmann::json{{"e", piece::question},
-                        {"game", game_},
-                        {"n", q.number},
-                        {"type", q.type},
-                        {"category", q.category},
-                        {"text", std::string(q.text)},
-                        {"answers", answers},
-                        {"correct", q.correct},
-                        {"tick", ticks_}}
-             .dump());
+    trace_.question(game_, q, ticks_);
 }
 
 void GameHost::assessed(const AssessmentEvent& a) {
-    if (!config_.trace)
-        return;
-    emit(nlohmann::json{{"e", "assess"},
-                        {"game", game_},
-                        {"n", a.number},
-                        {"result", assessment_name(a.result)},
-                        {"tapped", a.tapped},
-                        {"points", a.points},
-                        {"totalscore", a.totalscore},
-                        {"gameclock", a.gameclock},
-                        {"display", std::string(a.display)},
-                        {"tick", ticks_}}
-             .dump());
+    trace_.assessed(game_, a, ticks_);
 }
 
 void GameHost::game_over(const GameOverEvent& g) {
-    if (!config_.trace)
-        return;
-    std::vector<std::string> lines(g.lines.begin(), g.lines.end());
-    emit(nlohmann::json{{"e", "gameover"},
-                        {"game", game_},
-                        {"totalscore", g.totalscore},
-                        {"correct", g.correct},
-                        {piece::title, std::string(g.title)},
-                        {"lines", lines},
-                        {"tick", ticks_}}
-             .dump());
+    trace_.game_over(game_, g, ticks_);
 }
 
 }  // namespace globequiz::frontend

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/trace_writer.h"
 #include "frontend/animator.h"
 #include "frontend/frontend_assets.h"
 #include "frontend/input_router.h"
 #include "frontend/scene.h"
+#include "platform/application_exit.h"
 #include "platform/directory_content_source.h"
 #include "platform/offline_advertising_client.h"
 #include "shell/random.h"
@@ -91,10 +93,10 @@ class GameHost final : private EngineObserver, private ApplicationExit {
     void settle();
     // Tells the engine whether the app is in the foreground and not held.
     void tell_foreground();
-    void emit(const std::string& line);
 
     const FrontendAssets& assets_;
     Config config_;
+    TraceWriter trace_;
     Xoshiro256 random_;
     DirectoryContentSource content_;
     OfflineAdvertisingClient advertising_;

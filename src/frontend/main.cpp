@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <random>
 #include <thread>
@@ -37,6 +38,71 @@ struct Libraries {
     }
 };
 
+// Connects to the display, when a window is wanted. Without one, or with only SDL's
+// in-memory drivers, says why: nobody would see the window.
+struct Display {
+    bool up = false;
+    std::string error;
+};
+Display connect_display(bool wanted) {
+    Display display;
+    display.up = wanted && SDL_Init(SDL_INIT_VIDEO) == 0;
+    display.error = display.up ? "" : SDL_GetError();
+    // Unless the in-memory drivers were asked for (as the tests ask for the dummy driver).
+    if (const char* driver = display.up ? SDL_GetCurrentVideoDriver() : nullptr;
+        driver && !std::getenv("SDL_VIDEODRIVER") &&
+        (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) {
+        display.up = false;
+        display.error = "SDL found only its " + std::string(driver) + " video driver";
+    }
+    return display;
+}
+
+// The player's records store: the folder asked for, else the player's own, under the key
+// the settings give. Null, with the problem told, when it cannot be opened.
+std::unique_ptr<KeyValueStore> open_records(const AppOptions& options, const Settings& settings) {
+    EncryptedFileStoreOptions store_options;
+    store_options.folder = options.store.empty() ? default_data_folder().value_or(fs::path())
+                                                 : fs::path(options.store);
+    if (store_options.folder.empty()) {
+        std::cerr << "globequiz: no folder for the records: set HOME or XDG_DATA_HOME, or give "
+                     "--store DIR\n";
+        return nullptr;
+    }
+    if (!settings.records_key.empty())
+        store_options.hex_key = settings.records_key;
+    auto opened = EncryptedFileStore::open(store_options);
+    if (!opened.store)
+        std::cerr << "globequiz: " << opened.error << '\n';
+    return std::move(opened.store);
+}
+
+// Plays in the window until the player closes it; the exit status.
+int play_in_window(const FrontendAssets& assets, KeyValueStore& store, const AppOptions& options,
+                   const Settings& settings, std::uint64_t seed, std::ostream* trace) {
+    GameHost host(
+        assets, store,
+        GameHost::Config{seed, {settings.ad_application_id, settings.ad_interstitial_id}, trace});
+    SdlApp::Options window;
+    window.renderer = options.renderer;
+    window.width = options.width;
+    window.height = options.height;
+    window.exit_after_frames = options.exit_after_frames;
+    std::string error;
+    auto app = SdlApp::open(host, assets, window, error);
+    if (!app) {
+        std::cerr << "globequiz: " << error << '\n';
+        return kNoDisplay;
+    }
+    host.start(app->now());
+    run_main_loop(*app);
+    if (!app->fault().empty()) {
+        std::cerr << "globequiz: " << app->fault() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,17 +131,7 @@ int main(int argc, char** argv) {
     std::string error;
     std::optional<FrontendAssets> assets;
     std::thread loading([&] { assets = FrontendAssets::load(found.folder, error); });
-    const bool window_wanted = options.screenshots.empty();
-    bool display = window_wanted && SDL_Init(SDL_INIT_VIDEO) == 0;
-    std::string display_error = display ? "" : SDL_GetError();
-    // With no display SDL falls back to drawing into memory; unless that was asked for (as
-    // the tests ask for the dummy driver), nobody would see the window.
-    if (const char* driver = display ? SDL_GetCurrentVideoDriver() : nullptr;
-        driver && !std::getenv("SDL_VIDEODRIVER") &&
-        (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) {
-        display = false;
-        display_error = "SDL found only its " + std::string(driver) + " video driver";
-    }
+    const Display display = connect_display(options.screenshots.empty());
     loading.join();
     Libraries libraries;
     if (!assets) {
@@ -107,21 +163,9 @@ int main(int argc, char** argv) {
     const std::optional<Settings> settings = startup_settings("globequiz", std::cerr);
     if (!settings)
         return 1;
-    EncryptedFileStoreOptions store_options;
-    store_options.folder =
-        options.store.empty() ? default_data_folder().value_or(fs::path()) : fs::path(options.store);
-    if (store_options.folder.empty()) {
-        std::cerr << "globequiz: no folder for the records: set HOME or XDG_DATA_HOME, or give "
-                     "--store DIR\n";
+    const std::unique_ptr<KeyValueStore> store = open_records(options, *settings);
+    if (!store)
         return 1;
-    }
-    if (!settings->records_key.empty())
-        store_options.hex_key = settings->records_key;
-    auto opened = EncryptedFileStore::open(store_options);
-    if (!opened.store) {
-        std::cerr << "globequiz: " << opened.error << '\n';
-        return 1;
-    }
 
     std::ofstream trace;
     if (!options.trace.empty()) {
@@ -132,31 +176,10 @@ int main(int argc, char** argv) {
         }
     }
 
-    if (!display) {
-        std::cerr << "globequiz: no display to open the game window on (" << display_error
-                  << ")\n";
+    if (!display.up) {
+        std::cerr << "globequiz: no display to open the game window on (" << display.error << ")\n";
         return kNoDisplay;
     }
-    GameHost host(*assets, *opened.store,
-                  GameHost::Config{seed,
-                                   {settings->ad_application_id,
-                                    settings->ad_interstitial_id},
-                                   trace.is_open() ? &trace : nullptr});
-    SdlApp::Options window;
-    window.renderer = options.renderer;
-    window.width = options.width;
-    window.height = options.height;
-    window.exit_after_frames = options.exit_after_frames;
-    auto app = SdlApp::open(host, *assets, window, error);
-    if (!app) {
-        std::cerr << "globequiz: " << error << '\n';
-        return kNoDisplay;
-    }
-    host.start(app->now());
-    run_main_loop(*app);
-    if (!app->fault().empty()) {
-        std::cerr << "globequiz: " << app->fault() << '\n';
-        return 1;
-    }
-    return 0;
+    return play_in_window(*assets, *store, options, *settings, seed,
+                          trace.is_open() ? &trace : nullptr);
 }

@@ -12,7 +12,7 @@ namespace {
 
 using R = RecordsState;
 
-const std::array<Chain, kChains> kChainTable{{
+constexpr std::array<Chain, kChains> kChainTable{{
     {"Score",
      &R::highestscore,
      "Highest score : ",
@@ -86,6 +86,16 @@ const std::array<Chain, kChains> kChainTable{{
      " or more questions correctly about sports in any game.",
      {0, 1, 2, 5, 10, 25, 50, 75, 100, 150, 200}},
 }};
+
+// One row for each medal of the layout: a missing row would be an empty chain.
+constexpr bool every_chain_filled() {
+    for (const Chain& chain : kChainTable) {
+        if (chain.caption.empty() || chain.counter == nullptr)
+            return false;
+    }
+    return true;
+}
+static_assert(every_chain_filled(), "kChainTable needs a row for every medal of the layout");
 
 std::string_view medal_piece(int chain) {
     return piece::numbered::medalsx[static_cast<std::size_t>(chain - 1)];

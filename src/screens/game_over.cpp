@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "names/piece_names.h"
+#include "platform/advertising_client.h"
 #include "play/play_state.h"
 #include "play/subject_groups.h"
 #include "records/achievements.h"

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "names/piece_names.h"
+#include "platform/application_exit.h"
 #include "screens/screen_scripts.h"
 #include "shell/core.h"
 #include "shell/positions.h"

@@ -6,10 +6,9 @@
 #include <optional>
 #include <vector>
 
-namespace globequiz {
+#include "shell/host_interface.h"
 
-// Time as the host reports it: milliseconds since launch. The engine never reads a clock.
-using Millis = std::int64_t;
+namespace globequiz {
 
 class TimerHub;
 

@@ -1,21 +1,26 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "names/piece_names.h"
 #include "names/screens.h"
-#include "platform/advertising_client.h"
-#include "platform/application_exit.h"
-#include "platform/content_source.h"
-#include "platform/key_value_store.h"
-#include "platform/picture_files.h"
-#include "shell/countdown_timer.h"
-#include "shell/random.h"
 
 namespace globequiz {
+
+// The services a host lends, known here by name only: a host includes the ones it builds.
+class AdvertisingClient;
+class ApplicationExit;
+class ContentSource;
+class KeyValueStore;
+class PictureFiles;
+class UniformSource;
+
+// Time as the host reports it: milliseconds since launch. The engine never reads a clock.
+using Millis = std::int64_t;
 
 // What a host needs to know of the engine besides the view: the services it lends, the
 // screens it draws and the events a watching tool hears.

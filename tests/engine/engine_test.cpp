@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "names/piece_names.h"
+#include "shell/positions.h"
 #include "shell/shell_state.h"
 #include "support/game_harness.h"
 
@@ -116,6 +117,33 @@ TEST(Screens, AGameWalksThroughTheNamedScreensInOrder) {
     EXPECT_EQ(engine.screen(), Screen::achievements);
 }
 
+// A touch on a stopped screen moves at once; a watching tool hears of each screen reached,
+// even one left again before the next tick.
+TEST(Observer, HearsAScreenReachedFromAStoppedScreenAtOnce) {
+    struct Positions final : EngineObserver {
+        std::vector<int> shown;
+        void position_shown(int position) override { shown.push_back(position); }
+    } heard;
+    GameHarness game;
+    Engine& engine = game.host();
+    engine.set_observer(&heard);
+    game.boot();
+    engine.touch_down(piece::doit);
+    ASSERT_TRUE(game.driver().run_until([&] { return engine.screen() == Screen::main_menu; }, 400));
+    game.play_game_answering_wrong();
+    ASSERT_EQ(engine.screen(), Screen::game_over);
+    ASSERT_TRUE(engine.tap(piece::ach));
+    EXPECT_EQ(heard.shown.back(), pos::kAchievements);
+    ASSERT_TRUE(engine.tap(piece::medalsx1));
+    EXPECT_EQ(heard.shown.back(), pos::kMedalDetail);
+    ASSERT_TRUE(engine.tap(role::medal_detail::back));  // before any tick
+    EXPECT_EQ(heard.shown.back(), pos::kMainMenu);
+    const std::vector<int> tail(heard.shown.end() - 3, heard.shown.end());
+    EXPECT_EQ(tail, (std::vector<int>{pos::kAchievements, pos::kMedalDetail, pos::kMainMenu}));
+    ASSERT_TRUE(engine.tap(piece::quitgamex));
+    EXPECT_EQ(heard.shown.back(), pos::kCloseApp);
+}
+
 TEST(Screens, EveryPositionBelongsToTheScreenItsLayoutShows) {
     const std::vector<std::pair<int, Screen>> cases{
         {1, Screen::loading},
@@ -145,12 +173,12 @@ TEST(ViewRevision, MovesWhenTheViewChangesAndStaysWhenNothingHappens) {
     GameHarness game;
     game.boot();
     Engine& engine = game.host();
-    const auto before = engine.view_revision();
+    const auto before = engine.view().revision();
     engine.frame(5 * kTickMillis);  // the splash holds: nothing to paint again
-    EXPECT_EQ(engine.view_revision(), before);
+    EXPECT_EQ(engine.view().revision(), before);
     engine.touch_down(piece::doit);
     engine.frame(5 * kTickMillis);
-    EXPECT_GT(engine.view_revision(), before);
+    EXPECT_GT(engine.view().revision(), before);
 }
 
 TEST(ViewRevision, WrittenSinceNamesThePiecesAStepSetEvenToTheValueTheyHad) {

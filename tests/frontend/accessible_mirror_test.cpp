@@ -137,7 +137,7 @@ TEST(AccessibleMirror, TheQuestionIsLiveAndTheAnswersAreItsButtons) {
     std::istringstream lines(game.trace());
     for (std::string line; std::getline(lines, line);) {
         const auto event = nlohmann::json::parse(line);
-        if (event["e"] == piece::question)
+        if (event["e"] == "question")
             question = event;
     }
     ASSERT_FALSE(question.is_null());

@@ -118,8 +118,8 @@ Written texts_of_seeded_games(int games) {
         driver.launch();
         std::uint64_t seen = 0;
         const auto watch = [&] {
-            if (engine.view_revision() != seen) {
-                seen = engine.view_revision();
+            if (engine.view().revision() != seen) {
+                seen = engine.view().revision();
                 note_texts(engine, written);
             }
         };

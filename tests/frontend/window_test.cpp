@@ -319,18 +319,18 @@ TEST(Window, PlaysFromTheSplashThroughAWholeGameToClosingTheApp) {
     int answered = 0;
     std::vector<int> tapped;
     while (w.engine().screen() == Screen::game) {
-        const std::size_t asked = w.trace(piece::question).size();
+        const std::size_t asked = w.trace("question").size();
         if (!w.run_until([&] {
                 return w.engine().screen() != Screen::game ||
-                       (w.trace(piece::question).size() > tapped.size() &&
+                       (w.trace("question").size() > tapped.size() &&
                         w.engine().takes(piece::ButtonA));
             }))
             break;
         if (w.engine().screen() != Screen::game)
             break;
         w.run(1200);  // past the first second, so the game clock ticks
-        const json question = w.trace(piece::question).back();
-        ASSERT_EQ(w.trace(piece::question).size(), std::max(asked, tapped.size() + 1));
+        const json question = w.trace("question").back();
+        ASSERT_EQ(w.trace("question").size(), std::max(asked, tapped.size() + 1));
         expect_question_picture(w);
         expect_answers_in_buttons(w, question);
         EXPECT_GT(colours(w.frame()), 50);
@@ -353,7 +353,7 @@ TEST(Window, PlaysFromTheSplashThroughAWholeGameToClosingTheApp) {
     ASSERT_EQ(assessed.size(), tapped.size());
     for (std::size_t i = 0; i < tapped.size(); ++i) {
         EXPECT_EQ(assessed[i]["tapped"], tapped[i]) << "answer " << i + 1;
-        const int correct = w.trace(piece::question)[i]["correct"];
+        const int correct = w.trace("question")[i]["correct"];
         EXPECT_EQ(assessed[i]["result"], tapped[i] == correct ? "correct" : "wrong");
     }
     ASSERT_EQ(w.trace("gameover").size(), 1u);
@@ -456,7 +456,7 @@ TEST(Window, ASeedReproducesTheQuestionsOfASession) {
             w.run(200);
         }
         std::vector<std::string> texts;
-        for (const json& q : w.trace(piece::question))
+        for (const json& q : w.trace("question"))
             texts.push_back(q["text"].get<std::string>() + " / " + q["answers"].dump());
         return texts;
     };

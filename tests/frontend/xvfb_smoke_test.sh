@@ -44,9 +44,9 @@ click() {  # layout units; the window is 480 x 800, one unit a pixel
 }
 # The pointer starts away from the window, as a player's would.
 xdotool mousemove 1000 1000
-wait_for '"pos":7,'
+wait_for '"pos":7}'
 click 240 750     # Press to start
-wait_for '"pos":15,'
+wait_for '"pos":15}'
 sleep 0.2
 click 240 320     # New game
 wait_for '"e":"question"'

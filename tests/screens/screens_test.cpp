@@ -4,6 +4,7 @@
 #include <string>
 
 #include "names/piece_names.h"
+#include "platform/application_exit.h"
 #include "play/subject_groups.h"
 #include "screens/screen_state.h"
 #include "shell/shell_state.h"

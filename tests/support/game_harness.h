@@ -8,18 +8,21 @@
 #include "engine/engine_internals.h"
 #include "engine/host_driver.h"
 #include "names/answer_slots.h"
+#include "platform/key_value_store.h"
 #include "play/play_state.h"
 #include "questions/question_start.h"
 #include "questions/question_state.h"
 #include "shell/positions.h"
+#include "shell/random.h"
 #include "shell/shell_state.h"
+#include "support/state_parts_access.h"
 
 namespace globequiz::testing {
 
 // A launched engine on virtual time, with a stand-in script at every question position:
 // it fills a question of the type asked for with the answers "A1" to "A4", puts the
 // correct answer in `correct_slot`, and starts the question like a generator does.
-class GameHarness {
+class GameHarness : public StatePartsAccess<GameHarness> {
   public:
     explicit GameHarness(std::uint64_t seed = 1)
         : random_(seed),
@@ -73,14 +76,6 @@ class GameHarness {
     // The engine's inside, and the face a host drives.
     Core& engine() { return engine_; }
     Engine& host() { return host_; }
-    // The subsystems' state, the shell's and the tables, as the scripts see them.
-    template <typename T>
-    T& part() {
-        return engine_.part<T>();
-    }
-    ShellState& shell() { return engine_.shell(); }
-    const Catalogue& catalogue() const { return engine_.catalogue(); }
-    Catalogue& catalogue_to_fill() { return engine_.catalogue_to_fill(); }
     View& view() { return engine_.view(); }
     HostDriver& driver() { return driver_; }
     MemoryKeyValueStore& store() { return store_; }

@@ -8,10 +8,13 @@
 #include "engine/engine_internals.h"
 #include "engine/host_driver.h"
 #include "platform/directory_content_source.h"
+#include "platform/key_value_store.h"
 #include "play/play_state.h"
 #include "questions/question_state.h"
 #include "shell/positions.h"
+#include "shell/random.h"
 #include "shell/shell_state.h"
+#include "support/state_parts_access.h"
 
 namespace globequiz::testing {
 
@@ -23,7 +26,7 @@ struct QuestionView {
     const QuestionState& question;
 };
 
-class LoadedGame {
+class LoadedGame : public StatePartsAccess<LoadedGame> {
   public:
     explicit LoadedGame(std::uint64_t seed = 1)
         : random_(seed),
@@ -49,14 +52,6 @@ class LoadedGame {
 
     Core& engine() { return engine_; }
     Engine& host() { return host_; }
-    // The subsystems' state, the shell's and the tables, as the scripts see them.
-    template <typename T>
-    T& part() {
-        return engine_.part<T>();
-    }
-    ShellState& shell() { return engine_.shell(); }
-    const Catalogue& catalogue() const { return engine_.catalogue(); }
-    Catalogue& catalogue_to_fill() { return engine_.catalogue_to_fill(); }
     QuestionView question_view() { return {engine_.catalogue(), engine_.part<QuestionState>()}; }
     const View& view() const { return engine_.view(); }
 

@@ -78,7 +78,7 @@ class ScreenWalk {
     void step(Engine& engine, Action action) {
         WalkStep s;
         s.before = engine.screen();
-        const std::uint64_t revision = engine.view_revision();
+        const std::uint64_t revision = engine.view().revision();
         const std::vector<std::string> taking = engine.controls_taking();
         action();
         s.after = engine.screen();
@@ -121,8 +121,8 @@ class ScreenWalk {
         engine.set_observer(&watcher);
         ++sessions_;
         step(engine, [&] { engine.launch(); });
-        if (engine.startup_error())
-            return "start-up failed: " + *engine.startup_error();
+        if (engine.error())
+            return "start-up failed: " + *engine.error();
 
         while (!exit.called && games_over_ + watcher.games_over < games &&
                static_cast<int>(steps_.size()) < step_limit) {

@@ -4,16 +4,12 @@
 #include <set>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "names/answer_slots.h"
 #include "names/piece_names.h"
 
 namespace globequiz::sim {
 
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 constexpr int kBootTickLimit = 50;
 constexpr int kSplashTickLimit = 400;
@@ -31,9 +27,7 @@ class Session::TracingStore final : public KeyValueStore {
     std::optional<std::string> fetch(std::string_view key) override { return inner_.fetch(key); }
     void store(std::string_view key, std::string_view bytes) override {
         inner_.store(key, bytes);
-        if (session_.config_.trace)
-            session_.emit(
-                Json{{"e", "store"}, {"key", std::string(key)}, {"value", std::string(bytes)}});
+        session_.trace_.stored(key, bytes);
     }
 
   private:
@@ -44,6 +38,7 @@ class Session::TracingStore final : public KeyValueStore {
 Session::Session(SessionConfig config, KeyValueStore& store, ContentSource& content,
                  AdvertisingClient* advertising, const PictureFiles* pictures)
     : config_(std::move(config)),
+      trace_(config_.trace),
       store_(std::make_unique<TracingStore>(store, *this)),
       random_(config_.seed),
       // The player draws from its own source so that its choices never shift the game's.
@@ -59,17 +54,10 @@ Session::Session(SessionConfig config, KeyValueStore& store, ContentSource& cont
 }
 
 void Session::position_shown(int position) {
-    if (config_.trace)
-        emit(Json{{"e", "shown"}, {"tick", driver_->ticks()}, {"pos", position}});
+    trace_.shown(driver_->ticks(), position);
 }
 
 Session::~Session() = default;
-
-void Session::emit(const nlohmann::ordered_json& event) {
-    // One event a line; a text that is not valid UTF-8 shows U+FFFD where its bad bytes were.
-    if (config_.trace)
-        *config_.trace << event.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
-}
 
 void Session::fail(std::string message) {
     if (result_.error.empty())
@@ -102,17 +90,7 @@ void Session::question_shown(const QuestionEvent& q) {
     ++questions_in_game_;
     question_at_ = driver_->ticks();
     away_in_question_ = 0;
-    const std::vector<std::string> answers(q.answers.begin(), q.answers.end());
-    if (config_.trace) {
-        Json event{{"e", piece::question}, {"game", game_},          {"n", q.number},
-                   {"type", q.type},       {"category", q.category}, {"text", std::string(q.text)},
-                   {"answers", answers},   {"correct", q.correct}};
-        event["picture"] =
-            q.picture ? Json{{"set", std::string(q.picture->set)}, {"index", q.picture->index}}
-                      : Json(nullptr);
-        event["tick"] = driver_->ticks();
-        emit(event);
-    }
+    trace_.question(game_, q, driver_->ticks());
     const std::string where = "game " + std::to_string(game_) + ", question " +
                               std::to_string(q.number) + " (type " + std::to_string(q.type) + ")";
     if (q.correct < 1 || q.correct > 4)
@@ -147,29 +125,11 @@ void Session::assessed(const AssessmentEvent& a) {
     if (question_at_ >= 0)
         measured_.question_ticks += driver_->ticks() - question_at_ - away_in_question_;
     question_at_ = -1;
-    if (!config_.trace)
-        return;
-    emit(Json{{"e", "assess"},
-              {"game", game_},
-              {"n", a.number},
-              {"result", assessment_name(a.result)},
-              {"tapped", a.tapped},
-              {"points", a.points},
-              {"totalscore", a.totalscore},
-              {"gameclock", a.gameclock},
-              {"display", std::string(a.display)},
-              {"tick", driver_->ticks()}});
+    trace_.assessed(game_, a, driver_->ticks());
 }
 
 void Session::game_over(const GameOverEvent& g) {
-    const std::vector<std::string> lines(g.lines.begin(), g.lines.end());
-    emit(Json{{"e", "gameover"},
-              {"game", game_},
-              {"totalscore", g.totalscore},
-              {"correct", g.correct},
-              {piece::title, std::string(g.title)},
-              {"lines", lines},
-              {"tick", driver_->ticks()}});
+    trace_.game_over(game_, g, driver_->ticks());
     GameSummary summary = measured_;
     summary.totalscore = g.totalscore;
     summary.correct = g.correct;
@@ -183,10 +143,9 @@ void Session::game_over(const GameOverEvent& g) {
 bool Session::boot_to_main_menu() {
     driver_->launch();
     const bool held = driver_->run_until(
-        [this] { return engine_->startup_error() || engine_->screen() == Screen::splash; },
-        kBootTickLimit);
-    if (engine_->startup_error()) {
-        fail(*engine_->startup_error());
+        [this] { return engine_->error() || engine_->screen() == Screen::splash; }, kBootTickLimit);
+    if (engine_->error()) {
+        fail(*engine_->error());
         return false;
     }
     if (!held || !engine_->touch_down(piece::doit)) {

@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "engine/engine.h"
 #include "engine/host_driver.h"
+#include "engine/trace_writer.h"
 #include "options.h"
+#include "platform/key_value_store.h"
+#include "shell/random.h"
 
 namespace globequiz::sim {
 
@@ -81,10 +82,10 @@ class Session final : private EngineObserver {
     void maybe_background();
     int choose_slot(int correct);
     void fail(std::string message);
-    void emit(const nlohmann::ordered_json& event);
 
     class TracingStore;
     SessionConfig config_;
+    TraceWriter trace_;
     std::unique_ptr<TracingStore> store_;
     Xoshiro256 random_;
     Xoshiro256 player_random_;

@@ -15,7 +15,9 @@
 #include <utility>
 
 #include "layout/layout.h"
+#include "platform/application_exit.h"
 #include "screen_art.h"
+#include "shell/random.h"
 #include "terminal_screen.h"
 
 namespace globequiz::sim {

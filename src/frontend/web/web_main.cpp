@@ -97,11 +97,11 @@ void update_mirror(WebGame& g) {
     const std::string& focus = g.host->input().focus();
     // The answer buttons taking taps hide the result before, as on the canvas.
     const bool answering = engine.takes(piece::ButtonA);
-    if (engine.view_revision() == g.mirrored_revision && focus == g.mirrored_focus &&
+    if (engine.view().revision() == g.mirrored_revision && focus == g.mirrored_focus &&
         engine.screen() == g.mirrored_screen && g.host->held() == g.mirrored_held &&
         answering == g.mirrored_answering)
         return;
-    g.mirrored_revision = engine.view_revision();
+    g.mirrored_revision = engine.view().revision();
     g.mirrored_focus = focus;
     g.mirrored_screen = engine.screen();
     g.mirrored_held = g.host->held();
