@@ -36,7 +36,7 @@ struct Catalogue {
     int randommanytotal = 45;
     int randomgentotal = 44;
     int homonymtotal = 30;
-    int alsorighttotal = 18;
+    int alsorighttotal = 20;
 
     // Flags, shapes, landmarks, people, capitals, currencies, cities.
     Column flagname;

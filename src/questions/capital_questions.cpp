@@ -18,9 +18,9 @@ using Wordings = std::array<Wording, 4>;
 
 constexpr Wordings kCountryOfCapital{{
     {"", " is the capital of which of the following countries?"},
-    {"In which of the following countries is the capital city of ", "?"},
+    {"Of which of the following countries is ", " the capital?"},
     {"Which of these countries has ", " as its capital?"},
-    {"The capital city of ", " is in which of these countries?"},
+    {"", " is the capital city of which of these countries?"},
 }};
 
 constexpr Wordings kCapitalOfCountry{{
@@ -67,7 +67,7 @@ void capital_question(Core& e) {
             asked_draw(e, {.list = asked,
                            .total = s.capitalstotal,
                            .threshold = 10,
-                           .eligible = [&](int r) { return !gives_away(given[r], answers[r]); },
+                           .eligible = [&](int r) { return !named_alike(given[r], answers[r]); },
                            .count_eligible_only = true});
         s.questiontext = worded(e, kind == 1 ? kCountryOfCapital : kCapitalOfCountry, given[row],
                                 kind == 1 ? NameKind::plain : NameKind::country);
@@ -86,7 +86,7 @@ void capital_question(Core& e) {
                            .eligible =
                                [&s](int r) {
                                    return s.coordcitiesx[r] == "x" &&
-                                          !gives_away(s.coordcities[r], s.coordcountries[r]);
+                                          !named_alike(s.coordcities[r], s.coordcountries[r]);
                                },
                            .count_eligible_only = true});
         const std::string& city = s.coordcities[row];

@@ -25,7 +25,7 @@ constexpr std::array<Wording, 5> kCurrencyOfCountry{{
 constexpr std::array<Wording, 4> kCountryOfCurrency{{
     {"Which of the following countries uses ", " as its currency?"},
     {"Name the country that has ", " as its currency."},
-    {"The monetary unit, ", ", is used in which of these countries?"},
+    {"In which of these countries is ", " the monetary unit?"},
     {"Which of these four countries has ", " as its currency?"},
 }};
 
@@ -47,7 +47,7 @@ void currency_question(Core& e) {
             {.list = s.currencyasked,
              .total = s.currencytotal,
              .threshold = 10,
-             .eligible = [&s](int r) { return !gives_away(s.currencycountry[r], s.currency[r]); },
+             .eligible = [&s](int r) { return !named_alike(s.currencycountry[r], s.currency[r]); },
              .count_eligible_only = true});
         const Wording& w = kCurrencyOfCountry[choose_wording(e, 5) - 1];
         s.questiontext =
@@ -64,7 +64,7 @@ void currency_question(Core& e) {
             {.list = s.currencycountryasked,
              .total = s.currencytotal,
              .threshold = 10,
-             .eligible = [&s](int r) { return !gives_away(s.currency[r], s.currencycountry[r]); },
+             .eligible = [&s](int r) { return !named_alike(s.currency[r], s.currencycountry[r]); },
              .count_eligible_only = true});
         const std::string& money = s.currency[row];
         const Wording& w = kCountryOfCurrency[choose_wording(e, 4) - 1];

@@ -16,15 +16,15 @@ using Wordings = std::array<std::string_view, 5>;
 constexpr Wordings kFlagNationWordings{
     "Which of these four nations does this flag belong to?",
     "Name the nation which this flag belongs to.",
-    "Which of these four nations has this as their flag?",
+    "Which of these four nations has this as its flag?",
     "Which nation does this flag belong to?",
-    "Which nation has this as their flag?",
+    "Which nation has this as its flag?",
 };
 
 constexpr Wordings kFlagCountryWordings{
     "Which of these four countries does this flag belong to?",
     "Name the country which this flag belongs to.",
-    "Which of these four countries has this as their flag?",
+    "Which of these four countries has this as its flag?",
     "Which country does this flag belong to?",
     "Which country has this flag?",
 };

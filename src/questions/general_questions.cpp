@@ -84,30 +84,29 @@ void home_question(Core& e) {
     } else if (kind == "Company") {
         switch (choose_wording(e, 3)) {
             case 1:
-                s.questiontext =
-                    "In which country is the corporation, " + item + ", headquartered?";
+                s.questiontext = "In which country is the corporation " + item + " headquartered?";
                 break;
             case 2:
-                s.questiontext = "The multi-national company, " + item +
-                                 ", has its headquarters in which of the following countries?";
+                s.questiontext = "The multinational company " + item +
+                                 " has its headquarters in which of the following countries?";
                 break;
             default:
                 s.questiontext =
-                    "The global company, " + item + ", is based in which of these countries?";
+                    "The global company " + item + " is based in which of these countries?";
                 break;
         }
     } else {
         switch (choose_wording(e, 3)) {
             case 1:
-                s.questiontext = "From which country did the Martial Art, " + item + ", originate?";
+                s.questiontext = "From which country did the martial art " + item + " originate?";
                 break;
             case 2:
-                s.questiontext = "The Martial Art, " + item +
-                                 ", originated in which of the following countries?";
+                s.questiontext =
+                    "The martial art " + item + " originated in which of the following countries?";
                 break;
             default:
-                s.questiontext = "The Martial Art, " + item +
-                                 ", was originally developed in which of these countries?";
+                s.questiontext = "The martial art " + item +
+                                 " was originally developed in which of these countries?";
                 break;
         }
     }
@@ -164,10 +163,10 @@ void roman_question(Core& e) {
     s.randomA = number;
     s.questiontext =
         choose_wording(e, 2) == 1
-            ? "Which of the following strings of Roman numerals corresponds to the number, " +
+            ? "Which of the following strings of Roman numerals stands for the number " +
                   std::to_string(number) + "?"
-            : "Which of the following corresponds to the number, " + std::to_string(number) +
-                  ", in Roman numerals?";
+            : "Which of the following is the number " + std::to_string(number) +
+                  " in Roman numerals?";
     slot_choice(e, "");
     for (int slot = 1; slot <= 4; ++slot)
         s.answerspop[slot] = 0;

@@ -161,13 +161,14 @@ void border_question(Core& e) {
                            },
                        .count_eligible_only = true});
     const int last = last_neighbour(a);
+    DrawBound bound(e, "the draw of the neighbour to ask");
     do {
         s.randomE = e.randRange(kFirstNeighbour, last);
-    } while (!fair(a, s.randomE));
+    } while (!fair(a, s.randomE) && !bound.exhausted());
     const std::string& name = nation[a][kName];
     const std::string named = in_sentence(name, NameKind::country);
     s.questiontext = choose_wording(e, 2) == 1
-                         ? "Which of these nations borders with " + named + "?"
+                         ? "Which of these nations borders " + named + "?"
                          : "Which of the following nations shares a border with " + named + "?";
     slot_choice(e, nation[a][s.randomE]);
     distractor_fill(

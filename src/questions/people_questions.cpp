@@ -13,25 +13,25 @@ namespace globequiz::questions {
 
 namespace {
 
-// Wordings around "F, P": what the person is famous as, then the name.
+// Wordings around "F P": what the person is famous as, then the name.
 constexpr std::array<Wording, 3> kYearWordings{{
-    {"The ", ", was born in which of the following years?"},
-    {"In which year was the ", ", born?"},
-    {"In which of the following years was the ", ", born?"},
+    {"The ", " was born in which of the following years?"},
+    {"In which year was the ", " born?"},
+    {"In which of the following years was the ", " born?"},
 }};
 
 constexpr std::array<Wording, 4> kCityWordings{{
-    {"The ", ", was born in which of the following cities?"},
-    {"In which city was the ", ", born?"},
-    {"In which of the following cities was the ", ", born?"},
-    {"Where was the ", ", born?"},
+    {"The ", " was born in which of the following cities?"},
+    {"In which city was the ", " born?"},
+    {"In which of the following cities was the ", " born?"},
+    {"Where was the ", " born?"},
 }};
 
 constexpr std::array<Wording, 4> kCountryWordings{{
-    {"The ", ", was born in which of the following countries?"},
-    {"Choose the country in which the ", ", was born."},
-    {"In which of the following countries was the ", ", born?"},
-    {"Where was the ", ", born?"},
+    {"The ", " was born in which of the following countries?"},
+    {"Choose the country in which the ", " was born."},
+    {"In which of the following countries was the ", " born?"},
+    {"Where was the ", " born?"},
 }};
 
 }  // namespace
@@ -56,7 +56,7 @@ void person_question(Core& e) {
     const Wording& w = kind == 1   ? kYearWordings[choose_wording(e, 3) - 1]
                        : kind == 2 ? kCityWordings[choose_wording(e, 4) - 1]
                                    : kCountryWordings[choose_wording(e, 4) - 1];
-    s.questiontext = w.around(in_sentence(s.personfamous[row], NameKind::plain) + ", " +
+    s.questiontext = w.around(in_sentence(s.personfamous[row], NameKind::plain) + " " +
                               in_sentence(s.personname[row], NameKind::plain));
     slot_choice(e, column[row]);
     // Years are compared as texts, like every other answer. A country the person's

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "catalogue/fairness.h"
+#include "catalogue/leading_number.h"
 #include "catalogue/row_roles.h"
 #include "questions/answer_forms.h"
 #include "questions/assembly.h"
@@ -83,9 +84,11 @@ void olympic_question(Core& e, int kind) {
     s.questiontext = w.around(s.olympicdate[r] + " " + s.olympictype);
     const Column& column = kind == 1 ? s.olympiccityname : s.olympiccountryname;
     const auto text_of = [&column](int c) -> const std::string& { return column[c]; };
-    // The other Games of the same year (Summer and Winter until 1992) would pass for right.
+    // The other Games of the same year (Summer and Winter until 1992) would pass for right,
+    // and a state that had gone by then (the Soviet Union in 2000) is no answer at all.
+    const int year = leading_number(s.olympicdate[r]).value_or(0);
     const RowTest same_year = [&](int c) {
-        return any_row(total, [&](int other) {
+        return !existed_in(column[c], year) || any_row(total, [&](int other) {
             return s.olympicdate[other] == s.olympicdate[r] &&
                    same_answer(column[c], column[other]);
         });
@@ -127,33 +130,35 @@ void world_cup_question(Core& e, int kind) {
     switch (kind) {
         case 3:
             s.questiontext =
-                "Who won the " + row[kYear] + " World Cup Football held in " + host + "?";
+                "Who won the " + row[kYear] + " Football World Cup held in " + host + "?";
             break;
         case 4:
         case 6:
             s.questiontext =
-                "In which year did " + winner + " win the World Cup Football held in " + host + "?";
+                "In which year did " + winner + " win the Football World Cup held in " + host + "?";
             break;
         case 5:
             s.questiontext = "In " + row[kYear] + ", " + winner +
                              " won the Football World Cup. Where was the tournament held?";
             break;
         default: {
-            // A final drawn after extra time was won on penalties; "beat Italy, 0 - 0" alone
+            // A final drawn after extra time was won on penalties; "beat Italy 0–0" alone
             // would read as false.
-            const char* decided = row[kWinnerScore] == row[kLoserScore] ? " on penalties" : "";
-            s.questiontext = in_sentence(row[kWinner], NameKind::country, true) + " beat " +
-                             in_sentence(row[kRunnerUp], NameKind::country) + ", " +
-                             row[kWinnerScore] + " - " + row[kLoserScore] + decided +
-                             ", to win which Football World Cup?";
+            const std::string score = row[kWinnerScore] + "–" + row[kLoserScore];
+            s.questiontext =
+                in_sentence(row[kWinner], NameKind::country, true) + " beat " +
+                in_sentence(row[kRunnerUp], NameKind::country) +
+                (row[kWinnerScore] == row[kLoserScore] ? " on penalties after a " + score + " draw"
+                                                       : " " + score) +
+                " to win which Football World Cup?";
             break;
         }
     }
     if (kind == 7) {
         // Four different tournaments, told apart by year even where hosts repeat; a
-        // tournament of two hosts is shown by the first, as every other by its one host.
+        // tournament of two hosts names both, as a sentence does.
         const auto tournament = [](const std::array<std::string, 6>& t) {
-            return t[kYear] + " in " + std::string(places_of(t[kHost]).front());
+            return t[kYear] + " in " + in_sentence(t[kHost], NameKind::country);
         };
         const int slot = slot_choice(e, tournament(row));
         s.answersx[slot] = row[kYear];
@@ -176,10 +181,15 @@ void world_cup_question(Core& e, int kind) {
     }
     const int cell = kind == 3 ? kWinner : kind == 5 ? kHost : kYear;
     const auto text_of = [&cup, cell](int c) -> const std::string& { return cup[c][cell]; };
-    // Co-hosts ("South Korea/Japan") are shown by the first, and the other is never offered.
-    const AnswerForm form = pair_form(row[cell], s.worldcuptotal, text_of);
+    // Co-hosts ("South Korea/Japan") are shown by the first, and the other is never offered;
+    // nor is a state that had gone by the year asked about (West Germany in 2014).
+    const int year = leading_number(row[kYear]).value_or(0);
+    const RowTest gone = [&](int c) { return !existed_in(cup[c][cell], year); };
+    const AnswerForm form = pair_form(row[cell], s.worldcuptotal, text_of, gone);
     slot_choice(e, form.shown);
-    distractor_fill(e, s.worldcuptotal, text_of, form.rejects, /*capped=*/true);
+    distractor_fill(
+        e, s.worldcuptotal, text_of, [&](int c) { return gone(c) || form.rejects(c); },
+        /*capped=*/true);
 }
 
 }  // namespace

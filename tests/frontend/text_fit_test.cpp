@@ -84,7 +84,9 @@ TEST(FitText, WrapsAtSpacesShrinksWhenItMustAndStopsAtTheSmallestSize) {
     }
 }
 
-const FrontendAssets& assets() { return testing::shipped_assets(); }
+const FrontendAssets& assets() {
+    return testing::shipped_assets();
+}
 
 // (screen, piece) -> every text the engine wrote into it.
 using Written = std::map<std::pair<Screen, std::string>, std::set<std::string>>;
@@ -303,22 +305,11 @@ TEST(ShippedTexts, EveryWordingWithEveryValueThatFillsItFitsTheQuestion) {
     ASSERT_EQ(game.startup_error(), "");
     const AppState& s = game.state();
     const layout::Piece& piece = game_piece("QuestionXX.questiontexx");
-    std::set<std::string> texts;
+    const std::set<std::string> texts = testing::every_filled_wording(s);
     std::size_t longest = 0;
-    for (const testing::WordingTemplate& w : testing::kWordings) {
-        const bool roman = w.type == 15 && w.kind == 5;
-        const int first = roman ? questions::kFirstRomanNumber : 1;
-        const int last = roman ? questions::kLastRomanNumber : testing::rows_of(s, w.type, w.kind);
-        for (int row = first; row <= last; ++row) {
-            // A nation on no continent is never asked about its continent.
-            if (w.type == 9 && s.nation[row][1] == "X")
-                continue;
-            const std::string text =
-                testing::fill(w.text, testing::values_for(s, w.type, w.kind, row));
-            EXPECT_EQ(text.find('{'), std::string::npos) << text;
-            longest = std::max(longest, text.size());
-            texts.insert(text);
-        }
+    for (const std::string& text : texts) {
+        EXPECT_EQ(text.find('{'), std::string::npos) << text;
+        longest = std::max(longest, text.size());
     }
     FitCheck fit(assets());
     for (const std::string& text : texts)

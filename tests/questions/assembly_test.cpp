@@ -73,29 +73,25 @@ TEST(FlagQuestions, BothFlagTypesShareOneAskedListSoNoFlagRepeatsBeforeRenewal) 
     EXPECT_EQ(game.state().flagasked.count_marked(), 1);
 }
 
-TEST(CityQuestions, OnceEveryWidelyKnownCityWasAskedTheCoordinateDrawEndsThroughTheCap) {
+TEST(CityQuestions, OnceEveryWidelyKnownCityWasAskedTheCityDrawsRenewAndAskAWidelyKnownOne) {
     LoadedGame game(5);
     ASSERT_EQ(game.startup_error(), "");
     AppState& s = game.state();
+    int widely_known = 0;
     for (int r = 1; r <= s.coordtotal; ++r) {
         if (s.coordcitiesx[r] == "x") {
+            ++widely_known;
             s.coordcountriesasked.mark(r);
             s.coordcitiesasked.mark(r);
             s.citieslatitudeasked.mark(r);
         }
     }
-    int capped = 0;
-    for (int n = 0; n < 20; ++n) {
-        game.ask(7);
-        ++capped;
-        EXPECT_EQ(s.whilex, questions::kDrawCap + 1);
-        EXPECT_EQ(s.citieslatitudeasked.count_marked(), 194);  // the row asked stays unmarked
-        std::set<std::string> answers(s.answers.begin() + 1, s.answers.begin() + 5);
-        EXPECT_EQ(answers.size(), 4u);
-    }
-    EXPECT_GT(capped, 10);
-    // The city questions of type 5 count only the cities they may ask, so they renew their
-    // lists instead and ask a widely known city.
+    // The coordinate question and the two city kinds count only the cities they may ask, so
+    // they renew their lists and ask a widely known city, never through the cap.
+    game.ask(7);
+    EXPECT_EQ(s.coordcitiesx[s.randomA], "x");
+    EXPECT_LE(s.whilex, questions::kDrawCap);
+    EXPECT_EQ(s.citieslatitudeasked.count_marked(), 1);
     int renewed = 0;
     for (int n = 0; n < 40 && renewed < 4; ++n) {
         game.ask(5);
@@ -108,6 +104,16 @@ TEST(CityQuestions, OnceEveryWidelyKnownCityWasAskedTheCoordinateDrawEndsThrough
         EXPECT_TRUE(list.marked(s.randomA));
     }
     EXPECT_EQ(renewed, 4);
+    // Over several renewals every coordinate question asks a widely known city, and none twice
+    // before the list renews.
+    std::set<int> since_renewal;
+    for (int n = 0; n < 3 * widely_known; ++n) {
+        game.ask(7);
+        ASSERT_EQ(s.coordcitiesx[s.randomA], "x") << "question " << n;
+        if (s.citieslatitudeasked.count_marked() == 1)
+            since_renewal.clear();
+        EXPECT_TRUE(since_renewal.insert(s.randomA).second) << "question " << n;
+    }
 }
 
 TEST(CoordinateQuestions, MapPositionsFollowWholeDegreesAndTheHemisphereLetter) {
@@ -236,12 +242,12 @@ TEST(WorldCupQuestions, AFinalScoreReadsTrueForFinalsWonInPlayAndOnPenalties) {
     // 1994, 2006 and 2022 were drawn after extra time and settled by a shoot-out. (A final
     // the host played, as in 1998, is never asked this way: the answer would name the host.)
     for (const char* text :
-         {"Argentina beat France, 3 - 3 on penalties, to win which Football World Cup?",
-          "Brazil beat Italy, 0 - 0 on penalties, to win which Football World Cup?",
-          "Spain beat the Netherlands, 1 - 0, to win which Football World Cup?"}) {
+         {"Argentina beat France on penalties after a 3–3 draw to win which Football World Cup?",
+          "Brazil beat Italy on penalties after a 0–0 draw to win which Football World Cup?",
+          "Spain beat the Netherlands 1–0 to win which Football World Cup?"}) {
         EXPECT_TRUE(texts.count(text)) << text;
     }
-    EXPECT_FALSE(texts.count("Argentina beat France, 3 - 3, to win which Football World Cup?"));
+    EXPECT_FALSE(texts.count("Argentina beat France 3–3 to win which Football World Cup?"));
 }
 
 TEST(AllianceQuestions, RenewalLimitsCountMarksOfBothTypes) {
