@@ -57,6 +57,8 @@ int asked_draw(Core& e, const AskedDraw& d) {
         if (!list.marked(r) && meets(r)) {
             list.mark(r);
             s.randomA = r;
+            s.drawnlist = &list;
+            s.drawnrow = r;
             return r;
         }
         if ((d.capped && s.whilex > kDrawCap) || bound.exhausted()) {
@@ -77,6 +79,8 @@ int asked_count_draw(Core& e, AskedList& list, int total, int limit, const RowTe
         if (wanted(r) && !list.marked(r)) {
             list.mark(r);
             s.randomA = r;
+            s.drawnlist = &list;
+            s.drawnrow = r;
             return r;
         }
         if (bound.exhausted()) {

@@ -67,6 +67,8 @@ void olympic_question(Core& e, int kind) {
             !asked.marked(r) && (r < kFirstUnaskedWinterGames || r > kLastUnaskedWinterGames);
         if (drawable) {
             asked.mark(r);
+            s.drawnlist = &asked;
+            s.drawnrow = r;
             break;
         }
         if (bound.exhausted())

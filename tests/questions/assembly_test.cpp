@@ -15,6 +15,7 @@
 #include "questions/assembly.h"
 #include "questions/coordinate_questions.h"
 #include "questions/general_questions.h"
+#include "questions/question_start.h"
 #include "support/loaded_game.h"
 
 namespace globequiz {
@@ -205,6 +206,34 @@ TEST(BorderQuestions, ANationWithSevenNeighboursGetsEachOfThemAsTheAnswer) {
     EXPECT_EQ(answers.size(), 7u);
     for (const auto& [name, count] : answers)
         EXPECT_GT(count, 50) << name;
+}
+
+// Within one game no row comes up twice, in any wording, even where its asked list renews
+// during the game and the rows asked earlier in it are unmarked again.
+TEST(WorldCupQuestions, NoTournamentComesUpTwiceInAGameAcrossARenewal) {
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        LoadedGame game(seed);
+        ASSERT_EQ(game.startup_error(), "");
+        AppState& s = game.state();
+        forget_game_questions(s);
+        // Earlier games asked all but five tournaments: the third of this game renews the list.
+        for (int r = 6; r <= s.worldcuptotal; ++r)
+            s.worldcupasked.mark(r);
+        std::set<int> rows;
+        std::set<std::string> texts;
+        bool renewed = false;
+        while (rows.size() < 10) {
+            const int marked = s.worldcupasked.count_marked();
+            game.ask_in_game(11);
+            renewed = renewed || s.worldcupasked.count_marked() < marked;
+            if (s.randomD < 3)
+                continue;  // an Olympic question
+            ASSERT_TRUE(rows.insert(s.randomA).second)
+                << "seed " << seed << ": tournament " << s.randomA << " again: " << s.questiontext;
+            EXPECT_TRUE(texts.insert(s.questiontext).second) << s.questiontext;
+        }
+        EXPECT_TRUE(renewed);
+    }
 }
 
 TEST(WorldCupQuestions, NoTournamentIsAskedAgainBeforeFewerThanFourAreLeft) {

@@ -129,6 +129,12 @@ void Session::question_shown(const QuestionEvent& q) {
     }
     if (distinct.size() != 4)
         fail(where + ": two buttons show the same answer: " + std::string(q.text));
+    // No question comes up twice in one game: the same text beside the same picture.
+    std::string asked(q.text);
+    if (q.picture)
+        asked += " [" + std::string(q.picture->set) + " " + std::to_string(q.picture->index) + "]";
+    if (!asked_in_game_.insert(asked).second)
+        fail(where + ": asked before in this game: " + asked);
     tap_slot_ = choose_slot(q.correct);
     // The player sees the question once its frame is drawn, so its tap comes with a later
     // frame at the soonest: a tap in the frame that showed the question would take no time
@@ -233,6 +239,7 @@ bool Session::play_one_game(int game) {
     game_ = game;
     game_over_ = false;
     questions_in_game_ = 0;
+    asked_in_game_.clear();
     measured_ = {};
     game_started_ = driver_->ticks();
     away_in_game_ = 0;
