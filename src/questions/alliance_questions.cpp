@@ -9,6 +9,7 @@
 #include "catalogue/fairness.h"
 #include "questions/assembly.h"
 #include "questions/generators.h"
+#include "questions/near_answers.h"
 #include "shell/core.h"
 
 namespace globequiz::questions {
@@ -91,7 +92,8 @@ void alliance_question(Core& e, bool members_wanted) {
     s.questiontext = wordings[choose_wording(e, static_cast<int>(wordings.size())) - 1];
     slot_choice(e, s.allyname[r]);
     distractor_fill(
-        e, s.allytotal, [&s](int c) -> const std::string& { return s.allyname[c]; }, is_wanted);
+        e, s.allytotal, [&s](int c) -> const std::string& { return s.allyname[c]; }, is_wanted,
+        /*capped=*/false, [&](int c) { return same_continent(s, s.allyname[c], s.allyname[r]); });
     question_start(e);
 }
 

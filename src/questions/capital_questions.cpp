@@ -8,6 +8,7 @@
 #include "questions/assembly.h"
 #include "questions/generators.h"
 #include "questions/names_in_text.h"
+#include "questions/near_answers.h"
 #include "shell/core.h"
 
 namespace globequiz::questions {
@@ -72,8 +73,10 @@ void capital_question(Core& e) {
         s.questiontext = worded(e, kind == 1 ? kCountryOfCapital : kCapitalOfCountry, given[row],
                                 kind == 1 ? NameKind::plain : NameKind::country);
         slot_choice(e, answers[row]);
-        distractor_fill(e, s.capitalstotal,
-                        [&answers](int c) -> const std::string& { return at(answers, c); });
+        distractor_fill(
+            e, s.capitalstotal, [&answers](int c) -> const std::string& { return at(answers, c); },
+            {}, /*capped=*/false,
+            [&](int c) { return same_continent(s, s.capitalscountry[c], s.capitalscountry[row]); });
     } else {
         // Only the widely known cities are asked about, and none whose name holds its
         // country's (Mexico City); every city can be a wrong answer. The count takes only
@@ -102,7 +105,8 @@ void capital_question(Core& e) {
             distractor_fill(
                 e, s.coordtotal,
                 [&s](int c) -> const std::string& { return at(s.coordcountries, c); },
-                [&](int c) { return city_in(city, s.coordcountries[c]); });
+                [&](int c) { return city_in(city, s.coordcountries[c]); }, /*capped=*/false,
+                [&](int c) { return same_continent(s, s.coordcountries[c], country); });
         } else {
             s.questiontext = worded(e, kCityInCountry, country, NameKind::country);
             slot_choice(e, city);
@@ -110,7 +114,9 @@ void capital_question(Core& e) {
                 e, s.coordtotal, [&s](int c) -> const std::string& { return at(s.coordcities, c); },
                 [&](int c) {
                     return s.coordcountries[c] == country || city_in(s.coordcities[c], country);
-                });
+                },
+                /*capped=*/false,
+                [&](int c) { return same_continent(s, s.coordcountries[c], country); });
         }
     }
     question_start(e);

@@ -8,6 +8,7 @@
 #include "questions/assembly.h"
 #include "questions/generators.h"
 #include "questions/names_in_text.h"
+#include "questions/near_answers.h"
 #include "shell/core.h"
 
 namespace globequiz::questions {
@@ -57,7 +58,8 @@ void currency_question(Core& e) {
         // A country that fills two rows uses both currencies.
         distractor_fill(
             e, s.currencytotal, [&s](int c) -> const std::string& { return s.currency[c]; },
-            [&](int c) { return uses(s, country, s.currency[c]); });
+            [&](int c) { return uses(s, country, s.currency[c]); }, /*capped=*/false,
+            [&](int c) { return same_continent(s, s.currencycountry[c], country); });
     } else {
         const int row = asked_draw(
             e,
@@ -72,7 +74,9 @@ void currency_question(Core& e) {
         slot_choice(e, s.currencycountry[row]);
         distractor_fill(
             e, s.currencytotal, [&s](int c) -> const std::string& { return s.currencycountry[c]; },
-            [&](int c) { return s.currency[c] == money || uses(s, s.currencycountry[c], money); });
+            [&](int c) { return s.currency[c] == money || uses(s, s.currencycountry[c], money); },
+            /*capped=*/false,
+            [&](int c) { return same_continent(s, s.currencycountry[c], s.currencycountry[row]); });
     }
     question_start(e);
 }

@@ -5,6 +5,7 @@
 #include "catalogue/fairness.h"
 #include "questions/assembly.h"
 #include "questions/generators.h"
+#include "questions/near_answers.h"
 #include "shell/core.h"
 
 namespace globequiz::questions {
@@ -48,7 +49,8 @@ void picture_question(Core& e, const Column& names, AskedList& asked, int total,
     slot_choice(e, names[row]);
     distractor_fill(
         e, total, [&names](int c) -> const std::string& { return names[c]; },
-        [&](int c) { return look_alikes && flags_look_alike(names[c], names[row]); });
+        [&](int c) { return look_alikes && flags_look_alike(names[c], names[row]); },
+        /*capped=*/false, [&](int c) { return same_continent(s, names[c], names[row]); });
     question_start(e);
 }
 

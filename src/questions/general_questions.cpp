@@ -14,6 +14,7 @@
 #include "questions/assembly.h"
 #include "questions/generators.h"
 #include "questions/names_in_text.h"
+#include "questions/near_answers.h"
 #include "shell/core.h"
 
 namespace globequiz::questions {
@@ -43,6 +44,11 @@ void numeric_question(Core& e) {
             const int value = leading_number(table[c][1]).value_or(0);
             // Another text of the same number would be right as well.
             return value < low || value > high || value == leading_number(table[a][1]).value_or(0);
+        },
+        /*capped=*/false,
+        [&table, a](int c) {
+            return within_factor_of_two(leading_number(table[a][1]).value_or(0),
+                                        leading_number(table[c][1]).value_or(0));
         });
 }
 
@@ -61,7 +67,11 @@ void moons_question(Core& e) {
     slot_choice(e, planets[r][1]);
     distractor_fill(
         e, total, [&planets](int c) -> const std::string& { return planets[c][1]; },
-        [](int c) { return c == kEarth; });
+        [](int c) { return c == kEarth; }, /*capped=*/false,
+        [&planets, r](int c) {
+            return within_factor_of_two(leading_number(planets[r][1]).value_or(0),
+                                        leading_number(planets[c][1]).value_or(0));
+        });
 }
 
 void home_question(Core& e) {
@@ -116,7 +126,8 @@ void home_question(Core& e) {
     const auto& nation = s.nation;
     distractor_fill(
         e, s.nationtotal, [&nation](int c) -> const std::string& { return nation[c][0]; },
-        [&nation, &home](int c) { return nation[c][0] == home; });
+        [&nation, &home](int c) { return nation[c][0] == home; }, /*capped=*/false,
+        [&](int c) { return same_continent(s, nation[c][0], home); });
 }
 
 // The words of a general question's answer that not all of its wrong answers share: "D" of
@@ -176,9 +187,14 @@ void roman_question(Core& e) {
             continue;
         int m = 0;
         bool taken = true;
+        // Expert questions: a number from half to twice the one asked, within the range.
+        const int low =
+            s.expertquestions ? std::max(kFirstRomanNumber, (number + 1) / 2) : kFirstRomanNumber;
+        const int high =
+            s.expertquestions ? std::min(kLastRomanNumber, 2 * number) : kLastRomanNumber;
         DrawBound bound(e, "the draw of a wrong number");
         while (taken && !bound.exhausted()) {
-            m = e.randRange(kFirstRomanNumber, kLastRomanNumber);
+            m = e.randRange(low, high);
             taken = false;
             for (int k = 1; k <= 4; ++k)
                 taken = taken || s.answerspop[k] == m;

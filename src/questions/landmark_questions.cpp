@@ -10,6 +10,7 @@
 #include "questions/assembly.h"
 #include "questions/generators.h"
 #include "questions/names_in_text.h"
+#include "questions/near_answers.h"
 #include "shell/core.h"
 
 namespace globequiz::questions {
@@ -97,8 +98,10 @@ void landmark_question(Core& e) {
     // its countries alone.
     const AnswerForm form = pair_form(column[row], s.landmarktotal, text_of, also_right_too);
     slot_choice(e, form.shown);
-    distractor_fill(e, s.landmarktotal, text_of,
-                    [&](int c) { return also_right_too(c) || form.rejects(c); });
+    distractor_fill(
+        e, s.landmarktotal, text_of, [&](int c) { return also_right_too(c) || form.rejects(c); },
+        /*capped=*/false,
+        [&](int c) { return same_continent(s, s.landmarkcountry[c], s.landmarkcountry[row]); });
     question_start(e);
 }
 

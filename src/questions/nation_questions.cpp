@@ -7,6 +7,7 @@
 #include "questions/assembly.h"
 #include "questions/generators.h"
 #include "questions/names_in_text.h"
+#include "questions/near_answers.h"
 #include "shell/core.h"
 
 namespace globequiz::questions {
@@ -183,6 +184,10 @@ void border_question(Core& e) {
                     return true;
             }
             return false;
+        },
+        /*capped=*/false,
+        [&](int c) {
+            return nation[a][kContinent] != "X" && nation[c][kContinent] == nation[a][kContinent];
         });
     question_start(e);
 }

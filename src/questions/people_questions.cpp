@@ -7,6 +7,7 @@
 #include "questions/assembly.h"
 #include "questions/generators.h"
 #include "questions/names_in_text.h"
+#include "questions/near_answers.h"
 #include "shell/core.h"
 
 namespace globequiz::questions {
@@ -76,6 +77,11 @@ void person_question(Core& e) {
             if (kind == 1)
                 return before_christ(column[c]) != (years_before_christ_shown() == 1);
             return kind == 3 && also_right(s, "personcountry", s.personname[row], column[c]);
+        },
+        /*capped=*/false,
+        [&](int c) {
+            return kind == 1 ? years_apart_at_most(column[c], column[row], 60)
+                             : same_continent(s, s.personcountry[c], s.personcountry[row]);
         });
     question_start(e);
 }

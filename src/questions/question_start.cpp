@@ -66,7 +66,8 @@ void question_start(Core& engine) {
                             s.questiontext,
                             {s.answers[1], s.answers[2], s.answers[3], s.answers[4]},
                             s.answer,
-                            std::nullopt};
+                            std::nullopt,
+                            s.expertquestions};
         if (const auto set = picture_set_of(s.questiontype))
             event.picture = QuestionPicture{*set, engine.view().picture(*set)};
         observer->question_shown(event);  // holds at the generator's own position

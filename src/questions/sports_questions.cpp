@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalogue/fairness.h"
 #include "catalogue/leading_number.h"
@@ -11,6 +12,7 @@
 #include "questions/assembly.h"
 #include "questions/generators.h"
 #include "questions/names_in_text.h"
+#include "questions/near_answers.h"
 #include "shell/core.h"
 
 namespace globequiz::questions {
@@ -98,7 +100,11 @@ void olympic_question(Core& e, int kind) {
     // Games held in two cities ("Milan and Cortina d'Ampezzo") are shown by the first.
     const AnswerForm form = pair_form(column[r], total, text_of, same_year, /*and_joins=*/true);
     slot_choice(e, form.shown);
-    distractor_fill(e, total, text_of, [&](int c) { return same_year(c) || form.rejects(c); });
+    // Expert questions: Games of the same era, twenty years either way.
+    distractor_fill(
+        e, total, text_of, [&](int c) { return same_year(c) || form.rejects(c); },
+        /*capped=*/false,
+        [&](int c) { return years_apart_at_most(s.olympicdate[c], s.olympicdate[r], 20); });
 }
 
 void world_cup_question(Core& e, int kind) {
@@ -164,9 +170,28 @@ void world_cup_question(Core& e, int kind) {
         };
         const int slot = slot_choice(e, tournament(row));
         s.answersx[slot] = row[kYear];
+        const auto same_year_shown = [&](int c) {
+            bool shown = false;
+            for (int k = 1; k <= 4; ++k)
+                shown = shown || s.answersx[k] == cup[c][kYear];
+            return shown;
+        };
         for (int wrong = 1; wrong <= 4; ++wrong) {
             if (wrong == s.answer)
                 continue;
+            // Expert questions: finals of the same era, twenty years either way.
+            if (s.expertquestions) {
+                std::vector<int> nearby;
+                for (int c = 1; c <= s.worldcuptotal; ++c) {
+                    if (!same_year_shown(c) && years_apart_at_most(cup[c][kYear], row[kYear], 20))
+                        nearby.push_back(c);
+                }
+                if (const int c = draw_from(e, nearby); c != 0) {
+                    s.answersx[wrong] = cup[c][kYear];
+                    s.answers[wrong] = tournament(cup[c]);
+                    continue;
+                }
+            }
             for (int draws = 1;; ++draws) {
                 const int c = e.randRange(1, s.worldcuptotal);
                 bool same_year = false;
@@ -191,7 +216,7 @@ void world_cup_question(Core& e, int kind) {
     slot_choice(e, form.shown);
     distractor_fill(
         e, s.worldcuptotal, text_of, [&](int c) { return gone(c) || form.rejects(c); },
-        /*capped=*/true);
+        /*capped=*/true, [&](int c) { return years_apart_at_most(cup[c][kYear], row[kYear], 20); });
 }
 
 }  // namespace

@@ -118,8 +118,7 @@ int main(int argc, char** argv) {
         options.seed.value_or(std::random_device{}() * 0x100000001ULL ^ std::random_device{}());
     DirectoryContentSource content(assets / "content");
     OfflineAdvertisingClient ads;
-    GameSettings game_settings{settings->ad_application_id,
-                               settings->ad_interstitial_id};
+    GameSettings game_settings{settings->ad_application_id, settings->ad_interstitial_id};
 
     if (options.play)
         return sim::play_in_terminal(store, content, *pictures, ads, game_settings, seed, assets);
@@ -139,6 +138,7 @@ int main(int argc, char** argv) {
     sim::SessionConfig config{
         seed,        options.games,      options.player, options.accuracy, options.answer_after,
         options.off, options.background, trace,          game_settings};
+    config.expert = options.expert;
     sim::Session session(config, store, content, &ads, &*pictures);
     const auto started = std::chrono::steady_clock::now();
     const sim::SessionResult result = session.run();

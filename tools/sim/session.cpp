@@ -105,7 +105,7 @@ void Session::question_shown(const QuestionEvent& q) {
     if (config_.trace) {
         Json event{{"e", "question"},    {"game", game_},          {"n", q.number},
                    {"type", q.type},     {"category", q.category}, {"text", std::string(q.text)},
-                   {"answers", answers}, {"correct", q.correct}};
+                   {"answers", answers}, {"correct", q.correct},   {"expert", q.expert}};
         event["picture"] =
             q.picture ? Json{{"set", std::string(q.picture->set)}, {"index", q.picture->index}}
                       : Json(nullptr);
@@ -174,6 +174,7 @@ void Session::game_over(const GameOverEvent& g) {
               {"correct", g.correct},
               {"title", std::string(g.title)},
               {"lines", lines},
+              {"expert", g.expert},
               {"tick", driver_->ticks()}});
     GameSummary summary = measured_;
     summary.totalscore = g.totalscore;
@@ -203,10 +204,12 @@ bool Session::boot_to_main_menu() {
         fail("the splash animation did not reach the main menu");
         return false;
     }
-    if (!config_.off.empty()) {
+    if (!config_.off.empty() || config_.expert) {
         engine_->tap("settingsx");
         for (int group : config_.off)
             engine_->tap("togglex" + std::to_string(group));
+        if (config_.expert)
+            engine_->tap("expertx");
         engine_->tap("mainmenux10");
         if (engine_->screen() != Screen::main_menu) {
             fail("the categories screen did not return to the main menu");

@@ -26,6 +26,7 @@ struct SessionConfig {
     int background = 0;
     std::ostream* trace = nullptr;  // JSON Lines, one event a line; null for none
     GameSettings settings = {};
+    bool expert = false;  // switch expert questions on at the categories screen
 };
 
 struct GameSummary {
