@@ -9,9 +9,9 @@ namespace globequiz::questions {
 
 std::string_view continent_of(const AppState& s, std::string_view country) {
     country = country.substr(0, country.find('/'));
-    for (int r = 1; r <= s.nationtotal; ++r) {
-        if (s.nation[r][0] == country)
-            return s.nation[r][1] == "X" ? std::string_view() : std::string_view(s.nation[r][1]);
+    for (int r = 1; r <= s.regiontotal; ++r) {
+        if (s.regioncountry[r] == country)
+            return s.region[r] == "X" ? std::string_view() : std::string_view(s.region[r]);
     }
     return {};
 }

@@ -11,8 +11,8 @@ struct AppState;
 // year of the same time, a number of the same size.
 namespace globequiz::questions {
 
-// The continent of a country by the nation table, "" for a name it does not place; for a
-// pair ("China/Nepal"), that of its first country.
+// The region of a country by the region table (a continent, or Oceania), "" for a name it
+// does not place; for a pair ("China/Nepal"), that of its first country.
 std::string_view continent_of(const AppState& s, std::string_view country);
 
 // Whether both countries lie on one continent (a country the nation table does not place is

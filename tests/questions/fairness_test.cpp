@@ -228,11 +228,13 @@ bool names_whole(const std::string& text, const std::string& answer) {
 // Asks `rounds` questions of each type in `types`, for each seed, and returns every wrong
 // answer shown that is also right, described.
 std::set<std::string> faults_shown(std::initializer_list<std::uint64_t> seeds,
-                                   std::initializer_list<int> types, int rounds) {
+                                   std::initializer_list<int> types, int rounds,
+                                   bool expert = false) {
     std::set<std::string> faults;
     for (std::uint64_t seed : seeds) {
         testing::LoadedGame game(seed);
         EXPECT_EQ(game.startup_error(), "");
+        game.state().expertquestions = expert;
         const AppState& s = game.state();
         for (int round = 0; round < rounds; ++round) {
             for (int type : types) {
@@ -297,6 +299,16 @@ std::set<std::string> faults_shown(std::initializer_list<std::uint64_t> seeds,
 TEST(Fairness, NoWrongAnswerOnScreenIsAlsoRight) {
     for (const std::string& fault :
          faults_shown({11u, 12u}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 250))
+        ADD_FAILURE() << fault;
+}
+
+// Expert questions draw wrong answers near the right one, where second right answers and
+// give-aways lie closest: every rule holds for every type with them on.
+TEST(Fairness, NoWrongAnswerOnScreenIsAlsoRightWithExpertQuestions) {
+    for (const std::string& fault : faults_shown(
+             {13u, 14u}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 250, /*expert=*/true))
+        ADD_FAILURE() << fault;
+    for (const std::string& fault : faults_shown({22u}, {5}, 3000, /*expert=*/true))
         ADD_FAILURE() << fault;
 }
 
