@@ -30,12 +30,23 @@ constexpr std::array<Pair, 2> kSuccessors{{
     {"Soviet Union", "Russia"},
 }};
 
-// States of the past in the tables, with the last year they existed.
-constexpr std::array<std::pair<std::string_view, int>, 4> kPastStates{{
-    {"West Germany", 1990},  // joined with East Germany in October 1990
-    {"Soviet Union", 1991},
-    {"Yugoslavia", 1992},
-    {"Czechoslovakia", 1992},
+// States of the tables that did not always exist, with the years they did (a name may have
+// several spans); a name not listed has always existed as far as the tables go.
+struct Span {
+    std::string_view state;
+    int first;
+    int last;
+};
+constexpr std::array<Span, 9> kStateSpans{{
+    {"West Germany", 1949, 1990},  // joined with East Germany in October 1990
+    {"Germany", 0, 1945},          // from 1949 to 1990 two states, West and East Germany
+    {"Germany", 1990, 9999},
+    {"Soviet Union", 1922, 1991},
+    {"Russia", 0, 1922},  // within the Soviet Union from 1922 to 1991
+    {"Russia", 1991, 9999},
+    {"Yugoslavia", 1918, 1992},
+    {"Czechoslovakia", 1918, 1992},
+    {"Croatia", 1991, 9999},
 }};
 
 // Flags that look alike at the size of a phone's picture: identical, mirrored, or the same
@@ -326,11 +337,15 @@ bool same_answer(std::string_view shown, std::string_view correct) {
 }
 
 bool existed_in(std::string_view country, int year) {
-    for (const auto& [state, last] : kPastStates) {
-        if (state == country)
-            return year <= last;
+    bool listed = false;
+    for (const Span& span : kStateSpans) {
+        if (span.state != country)
+            continue;
+        if (year >= span.first && year <= span.last)
+            return true;
+        listed = true;
     }
-    return true;
+    return !listed;
 }
 
 bool flags_look_alike(std::string_view a, std::string_view b) {

@@ -14,9 +14,10 @@ struct Catalogue;
 // "Germany" is right too; not the other way round: in 2014 "West Germany" is simply wrong).
 bool same_answer(std::string_view shown, std::string_view correct);
 
-// Whether a state of the past still existed in `year` (West Germany until 1990, the Soviet
-// Union until 1991); every other name counts as existing. A state that had gone is no answer
-// about a later year, not even a wrong one.
+// Whether a state existed in `year`: West Germany from 1949 to 1990, Germany before and after
+// those years, the Soviet Union from 1922 to 1991, and so on; every name not listed counts as
+// existing. A state that had gone, or was still to come, is no answer about that year, not
+// even a wrong one.
 bool existed_in(std::string_view country, int year);
 
 // Whether two flags are too much alike to be told apart on a phone's screen, by country name

@@ -35,6 +35,14 @@ constexpr std::array<Wording, 4> kCountryWordings{{
     {"Where was the ", " born?"},
 }};
 
+// "the painter Claude Monet", but "the tsar of Russia, Peter the Great,": a role that ends
+// in a phrase of its own sets the name apart.
+std::string as_introduced(const std::string& famous, const std::string& name) {
+    if (famous.find(" of ") != std::string::npos)
+        return famous + ", " + name + ",";
+    return famous + " " + name;
+}
+
 }  // namespace
 
 void person_question(Core& e) {
@@ -57,8 +65,7 @@ void person_question(Core& e) {
     const Wording& w = kind == 1   ? kYearWordings[choose_wording(e, 3) - 1]
                        : kind == 2 ? kCityWordings[choose_wording(e, 4) - 1]
                                    : kCountryWordings[choose_wording(e, 4) - 1];
-    s.questiontext = w.around(in_sentence(s.personfamous[row], NameKind::plain) + " " +
-                              in_sentence(s.personname[row], NameKind::plain));
+    s.questiontext = w.around(as_introduced(s.personfamous[row], s.personname[row]));
     slot_choice(e, column[row]);
     // Years are compared as texts, like every other answer. A country the person's
     // birthplace belonged to then, or is often said to belong to, is right as well.

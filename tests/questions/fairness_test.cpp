@@ -398,6 +398,24 @@ TEST(Fairness, AQuestionGivesAwayAnAnswerItNamesByWordAdjectiveOrStem) {
         EXPECT_EQ(gives_away(c.text, c.answer), c.gives_away) << c.text << " / " << c.answer;
 }
 
+// A state is no answer about a year it did not exist in: West Germany in 2014, Germany in
+// 1974, the Soviet Union in 2000, Russia in 1976.
+TEST(Fairness, AStateIsOfferedOnlyForTheYearsItExisted) {
+    const struct {
+        const char* state;
+        int year;
+        bool existed;
+    } cases[] = {
+        {"West Germany", 1954, true}, {"West Germany", 1990, true},  {"West Germany", 2014, false},
+        {"Germany", 1936, true},      {"Germany", 1974, false},      {"Germany", 2014, true},
+        {"Soviet Union", 1980, true}, {"Soviet Union", 2000, false}, {"Russia", 1976, false},
+        {"Russia", 2018, true},       {"Yugoslavia", 1984, true},    {"Yugoslavia", 1998, false},
+        {"Croatia", 1962, false},     {"Brazil", 1950, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(existed_in(c.state, c.year), c.existed) << c.state << " in " << c.year;
+}
+
 TEST(Fairness, TwoSidesOfARowNamedFromOneStemGiveEachOtherAway) {
     const struct {
         const char* text;

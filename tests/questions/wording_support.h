@@ -68,6 +68,11 @@ inline Values values_for(const AppState& s, int type, int kind, int row) {
         case 4:
             v["F"] = s.personfamous[row];
             v["P"] = s.personname[row];
+            // A role that ends in a phrase of its own sets the name apart by commas.
+            if (v["F"].find(" of ") != std::string::npos) {
+                v["F"] += ",";
+                v["P"] += ",";
+            }
             break;
         case 5:
             if (kind == 1)
