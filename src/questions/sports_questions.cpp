@@ -119,7 +119,10 @@ void world_cup_question(Core& e, int kind) {
             case 3:
                 return !gives_away(t[kYear] + " " + t[kHost], t[kWinner]);
             case 5:
-                return !gives_away(t[kYear] + " " + t[kWinner], t[kHost]);
+                // Where a final was held has one answer only where it had one host: a button
+                // could show only one of two (South Korea for 2002), which leaves the other out.
+                return places_of(t[kHost]).size() == 1 &&
+                       !gives_away(t[kYear] + " " + t[kWinner], t[kHost]);
             case 7:
                 return !gives_away(t[kWinner] + " " + t[kRunnerUp], t[kHost]);
             default:

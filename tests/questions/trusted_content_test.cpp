@@ -348,6 +348,30 @@ TEST(TrustedFacts, PeopleBornBritishSubjectsAbroadHaveTheUnitedKingdomRightToo) 
         EXPECT_TRUE(also_right(s, "personcountry", person, "United Kingdom")) << person;
 }
 
+// A final held by two hosts is named by both wherever it is named: in the text, and on the
+// buttons of the final's question; no question asks for one host of it.
+TEST(TrustedFacts, NoWorldCupQuestionLeavesOutACoHost) {
+    testing::LoadedGame game(8);
+    ASSERT_EQ(game.startup_error(), "");
+    const AppState& s = game.state();
+    int co_hosted = 0;
+    for (int n = 0; n < 3000; ++n) {
+        game.ask(11);
+        if (s.randomD < 3 || s.worldcup[s.randomA][1].find('/') == std::string::npos)
+            continue;
+        ++co_hosted;
+        EXPECT_NE(s.randomD, 5) << s.questiontext;
+        const std::string both =
+            questions::in_sentence(s.worldcup[s.randomA][1], questions::NameKind::country);
+        if (s.randomD == 7) {
+            EXPECT_EQ(s.answers[s.answer], s.worldcup[s.randomA][0] + " in " + both);
+        } else {
+            EXPECT_NE(s.questiontext.find(both), std::string::npos) << s.questiontext;
+        }
+    }
+    EXPECT_GT(co_hosted, 20);
+}
+
 // The area or city of a landmark is an area or a city: a river is no answer to "which area or
 // city" (the great waterfalls are given by the towns on their banks).
 TEST(TrustedFacts, NoLandmarkIsPlacedOnARiverOrOtherWater) {
