@@ -65,8 +65,11 @@ void olympic_question(Core& e, int kind) {
     DrawBound bound(e, "the draw of the Games to ask");
     for (;;) {
         r = e.randRange(kFirstAskedGames, total);
+        // Games held in two cities (Milan and Cortina d'Ampezzo) are not asked for their city:
+        // a button could show only one of the two.
         const bool drawable =
-            !asked.marked(r) && (r < kFirstUnaskedWinterGames || r > kLastUnaskedWinterGames);
+            !asked.marked(r) && (r < kFirstUnaskedWinterGames || r > kLastUnaskedWinterGames) &&
+            (kind != 1 || places_of(s.olympiccityname[r], /*and_joins=*/true).size() == 1);
         if (drawable) {
             asked.mark(r);
             s.drawnlist = &asked;

@@ -350,13 +350,18 @@ TEST(TrustedFacts, PeopleBornBritishSubjectsAbroadHaveTheUnitedKingdomRightToo) 
 
 // A final held by two hosts is named by both wherever it is named: in the text, and on the
 // buttons of the final's question; no question asks for one host of it.
-TEST(TrustedFacts, NoWorldCupQuestionLeavesOutACoHost) {
+TEST(TrustedFacts, NoSportsQuestionLeavesOutACoHost) {
     testing::LoadedGame game(8);
     ASSERT_EQ(game.startup_error(), "");
     const AppState& s = game.state();
     int co_hosted = 0;
     for (int n = 0; n < 3000; ++n) {
         game.ask(11);
+        // Nor is a city asked of Games held in two.
+        if (s.randomD == 1) {
+            EXPECT_EQ(s.olympiccityname[s.randomA].find(" and "), std::string::npos)
+                << s.questiontext;
+        }
         if (s.randomD < 3 || s.worldcup[s.randomA][1].find('/') == std::string::npos)
             continue;
         ++co_hosted;
