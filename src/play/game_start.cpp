@@ -81,6 +81,7 @@ void game_start(Core& e) {
     s.fl_SecondsToCountDown_3 = 30;
     s.totalscore = 0;
     s.questionnumber = 1;
+    forget_game_questions(s);
     clear_spread(s);
     s.answersinarowcount = 0;
     s.answerscount = 0;

@@ -9,6 +9,7 @@
 #include "catalogue/fairness.h"
 #include "questions/assembly.h"
 #include "questions/generators.h"
+#include "questions/near_answers.h"
 #include "shell/core.h"
 
 namespace globequiz::questions {
@@ -85,13 +86,30 @@ void alliance_question(Core& e, bool members_wanted) {
     std::string alliance_words;
     for (std::string_view w : wordings)
         alliance_words += std::string(w) + " ";
-    const int r = asked_count_draw(e, s.*alliance.asked, s.allytotal, limit, [&](int row) {
+    const auto fair = [&](int row) {
         return is_wanted(row) && !gives_away(alliance_words, s.allyname[row]);
+    };
+    // Expert questions: a non-member on a continent of the members, so that the three members
+    // beside it do not give it away by lying elsewhere. Only while such a row is left unasked
+    // (or renewal is due, which unmarks them all).
+    const auto near_members = [&](int row) {
+        return any_row(s.allytotal, [&](int m) {
+            return members[m] == "Y" && same_continent(s, s.allyname[m], s.allyname[row]);
+        });
+    };
+    AskedList& asked = s.*alliance.asked;
+    const bool near_left = s.expertquestions && !members_wanted &&
+                           (asked.count_marked() > limit || any_row(s.allytotal, [&](int row) {
+                                return !asked.marked(row) && fair(row) && near_members(row);
+                            }));
+    const int r = asked_count_draw(e, asked, s.allytotal, limit, [&](int row) {
+        return fair(row) && (!near_left || near_members(row));
     });
     s.questiontext = wordings[choose_wording(e, static_cast<int>(wordings.size())) - 1];
     slot_choice(e, s.allyname[r]);
     distractor_fill(
-        e, s.allytotal, [&s](int c) -> const std::string& { return s.allyname[c]; }, is_wanted);
+        e, s.allytotal, [&s](int c) -> const std::string& { return s.allyname[c]; }, is_wanted,
+        /*capped=*/false, [&](int c) { return same_continent(s, s.allyname[c], s.allyname[r]); });
     question_start(e);
 }
 

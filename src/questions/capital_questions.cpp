@@ -8,6 +8,7 @@
 #include "questions/assembly.h"
 #include "questions/generators.h"
 #include "questions/names_in_text.h"
+#include "questions/near_answers.h"
 #include "shell/core.h"
 
 namespace globequiz::questions {
@@ -18,9 +19,9 @@ using Wordings = std::array<Wording, 4>;
 
 constexpr Wordings kCountryOfCapital{{
     {"", " is the capital of which of the following countries?"},
-    {"In which of the following countries is the capital city of ", "?"},
+    {"Of which of the following countries is ", " the capital?"},
     {"Which of these countries has ", " as its capital?"},
-    {"The capital city of ", " is in which of these countries?"},
+    {"", " is the capital city of which of these countries?"},
 }};
 
 constexpr Wordings kCapitalOfCountry{{
@@ -67,13 +68,15 @@ void capital_question(Core& e) {
             asked_draw(e, {.list = asked,
                            .total = s.capitalstotal,
                            .threshold = 10,
-                           .eligible = [&](int r) { return !gives_away(given[r], answers[r]); },
+                           .eligible = [&](int r) { return !named_alike(given[r], answers[r]); },
                            .count_eligible_only = true});
         s.questiontext = worded(e, kind == 1 ? kCountryOfCapital : kCapitalOfCountry, given[row],
                                 kind == 1 ? NameKind::plain : NameKind::country);
         slot_choice(e, answers[row]);
-        distractor_fill(e, s.capitalstotal,
-                        [&answers](int c) -> const std::string& { return at(answers, c); });
+        distractor_fill(
+            e, s.capitalstotal, [&answers](int c) -> const std::string& { return at(answers, c); },
+            {}, /*capped=*/false,
+            [&](int c) { return same_continent(s, s.capitalscountry[c], s.capitalscountry[row]); });
     } else {
         // Only the widely known cities are asked about, and none whose name holds its
         // country's (Mexico City); every city can be a wrong answer. The count takes only
@@ -86,7 +89,7 @@ void capital_question(Core& e) {
                            .eligible =
                                [&s](int r) {
                                    return s.coordcitiesx[r] == "x" &&
-                                          !gives_away(s.coordcities[r], s.coordcountries[r]);
+                                          !named_alike(s.coordcities[r], s.coordcountries[r]);
                                },
                            .count_eligible_only = true});
         const std::string& city = s.coordcities[row];
@@ -102,7 +105,8 @@ void capital_question(Core& e) {
             distractor_fill(
                 e, s.coordtotal,
                 [&s](int c) -> const std::string& { return at(s.coordcountries, c); },
-                [&](int c) { return city_in(city, s.coordcountries[c]); });
+                [&](int c) { return city_in(city, s.coordcountries[c]); }, /*capped=*/false,
+                [&](int c) { return same_continent(s, s.coordcountries[c], country); });
         } else {
             s.questiontext = worded(e, kCityInCountry, country, NameKind::country);
             slot_choice(e, city);
@@ -110,7 +114,9 @@ void capital_question(Core& e) {
                 e, s.coordtotal, [&s](int c) -> const std::string& { return at(s.coordcities, c); },
                 [&](int c) {
                     return s.coordcountries[c] == country || city_in(s.coordcities[c], country);
-                });
+                },
+                /*capped=*/false,
+                [&](int c) { return same_continent(s, s.coordcountries[c], country); });
         }
     }
     question_start(e);

@@ -18,11 +18,14 @@ namespace globequiz::questions {
 void coordinate_question(Core& e) {
     AppState& s = e.state();
     const auto marked = [&s](int r) { return s.coordcitiesx[r] == "x"; };
+    // Only the widely known cities are asked about. The count takes only those, so the list
+    // is renewed before they run out, and the draw never ends on an obscure city among three
+    // famous ones.
     const int row = asked_draw(e, {.list = s.citieslatitudeasked,
                                    .total = s.coordtotal,
-                                   .threshold = 400,
+                                   .threshold = 50,
                                    .eligible = marked,
-                                   .capped = true});
+                                   .count_eligible_only = true});
     const std::string& lat = s.coordlatitudes[row];
     const std::string& lon = s.coordlongitudes[row];
     if (choose_wording(e, 2) == 1) {

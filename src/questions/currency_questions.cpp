@@ -8,6 +8,7 @@
 #include "questions/assembly.h"
 #include "questions/generators.h"
 #include "questions/names_in_text.h"
+#include "questions/near_answers.h"
 #include "shell/core.h"
 
 namespace globequiz::questions {
@@ -25,7 +26,7 @@ constexpr std::array<Wording, 5> kCurrencyOfCountry{{
 constexpr std::array<Wording, 4> kCountryOfCurrency{{
     {"Which of the following countries uses ", " as its currency?"},
     {"Name the country that has ", " as its currency."},
-    {"The monetary unit, ", ", is used in which of these countries?"},
+    {"In which of these countries is ", " the monetary unit?"},
     {"Which of these four countries has ", " as its currency?"},
 }};
 
@@ -47,7 +48,7 @@ void currency_question(Core& e) {
             {.list = s.currencyasked,
              .total = s.currencytotal,
              .threshold = 10,
-             .eligible = [&s](int r) { return !gives_away(s.currencycountry[r], s.currency[r]); },
+             .eligible = [&s](int r) { return !named_alike(s.currencycountry[r], s.currency[r]); },
              .count_eligible_only = true});
         const Wording& w = kCurrencyOfCountry[choose_wording(e, 5) - 1];
         s.questiontext =
@@ -57,14 +58,15 @@ void currency_question(Core& e) {
         // A country that fills two rows uses both currencies.
         distractor_fill(
             e, s.currencytotal, [&s](int c) -> const std::string& { return s.currency[c]; },
-            [&](int c) { return uses(s, country, s.currency[c]); });
+            [&](int c) { return uses(s, country, s.currency[c]); }, /*capped=*/false,
+            [&](int c) { return same_continent(s, s.currencycountry[c], country); });
     } else {
         const int row = asked_draw(
             e,
             {.list = s.currencycountryasked,
              .total = s.currencytotal,
              .threshold = 10,
-             .eligible = [&s](int r) { return !gives_away(s.currency[r], s.currencycountry[r]); },
+             .eligible = [&s](int r) { return !named_alike(s.currency[r], s.currencycountry[r]); },
              .count_eligible_only = true});
         const std::string& money = s.currency[row];
         const Wording& w = kCountryOfCurrency[choose_wording(e, 4) - 1];
@@ -72,7 +74,9 @@ void currency_question(Core& e) {
         slot_choice(e, s.currencycountry[row]);
         distractor_fill(
             e, s.currencytotal, [&s](int c) -> const std::string& { return s.currencycountry[c]; },
-            [&](int c) { return s.currency[c] == money || uses(s, s.currencycountry[c], money); });
+            [&](int c) { return s.currency[c] == money || uses(s, s.currencycountry[c], money); },
+            /*capped=*/false,
+            [&](int c) { return same_continent(s, s.currencycountry[c], s.currencycountry[row]); });
     }
     question_start(e);
 }

@@ -5,6 +5,7 @@
 #include "catalogue/fairness.h"
 #include "questions/assembly.h"
 #include "questions/generators.h"
+#include "questions/near_answers.h"
 #include "shell/core.h"
 
 namespace globequiz::questions {
@@ -16,15 +17,15 @@ using Wordings = std::array<std::string_view, 5>;
 constexpr Wordings kFlagNationWordings{
     "Which of these four nations does this flag belong to?",
     "Name the nation which this flag belongs to.",
-    "Which of these four nations has this as their flag?",
+    "Which of these four nations has this as its flag?",
     "Which nation does this flag belong to?",
-    "Which nation has this as their flag?",
+    "Which nation has this as its flag?",
 };
 
 constexpr Wordings kFlagCountryWordings{
     "Which of these four countries does this flag belong to?",
     "Name the country which this flag belongs to.",
-    "Which of these four countries has this as their flag?",
+    "Which of these four countries has this as its flag?",
     "Which country does this flag belong to?",
     "Which country has this flag?",
 };
@@ -48,7 +49,8 @@ void picture_question(Core& e, const Column& names, AskedList& asked, int total,
     slot_choice(e, names[row]);
     distractor_fill(
         e, total, [&names](int c) -> const std::string& { return names[c]; },
-        [&](int c) { return look_alikes && flags_look_alike(names[c], names[row]); });
+        [&](int c) { return look_alikes && flags_look_alike(names[c], names[row]); },
+        /*capped=*/false, [&](int c) { return same_continent(s, names[c], names[row]); });
     question_start(e);
 }
 

@@ -7,6 +7,7 @@
 #include "questions/assembly.h"
 #include "questions/generators.h"
 #include "questions/names_in_text.h"
+#include "questions/near_answers.h"
 #include "shell/core.h"
 
 namespace globequiz::questions {
@@ -161,13 +162,14 @@ void border_question(Core& e) {
                            },
                        .count_eligible_only = true});
     const int last = last_neighbour(a);
+    DrawBound bound(e, "the draw of the neighbour to ask");
     do {
         s.randomE = e.randRange(kFirstNeighbour, last);
-    } while (!fair(a, s.randomE));
+    } while (!fair(a, s.randomE) && !bound.exhausted());
     const std::string& name = nation[a][kName];
     const std::string named = in_sentence(name, NameKind::country);
     s.questiontext = choose_wording(e, 2) == 1
-                         ? "Which of these nations borders with " + named + "?"
+                         ? "Which of these nations borders " + named + "?"
                          : "Which of the following nations shares a border with " + named + "?";
     slot_choice(e, nation[a][s.randomE]);
     distractor_fill(
@@ -182,6 +184,10 @@ void border_question(Core& e) {
                     return true;
             }
             return false;
+        },
+        /*capped=*/false,
+        [&](int c) {
+            return nation[a][kContinent] != "X" && nation[c][kContinent] == nation[a][kContinent];
         });
     question_start(e);
 }

@@ -32,11 +32,28 @@ std::optional<std::string_view> picture_set_of(int questiontype) {
 
 }  // namespace
 
+void forget_game_questions(AppState& state) {
+    state.gamequestions.clear();
+    state.gamerows.clear();
+}
+
 void question_start(Core& engine) {
     // A draw that found no way out has stopped the engine: no question is shown.
     if (engine.error())
         return;
     AppState& s = engine.state();
+    std::string asked = s.questiontext;
+    if (const auto set = picture_set_of(s.questiontype))
+        asked += "\n" + std::string(*set) + " " + std::to_string(engine.view().picture(*set));
+    const std::pair<const AskedList*, int> row{s.drawnlist, s.drawnrow};
+    const bool repeats = s.gamequestions.contains(asked) || (row.first && s.gamerows.contains(row));
+    if (repeats && s.questionredraws < kRepeatRedraws) {
+        s.questionrepeated = true;
+        return;
+    }
+    s.gamequestions.insert(std::move(asked));
+    if (row.first)
+        s.gamerows.insert(row);
     engine.view().set_text(kQuestionText, s.questiontext);
     for (int slot = 1; slot <= 4; ++slot)
         engine.view().set_text(kAnswerTexts[slot], s.answers[slot]);
@@ -49,7 +66,8 @@ void question_start(Core& engine) {
                             s.questiontext,
                             {s.answers[1], s.answers[2], s.answers[3], s.answers[4]},
                             s.answer,
-                            std::nullopt};
+                            std::nullopt,
+                            s.expertquestions};
         if (const auto set = picture_set_of(s.questiontype))
             event.picture = QuestionPicture{*set, engine.view().picture(*set)};
         observer->question_shown(event);  // holds at the generator's own position

@@ -22,8 +22,8 @@ void study_question(Core& e) {
             .threshold = 10,
             .eligible =
                 [&s, kind](int r) {
-                    return kind == 1 ? !gives_away(s.studyname[r], s.studydescription[r])
-                                     : !gives_away(s.studydescription[r], s.studyname[r]);
+                    return kind == 1 ? !named_alike(s.studyname[r], s.studydescription[r])
+                                     : !named_alike(s.studydescription[r], s.studyname[r]);
                 },
             .count_eligible_only = true});
     const std::string& name = s.studyname[a];

@@ -84,6 +84,7 @@ void game_over(Core& e) {
                                  std::to_string(s.qutypeansweredscore[category]));
         }
     }
+    v.set_text("expertline", expert_questions_line(s.expertquestions));
     achievements::compute_levels(s);
     v.set_picture("ach", 7);
     v.set_text("ach.Buttontext.AnswerText", "Achievements");
@@ -91,7 +92,7 @@ void game_over(Core& e) {
     v.set_text("newgame.Buttontext.AnswerText", "Main menu");
     e.controls().attach("newgame", [&e] { go_to(e, "newgame", pos::kMainMenu); });
     if (EngineObserver* observer = e.observer()) {
-        GameOverEvent event{s.totalscore, s.answerscount, s.titlename, {}};
+        GameOverEvent event{s.totalscore, s.answerscount, s.titlename, {}, s.expertquestions};
         for (int line = 1; line <= 11; ++line)
             event.lines[line - 1] = v.text("line" + std::to_string(line));
         observer->game_over(event);

@@ -1,5 +1,5 @@
-// The categories screen: six subject groups switched off and on; category mode is decided
-// when the screen is left.
+// The categories screen: six subject groups switched off and on, and expert questions; category
+// mode is decided when the screen is left.
 #include <array>
 #include <string>
 
@@ -35,12 +35,24 @@ void toggle_touched(Core& e, int group) {
     }
 }
 
+// The expert questions switch: a button whose label says whether they are on.
+constexpr std::string_view kExpertSwitch = "expertx";
+constexpr int kExpertOnLook = 7;
+constexpr int kExpertOffLook = 8;
+
+void show_expert_switch(Core& e) {
+    const bool on = e.state().expertquestions;
+    e.view().set_picture(kExpertSwitch, on ? kExpertOnLook : kExpertOffLook);
+    e.view().set_text("expertx.Buttontext.AnswerText", expert_questions_line(on));
+}
+
 void leave(Core& e) {
     AppState& s = e.state();
     e.controls().detach("mainmenux10");
     e.view().show("mainmenux10.glowx");
     for (int group = 1; group <= kGroups; ++group)
         e.controls().detach(toggle_piece(group));
+    e.controls().detach(kExpertSwitch);
     s.toggledx = false;
     for (int group = 1; group <= kGroups; ++group)
         s.toggledx = s.toggledx || !group_flag(s, group);
@@ -60,6 +72,12 @@ void categories_screen(Core& e) {
     for (int group = 1; group <= kGroups; ++group) {
         e.controls().attach(toggle_piece(group), [&e, group] { toggle_touched(e, group); });
     }
+    // Like the group switches it stays attached and takes any number of touches.
+    show_expert_switch(e);
+    e.controls().attach(kExpertSwitch, [&e] {
+        e.state().expertquestions = !e.state().expertquestions;
+        show_expert_switch(e);
+    });
     e.sequence().stop();
 }
 

@@ -16,9 +16,18 @@ struct SubjectGroupState {
     bool toggled6 = true;   // coordinates
     bool toggled = false;   // working flag of the categories screen's switches
     bool toggledx = false;  // category mode
+    // Expert questions (the categories screen's switch, off at launch): wrong answers are
+    // drawn near the right one. Like the groups, it holds until the app ends.
+    bool expertquestions = false;
 };
 
 inline constexpr int kSubjectGroups = 6;
+
+// The line that says whether expert questions are on: the categories screen's switch and the
+// game-over summary show it.
+inline const char* expert_questions_line(bool on) {
+    return on ? "Expert questions: on" : "Expert questions: off";
+}
 
 namespace subject_groups_detail {
 inline constexpr std::array<bool SubjectGroupState::*, kSubjectGroups + 1> kFlags{

@@ -15,6 +15,7 @@
 #include "questions/assembly.h"
 #include "questions/coordinate_questions.h"
 #include "questions/general_questions.h"
+#include "questions/question_start.h"
 #include "support/loaded_game.h"
 
 namespace globequiz {
@@ -73,29 +74,25 @@ TEST(FlagQuestions, BothFlagTypesShareOneAskedListSoNoFlagRepeatsBeforeRenewal) 
     EXPECT_EQ(game.state().flagasked.count_marked(), 1);
 }
 
-TEST(CityQuestions, OnceEveryWidelyKnownCityWasAskedTheCoordinateDrawEndsThroughTheCap) {
+TEST(CityQuestions, OnceEveryWidelyKnownCityWasAskedTheCityDrawsRenewAndAskAWidelyKnownOne) {
     LoadedGame game(5);
     ASSERT_EQ(game.startup_error(), "");
     AppState& s = game.state();
+    int widely_known = 0;
     for (int r = 1; r <= s.coordtotal; ++r) {
         if (s.coordcitiesx[r] == "x") {
+            ++widely_known;
             s.coordcountriesasked.mark(r);
             s.coordcitiesasked.mark(r);
             s.citieslatitudeasked.mark(r);
         }
     }
-    int capped = 0;
-    for (int n = 0; n < 20; ++n) {
-        game.ask(7);
-        ++capped;
-        EXPECT_EQ(s.whilex, questions::kDrawCap + 1);
-        EXPECT_EQ(s.citieslatitudeasked.count_marked(), 194);  // the row asked stays unmarked
-        std::set<std::string> answers(s.answers.begin() + 1, s.answers.begin() + 5);
-        EXPECT_EQ(answers.size(), 4u);
-    }
-    EXPECT_GT(capped, 10);
-    // The city questions of type 5 count only the cities they may ask, so they renew their
-    // lists instead and ask a widely known city.
+    // The coordinate question and the two city kinds count only the cities they may ask, so
+    // they renew their lists and ask a widely known city, never through the cap.
+    game.ask(7);
+    EXPECT_EQ(s.coordcitiesx[s.randomA], "x");
+    EXPECT_LE(s.whilex, questions::kDrawCap);
+    EXPECT_EQ(s.citieslatitudeasked.count_marked(), 1);
     int renewed = 0;
     for (int n = 0; n < 40 && renewed < 4; ++n) {
         game.ask(5);
@@ -108,6 +105,16 @@ TEST(CityQuestions, OnceEveryWidelyKnownCityWasAskedTheCoordinateDrawEndsThrough
         EXPECT_TRUE(list.marked(s.randomA));
     }
     EXPECT_EQ(renewed, 4);
+    // Over several renewals every coordinate question asks a widely known city, and none twice
+    // before the list renews.
+    std::set<int> since_renewal;
+    for (int n = 0; n < 3 * widely_known; ++n) {
+        game.ask(7);
+        ASSERT_EQ(s.coordcitiesx[s.randomA], "x") << "question " << n;
+        if (s.citieslatitudeasked.count_marked() == 1)
+            since_renewal.clear();
+        EXPECT_TRUE(since_renewal.insert(s.randomA).second) << "question " << n;
+    }
 }
 
 TEST(CoordinateQuestions, MapPositionsFollowWholeDegreesAndTheHemisphereLetter) {
@@ -201,6 +208,34 @@ TEST(BorderQuestions, ANationWithSevenNeighboursGetsEachOfThemAsTheAnswer) {
         EXPECT_GT(count, 50) << name;
 }
 
+// Within one game no row comes up twice, in any wording, even where its asked list renews
+// during the game and the rows asked earlier in it are unmarked again.
+TEST(WorldCupQuestions, NoTournamentComesUpTwiceInAGameAcrossARenewal) {
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        LoadedGame game(seed);
+        ASSERT_EQ(game.startup_error(), "");
+        AppState& s = game.state();
+        forget_game_questions(s);
+        // Earlier games asked all but five tournaments: the third of this game renews the list.
+        for (int r = 6; r <= s.worldcuptotal; ++r)
+            s.worldcupasked.mark(r);
+        std::set<int> rows;
+        std::set<std::string> texts;
+        bool renewed = false;
+        while (rows.size() < 10) {
+            const int marked = s.worldcupasked.count_marked();
+            game.ask_in_game(11);
+            renewed = renewed || s.worldcupasked.count_marked() < marked;
+            if (s.randomD < 3)
+                continue;  // an Olympic question
+            ASSERT_TRUE(rows.insert(s.randomA).second)
+                << "seed " << seed << ": tournament " << s.randomA << " again: " << s.questiontext;
+            EXPECT_TRUE(texts.insert(s.questiontext).second) << s.questiontext;
+        }
+        EXPECT_TRUE(renewed);
+    }
+}
+
 TEST(WorldCupQuestions, NoTournamentIsAskedAgainBeforeFewerThanFourAreLeft) {
     LoadedGame game(5);
     ASSERT_EQ(game.startup_error(), "");
@@ -236,12 +271,12 @@ TEST(WorldCupQuestions, AFinalScoreReadsTrueForFinalsWonInPlayAndOnPenalties) {
     // 1994, 2006 and 2022 were drawn after extra time and settled by a shoot-out. (A final
     // the host played, as in 1998, is never asked this way: the answer would name the host.)
     for (const char* text :
-         {"Argentina beat France, 3 - 3 on penalties, to win which Football World Cup?",
-          "Brazil beat Italy, 0 - 0 on penalties, to win which Football World Cup?",
-          "Spain beat the Netherlands, 1 - 0, to win which Football World Cup?"}) {
+         {"Argentina beat France on penalties after a 3–3 draw to win which Football World Cup?",
+          "Brazil beat Italy on penalties after a 0–0 draw to win which Football World Cup?",
+          "Spain beat the Netherlands 1–0 to win which Football World Cup?"}) {
         EXPECT_TRUE(texts.count(text)) << text;
     }
-    EXPECT_FALSE(texts.count("Argentina beat France, 3 - 3, to win which Football World Cup?"));
+    EXPECT_FALSE(texts.count("Argentina beat France 3–3 to win which Football World Cup?"));
 }
 
 TEST(AllianceQuestions, RenewalLimitsCountMarksOfBothTypes) {

@@ -87,7 +87,9 @@ class GameHarness {
         for (int t = 1; t <= 15; ++t)
             marked += s.questionsspread[t];
         spread_marks.push_back(marked);
-        s.questiontext = "Question of type " + std::to_string(type);
+        // A text of its own, as no question repeats in a game.
+        s.questiontext =
+            "Question " + std::to_string(asked_types.size()) + " of type " + std::to_string(type);
         for (int slot = 1; slot <= 4; ++slot)
             s.answers[slot] = "A" + std::to_string(slot);
         s.answer = correct_slot;

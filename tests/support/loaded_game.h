@@ -7,6 +7,7 @@
 #include "engine/engine_internals.h"
 #include "engine/host_driver.h"
 #include "platform/directory_content_source.h"
+#include "questions/question_start.h"
 #include "shell/positions.h"
 
 namespace globequiz::testing {
@@ -28,7 +29,15 @@ class LoadedGame {
     // Empty when start-up went through; otherwise the loader's message.
     std::string startup_error() const { return engine_.startup_error().value_or(""); }
 
+    // Each question is asked as the first of a game, so the draws of the asked lists show
+    // alone, untouched by the game's rule against repeats; ask_in_game keeps to that rule.
     void ask(int type) {
+        forget_game_questions(engine_.state());
+        ask_in_game(type);
+    }
+
+    // Asks a question as the next of the game under way.
+    void ask_in_game(int type) {
         AppState& s = engine_.state();
         s.questiontype = type;
         s.questiontypex = s.qutypeconvert[type];
