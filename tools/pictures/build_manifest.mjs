@@ -6,6 +6,7 @@ import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { BUBBLE, BUTTON, DISPLAY, GLOW, ICON_SIZES, LABEL_MIN_CONTRAST, MASKABLE_SIZES, LOOKS, MENU_BUTTON, OLYMPICS } from './pieces.mjs';
 import { picturesDir, readTsv } from './lib.mjs';
+import { FLAG_RATIOS, NEPAL_HEIGHT } from './flag_ratios.mjs';
 
 // Width and height of a PNG, from its header.
 function pngSize(file) {
@@ -25,6 +26,9 @@ const sets = {
   FlagsloadMov: range(1, count('flags.tsv'), 'flags/{n}.png', {
     rows: 'flags.tsv',
     keys: keysOf('flags.tsv', 'code'),
+    // Each row's flag in its official proportions, height:width; the picture draws it so,
+    // inside the set's frame.
+    ratios: keysOf('flags.tsv', 'code').map((code) => (FLAG_RATIOS[code] === 'nepal' ? `${NEPAL_HEIGHT}:1` : FLAG_RATIOS[code])),
     used_by: ['FlagsloadMov', 'flagbanner1-7', 'splashmov3', 'splashmov8', 'splashmov9'],
   }),
   Shapes: range(1, count('shapes.tsv'), 'shapes/{n}.png', { rows: 'shapes.tsv', keys: keysOf('shapes.tsv', 'code'), used_by: ['Shapes'] }),

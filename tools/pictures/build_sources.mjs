@@ -5,9 +5,20 @@
 import { execFileSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { FLAG_COLOURS, FLAG_COLOURS_KEPT } from './flag_colours.mjs';
+import { applyOfficialColours, FLAG_COLOURS, FLAG_COLOURS_KEPT, normaliseColours } from './flag_colours.mjs';
+import { FLAG_RATIOS, NEPAL_HEIGHT, RATIO_SOURCES } from './flag_ratios.mjs';
+import { FLAG } from './pieces.mjs';
 import { ART } from './landmark_art.mjs';
-import { assetsDir, npmDir, readTsv } from './lib.mjs';
+import { assetsDir, npmDir, npmPath, readTsv } from './lib.mjs';
+
+// The colours a flag's drawing paints with, as the build draws it, in upper-case hex.
+function flagColoursOf(code) {
+  const svg = normaliseColours(applyOfficialColours(code, readFileSync(npmPath('svg-country-flags', 'svg', `${code}.svg`), 'utf8')));
+  const seen = new Set();
+  for (const m of svg.matchAll(/\b(?:fill|stroke|stop-color)(?:="|:\s*)(#[0-9a-f]{6})\b/g)) seen.add(m[1].toUpperCase());
+  const all = [...seen];
+  return all.slice(0, 6).join(' ') + (all.length > 6 ? ` and ${all.length - 6} more` : '');
+}
 
 const pkg = JSON.parse(readFileSync(join(npmDir, 'package.json'), 'utf8')).dependencies;
 const landmarks = readTsv('landmarks.tsv');
@@ -40,18 +51,27 @@ not shipped.
 
 ## Flags (\`flags/\`, ${counts.flags} pictures, row k of \`content/flags.tsv\` = picture k)
 
-- Source: npm package **flag-icons** ${pkg['flag-icons']}, the 4:3 SVG of each flag's ISO 3166-1 alpha-2 code
-  (column \`code\`). Copyright (c) 2013 Panayiotis Lipiridis and contributors. **MIT licence**.
-- Changed: rasterised with librsvg (\`rsvg-convert\`) at 160x120 and 320x240, a faint dark edge drawn over
-  the border so white flags stay visible on light screens, colours reduced with pngquant. Nepal's flag, two
-  pennants rather than a rectangle, gets no edge: its picture is transparent beside the pennants, with no box.
-- Official colours: where flag-icons draws a flag in web primaries (pure #FF0000 red, #009900 green, #FFFF00
-  yellow and the like), the build replaces them with the flag's own shades (\`tools/pictures/flag_colours.mjs\`;
-  the build stops if a listed colour is no longer in the SVG). Each flag and its source:
+- Source: npm package **svg-country-flags** ${pkg['svg-country-flags']} (the country-flags set), the SVG of each
+  flag's ISO 3166-1 alpha-2 code (column \`code\`), drawn after the flags' files on Wikimedia Commons, which keep
+  each flag's own proportions. **Public domain** (national flags are not under copyright; the set says so).
+- Changed: rasterised with librsvg (\`rsvg-convert\`) into the flag frame, a light card of ${FLAG.w}x${FLAG.h}
+  (${FLAG.w * 2}x${FLAG.h * 2} at 2x), the flag centred on it at its official proportions as large as the card
+  allows and never stretched; a faint dark edge drawn over the flag's border so white flags stay visible; colours
+  reduced with pngquant. Nepal's flag, two pennants rather than a rectangle, gets no edge: the card shows beside
+  the pennants, with no box. The build refuses a drawing whose box has another ratio than the table below.
+- Proportions (height:width) of every flag, from \`tools/pictures/flag_ratios.mjs\`. Each is the ratio the
+  country's flag law or constitution fixes, as given with the flag's public-domain drawing, unless a source is
+  named: ${Object.entries(FLAG_RATIOS).map(([code, r]) => `${flagName[code]} ${r === 'nepal' ? `1:${NEPAL_HEIGHT.toFixed(3)} (width:height)` : r}${RATIO_SOURCES[code] ? ` (${RATIO_SOURCES[code]})` : ''}`).join('; ')}.
+- Official colours: the drawings take each flag's shades from its published specification where there is one.
+  Where a drawing still uses a web primary (pure #FF0000 red, #FFFF00 yellow and the like) or an older shade, the
+  build replaces it (\`tools/pictures/flag_colours.mjs\`; the build stops if a listed colour is no longer in the
+  SVG). Each flag and its source:
 ${Object.entries(FLAG_COLOURS).map(([code, e]) => `  - ${flagName[code]} (\`${code}\`): ${e.source}.`).join('\n')}
-- Checked and kept, because the published screen colours are the ones flag-icons uses:
+- Kept, because the primary fills only a small detail of an emblem:
 ${Object.entries(FLAG_COLOURS_KEPT).map(([code, text]) => `  - ${flagName[code]} (\`${code}\`): ${text}.`).join('\n')}
-- Afghanistan (\`af\`): the black, red and green tricolour with the national emblem, as flag-icons draws it. It
+- Colours of every flag as drawn (from the drawing, after the replacements above; the first six, then how many
+  more shades its emblem uses): ${flagRows.map((r) => `${r.flagname} ${flagColoursOf(r.code)}`).join('; ')}.
+- Afghanistan (\`af\`): the black, red and green tricolour with the national emblem, as the drawing shows it. It
   is the flag under which Afghanistan is seated at the United Nations and competes at the Olympic Games, and
   the one most states recognise; the white flag with the black creed that the authorities in Kabul have
   flown since August 2021 is not recognised internationally, so the game does not show it as the country's

@@ -53,6 +53,16 @@ export const EMBLEM = 120;
 export const MEDAL = { w: 100, h: 124 };
 export const TOGGLE = { w: 400, h: 64 };
 export const POSTCARD = { w: 240, h: 180 };
+// The flag frame: every flag picture is this light card, with the flag at its own ratio as
+// large as `room` allows. The card is not fully opaque, so the flag is the picture's only
+// fully opaque box (the picture tests measure each flag's proportions by it).
+export const FLAG = {
+  w: 160,
+  h: 120,
+  card: { x: 2, y: 1.5, width: 156, height: 115, r: 9 },
+  cardOpacity: 0.9,
+  room: { x: 9, y: 8, width: 142, height: 102 },
+};
 // The app icon's pixel sizes: the store's 1024, a desktop entry's 48-512, a web app
 // manifest's 192 and 512, and the web manifest's maskable pair.
 export const ICON_SIZES = [48, 64, 128, 192, 256, 512, 1024];
