@@ -9,15 +9,18 @@
 #include "platform/picture_files.h"
 #include "platform/png_image.h"
 #include "questions/coordinate_questions.h"
+#include "support/loaded_game.h"
 #include "support/shipped_layout.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -745,6 +748,62 @@ TEST(Flags, OnlyNepalLeavesACornerEmptyAndNoBoxIsDrawnAroundIt) {
             EXPECT_GE(flag->at(x, y).a, 250)
                 << "flag " << row << " corner (" << x << ", " << y << ")";
         }
+    }
+}
+
+// ---- alliance emblems --------------------------------------------------------------------
+
+std::string upper(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The names badge k stands for, as the manifest lists them (its drawn text first).
+std::vector<std::string> badge_names(int k) {
+    std::vector<std::string> names;
+    const json& all = manifest()["sets"]["emblemsx"]["names"];
+    if (all.is_array() && k >= 1 && static_cast<size_t>(k) <= all.size())
+        for (const json& n : all[static_cast<size_t>(k - 1)])
+            names.push_back(n.get<std::string>());
+    return names;
+}
+
+// Every alliance question, member and non-member, over many seeds: the badge shown names
+// the group the question asks about (a G7 question under a badge reading G8 fails), and no
+// badge names a group another badge stands for or one often taken for ours.
+TEST(Emblems, EveryAllianceQuestionShowsTheBadgeOfTheGroupItNames) {
+    const int badges = manifest()["sets"]["emblemsx"]["to"].get<int>();
+    ASSERT_EQ(badges, 8);
+    EXPECT_TRUE(badge_names(1).empty()) << "picture 1 is the blank badge";
+    std::set<int> seen;
+    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+        globequiz::testing::LoadedGame game(seed);
+        ASSERT_EQ(game.startup_error(), "");
+        for (int type : {13, 14}) {
+            game.ask(type);
+            const int k = game.view().picture("emblemsx");
+            const std::string question = upper(game.state().questiontext);
+            const auto names = badge_names(k);
+            ASSERT_FALSE(names.empty()) << "badge " << k << " has no names";
+            seen.insert(k);
+            EXPECT_TRUE(std::any_of(
+                names.begin(), names.end(),
+                [&](const std::string& n) { return question.find(upper(n)) != std::string::npos; }))
+                << "badge " << k << " (" << names[0] << ") under: " << game.state().questiontext;
+        }
+    }
+    EXPECT_EQ(seen.size(), 7u) << "not every alliance was asked";
+    const std::vector<std::string> confused{"G8", "G20", "GROUP OF EIGHT", "BRICS"};
+    for (int k = 2; k <= badges; ++k) {
+        const std::string text = upper(badge_names(k).at(0));
+        for (int other = 2; other <= badges; ++other)
+            if (other != k)
+                for (const auto& n : badge_names(other))
+                    EXPECT_EQ(text.find(upper(n)), std::string::npos)
+                        << "badge " << k << " reads " << text << ", the name of badge " << other;
+        for (const auto& n : confused)
+            EXPECT_EQ(text.find(n), std::string::npos) << "badge " << k << " reads " << text;
     }
 }
 

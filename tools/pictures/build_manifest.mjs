@@ -4,7 +4,7 @@
 // twice its 1x file.
 import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { BUBBLE, BUTTON, DISPLAY, GLOW, ICON_SIZES, LABEL_MIN_CONTRAST, MASKABLE_SIZES, LOOKS, MENU_BUTTON, OLYMPICS } from './pieces.mjs';
+import { BUBBLE, BUTTON, DISPLAY, EMBLEMS, GLOW, ICON_SIZES, LABEL_MIN_CONTRAST, MASKABLE_SIZES, LOOKS, MENU_BUTTON, OLYMPICS } from './pieces.mjs';
 import { picturesDir, readTsv } from './lib.mjs';
 import { FLAG_RATIOS, NEPAL_HEIGHT } from './flag_ratios.mjs';
 
@@ -75,7 +75,9 @@ const sets = {
   snowx: single('ui/snow.png', { used_by: ['Olympics.snowx'], offset: [0, 0], note: 'drawn over Olympics at the same place, under its year text' }),
   emblemsx: range(1, 8, 'ui/emblems/{n}.png', {
     used_by: ['emblemsx'],
-    note: '1 blank badge; 2 OPEC, 3 NATO, 4 UN Security Council, 5 European Union, 6 Arab League, 7 ASEAN, 8 G8',
+    // The names each badge stands for, its text first: a question under badge k names one.
+    names: [[], ...EMBLEMS.map((e) => e.names)],
+    note: '1 blank badge; 2 OPEC, 3 NATO, 4 UN Security Council, 5 European Union, 6 Arab League, 7 ASEAN, 8 G7',
   }),
   medals: range(1, 11, 'ui/medals/{n}.png', { used_by: ['medalsx1-12', 'medalzoomx'], note: '1 no medal yet; L + 1 the medal of level L' }),
   ...Object.fromEntries(

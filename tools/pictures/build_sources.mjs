@@ -168,10 +168,15 @@ no rounded corners, at 1024 (stores), 48, 64, 128, 256 and 512 (desktop entries)
 and maskable at 192 and 512 with the drawing inside the central safe circle; \`manifest.json\` lists them under \`icons\`. The backgrounds, the app icon and splash picture 98
 draw a globe with **Natural Earth** 1:110m land (public domain, via world-atlas and d3-geo).
 
-The alliance emblems (\`ui/emblems/\`, pictures 2-8) are our own simple badges (an oil drop, a shield with waves,
-a horseshoe council table, a three-arched bridge, a palm before a rising sun, a sailing boat, eight dots), with
-the alliance's short name on a ribbon. None copies or imitates an organisation's logo, and the Olympic picture
-uses no Olympic symbol (no rings).
+The alliance emblems (\`ui/emblems/\`, pictures 2-8) show each organisation's own flag where a freely licensed
+drawing of it exists, from npm package **flag-icons** ${pkg['flag-icons']} (Copyright (c) 2013 Panayiotis Lipiridis
+and contributors, **MIT licence**; its 4:3 drawings): the flag of the United Nations for the UN Security Council,
+the flag of Europe for the European Union, the flag of the Arab League and the flag of ASEAN, each on a white
+card over a ribbon with the name. OPEC, NATO and the G7 get a plain medallion with their name and no symbol, as
+no freely licensed drawing of their flags is at hand; we draw none of our own, which could be taken for the
+real one. The names come from \`EMBLEMS\` in \`tools/pictures/pieces.mjs\`, which the manifest carries
+(\`names\`); the build refuses a badge whose text names another group. The Olympic picture uses no Olympic
+symbol (no rings).
 
 ## Font (\`assets/fonts/\`)
 
@@ -181,7 +186,7 @@ uses no Olympic symbol (no rings).
 
 ## Attributions
 
-The About screen shows \`assets/about.txt\`: flag-icons (MIT), Natural Earth via world-atlas,
+The About screen shows \`assets/about.txt\`: the country-flags drawings (public domain), flag-icons (MIT), Natural Earth via world-atlas,
 Noto Sans (OFL 1.1), and the content sources (world-countries under the ODbL, GeoNames under CC BY 4.0); it
 says that the landmark pictures are drawn for the game. A test checks that it names every credited source and
 credits no photograph while every landmark row is a drawing.

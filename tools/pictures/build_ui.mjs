@@ -3,9 +3,10 @@
 // the Olympic picture and its snow part, alliance emblems, medals and category toggles.
 // Every piece is drawn here as SVG in the game's style and rasterised at 1x and 2x.
 import { join } from 'node:path';
-import { ensureDir, pad3, picturesDir, rasterisePair, xml } from './lib.mjs';
-import { BUBBLE, buttonFace, BURST, BURST_FRAMES, BUTTON, DISPLAY, EMBLEM, GLOW, LETTER, LOOKS, MARK, MEDAL, MENU_BUTTON, MENU_ICON, OLYMPICS, TOGGLE } from './pieces.mjs';
-import { font, palette as c, requireContrast, shade, shadowFilter, svgOpen, vGradient } from './style.mjs';
+import { readFileSync } from 'node:fs';
+import { ensureDir, npmPath, pad3, picturesDir, rasterisePair, xml } from './lib.mjs';
+import { BUBBLE, buttonFace, BURST, BURST_FRAMES, BUTTON, DISPLAY, EMBLEM, EMBLEMS, GLOW, LETTER, LOOKS, MARK, MEDAL, MENU_BUTTON, MENU_ICON, OLYMPICS, OTHER_GROUPS, TOGGLE } from './pieces.mjs';
+import { contrast, font, palette as c, requireContrast, shade, shadowFilter, svgOpen, vGradient } from './style.mjs';
 
 const ui = (...p) => join(picturesDir, 'ui', ...p);
 const put = (svg, base, w, h) => {
@@ -230,51 +231,66 @@ put(olympicsSvg, ui('olympics'), OLYMPICS.w, OLYMPICS.h);
 put(snowSvg, ui('snow'), OLYMPICS.w, OLYMPICS.h);
 
 // ---------------------------------------------------------------------------------------
-// Alliance emblems, pictures 1-8: our own simple badges (a round medallion with a ribbon
-// carrying the short name), each with a symbol drawn for this game. Picture 1 is a blank
-// badge with no alliance; 2 OPEC, 3 NATO, 4 UN Security Council, 5 European Union, 6 Arab
-// League, 7 ASEAN, 8 G8.
-const emblemBase = (col, symbol, ribbon, ribbonSize = 17) => `${svgOpen(EMBLEM, EMBLEM)}
-<defs>${vGradient('g', shade(col, 0.3), shade(col, -0.15))}${shadowFilter('s', 1.8, 2, 0.3)}</defs>
+// Alliance emblems, pictures 1-8. Picture 1 is a blank medallion with no alliance; 2-8 are
+// the badges of EMBLEMS: the organisation's own flag (flag-icons' drawing) over a ribbon
+// with its name, or, where no freely licensed drawing of its flag exists, a plain medallion
+// with its name and no symbol of ours (a symbol we invented could be taken for the real one).
+const medallion = (col) => `<defs>${vGradient('g', shade(col, 0.3), shade(col, -0.15))}${shadowFilter('s', 1.8, 2, 0.3)}</defs>
 <g filter="url(#s)">
   <circle cx="60" cy="54" r="48" fill="url(#g)" stroke="#ffffff" stroke-width="4"/>
   <circle cx="60" cy="54" r="40" fill="none" stroke="#ffffff" stroke-opacity="0.45" stroke-width="1.5"/>
-</g>
-${symbol}
-${ribbon ? `<g filter="url(#s)"><path d="M8 86 H112 L106 97 L112 108 H8 L14 97 Z" fill="${c.cream}" stroke="${shade(col, -0.3)}" stroke-width="2" stroke-linejoin="round"/></g>
-${text(60, 97 + ribbonSize * 0.36, ribbonSize, shade(col, -0.45), ribbon)}` : ''}
-</svg>`;
-// An arc of a circle from angle a0 to a1 (degrees, clockwise from east on screen).
-const arcPath = (cx, cy, r, a0, a1) => {
-  const p = (a) => [(cx + r * Math.cos((a * Math.PI) / 180)).toFixed(2), (cy + r * Math.sin((a * Math.PI) / 180)).toFixed(2)];
-  const [x0, y0] = p(a0);
-  const [x1, y1] = p(a1);
-  return `M${x0} ${y0} A${r} ${r} 0 ${a1 - a0 > 180 ? 1 : 0} 1 ${x1} ${y1}`;
+</g>`;
+// The ribbon under a badge, its text sized to the ribbon's width (bold capitals are about
+// 0.7 em wide).
+const ribbonOf = (col, words) => {
+  const size = Math.min(17, 84 / (0.7 * words.length));
+  requireContrast(`emblem ribbon ${words}`, shade(col, -0.45), c.cream, size);
+  return `<g filter="url(#s)"><path d="M8 86 H112 L106 97 L112 108 H8 L14 97 Z" fill="${c.cream}" stroke="${shade(col, -0.3)}" stroke-width="2" stroke-linejoin="round"/></g>
+${text(60, 97 + size * 0.36, size.toFixed(1), shade(col, -0.45), words)}`;
 };
-const G8_GOLD = '#e6a817';
-const G8_INK = shade(G8_GOLD, -0.72);
-const emblemSymbols = [
-  // 1 blank: a plain globe outline
-  [c.grey, `<g fill="none" stroke="#ffffff" stroke-width="3"><circle cx="60" cy="52" r="24"/><ellipse cx="60" cy="52" rx="11" ry="24"/><line x1="36" y1="52" x2="84" y2="52"/></g>`, null],
-  // 2 OPEC: an oil drop over a derrick's base line
-  ['#2e7d6f', `<path d="M60 18 C72 36 80 46 80 58 A20 20 0 0 1 40 58 C40 46 48 36 60 18 Z" fill="${c.ink}" stroke="#ffffff" stroke-width="3"/><path d="M52 56 A9 9 0 0 0 60 66" fill="none" stroke="#ffffff" stroke-opacity="0.7" stroke-width="3" stroke-linecap="round"/>`, 'OPEC'],
-  // 3 NATO: a shield with ocean waves (the North Atlantic)
-  ['#27508f', `<path d="M60 18 L84 26 V48 C84 64 74 74 60 80 C46 74 36 64 36 48 V26 Z" fill="#ffffff"/><path d="M40 50 Q47 44 54 50 T68 50 T82 50 M42 62 Q49 56 56 62 T70 62 T80 60" fill="none" stroke="#27508f" stroke-width="3.5" stroke-linecap="round"/>`, 'NATO'],
-  // 4 UN Security Council: the horseshoe council table seen from above, five seats, a globe
-  ['#3d9ad8', `<path d="${arcPath(60, 50, 21, 120, 420)}" fill="none" stroke="#ffffff" stroke-width="8" stroke-linecap="round"/>${[0, 1, 2, 3, 4].map((k) => { const a = ((200 + 35 * k) * Math.PI) / 180; return `<circle cx="${(60 + 32 * Math.cos(a)).toFixed(1)}" cy="${(50 + 32 * Math.sin(a)).toFixed(1)}" r="5.5" fill="${c.gold}" stroke="#ffffff" stroke-width="1.5"/>`; }).join('')}<g fill="none" stroke="#ffffff" stroke-width="1.6"><circle cx="60" cy="50" r="9"/><ellipse cx="60" cy="50" rx="4" ry="9"/><line x1="51" y1="50" x2="69" y2="50"/></g>`, 'UN SC'],
-  // 5 European Union: a bridge of three arches over a river
-  ['#2c5fc4', `<rect x="26" y="36" width="68" height="8" rx="2" fill="${c.gold}"/><path d="M30 76 V58 A10 10 0 0 1 50 58 V76 M50 58 A10 10 0 0 1 70 58 V76 M70 58 A10 10 0 0 1 90 58 V76 M30 48 H90" fill="none" stroke="#ffffff" stroke-width="5" stroke-linejoin="round"/><path d="M28 80 Q36 76 44 80 T60 80 T76 80 T92 80" fill="none" stroke="${c.sky}" stroke-width="3" stroke-linecap="round"/>`, 'EU'],
-  // 6 Arab League: a palm tree before a rising sun
-  ['#1e8a4c', `<circle cx="60" cy="62" r="18" fill="${c.gold}"/><path d="M22 66 Q44 56 62 64 T98 62 V86 H22 Z" fill="#e8b85c"/><path d="M58 76 Q60 56 62 40" fill="none" stroke="#8a5a2b" stroke-width="5" stroke-linecap="round"/><path d="M62 40 Q48 30 36 40 Q50 36 62 42 Q56 26 44 22 Q58 26 63 40 Q70 24 84 24 Q70 30 64 41 Q78 32 88 42 Q74 38 62 42 Z" fill="#ffffff"/>`, 'ARAB LEAGUE', 12],
-  // 7 ASEAN: a sailing boat on waves
-  ['#d9473b', `<path d="M62 20 V64 M62 22 L84 58 H62 M60 28 L42 58 H60" fill="#ffffff" stroke="#ffffff" stroke-width="3" stroke-linejoin="round"/><path d="M36 64 H88 L80 74 H44 Z" fill="${c.gold}" stroke="#ffffff" stroke-width="2" stroke-linejoin="round"/><path d="M30 80 Q38 76 46 80 T62 80 T78 80 T92 80" fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round"/>`, 'ASEAN'],
-  // 8 G8: the short name in a ring of eight dots
-  [G8_GOLD, `${Array.from({ length: 8 }, (_, k) => { const a = (k * Math.PI) / 4 - Math.PI / 2; return `<circle cx="${(60 + 31 * Math.cos(a)).toFixed(1)}" cy="${(52 + 31 * Math.sin(a)).toFixed(1)}" r="4.5" fill="#ffffff"/>`; }).join('')}${text(60, 63, 30, G8_INK, 'G8')}`, 'GROUP OF EIGHT', 10],
-];
-for (const t of [0.3, -0.15]) requireContrast('emblem 8 short name', G8_INK, shade(G8_GOLD, t), 30);
-emblemSymbols.forEach(([col, sym, ribbon, size], i) => {
-  if (ribbon) requireContrast(`emblem ${i + 1} ribbon`, shade(col, -0.45), c.cream, size ?? 17);
-  put(emblemBase(col, sym, ribbon, size), ui('emblems', pad3(i + 1)), EMBLEM, EMBLEM);
+// The badge never names a group it is not: another badge's names, or a group often taken
+// for one of ours.
+const escapeRegExp = (t) => t.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+const refuseOtherGroups = (i, texts) => {
+  const own = EMBLEMS[i].names.map((n) => n.toUpperCase());
+  const others = [...OTHER_GROUPS, ...EMBLEMS.filter((_, k) => k !== i).flatMap((e) => e.names)].map((n) => n.toUpperCase());
+  for (const t of texts) {
+    for (const o of others) {
+      if (own.some((n) => n.includes(o))) continue;
+      if (new RegExp(`(^|[^A-Z0-9])${escapeRegExp(o)}([^A-Z0-9]|$)`).test(t.toUpperCase())) {
+        throw new Error(`emblem ${i + 2} (${EMBLEMS[i].names[0]}) reads "${t}", which names ${o}`);
+      }
+    }
+  }
+};
+const flagBadge = (e) => {
+  const source = readFileSync(npmPath('flag-icons', 'flags', '4x3', `${e.flag}.svg`), 'utf8').replace(/<\?xml[^>]*\?>/, '').trim();
+  const inner = source.replace(/^<svg\b([^>]*)>/, (all, attrs) => `<svg${attrs.replace(/\s(width|height|x|y)="[^"]*"/g, '')} x="8" y="6" width="104" height="78">`);
+  return `${svgOpen(EMBLEM, EMBLEM)}
+<defs><clipPath id="fc"><rect x="8" y="6" width="104" height="78" rx="6"/></clipPath>${shadowFilter('s', 1.8, 2, 0.3)}</defs>
+<g filter="url(#s)"><rect x="6" y="4" width="108" height="82" rx="8" fill="#ffffff"/></g>
+<g clip-path="url(#fc)">${inner}</g>
+${ribbonOf(e.colour, e.ribbon)}
+</svg>`;
+};
+const nameBadge = (e) => {
+  const name = e.names[0];
+  const size = Math.min(40, 70 / (0.7 * name.length));
+  // White on the deep medallions; the gold one takes its own dark shade.
+  const ink = contrast('#ffffff', shade(e.colour, 0.3)) >= 3 ? '#ffffff' : shade(e.colour, -0.72);
+  for (const t of [0.3, -0.15]) requireContrast(`emblem ${name}`, ink, shade(e.colour, t), size);
+  return `${svgOpen(EMBLEM, EMBLEM)}
+${medallion(e.colour)}
+${text(60, (e.ribbon ? 50 : 54) + size * 0.36, size.toFixed(1), ink, name)}
+${e.ribbon ? ribbonOf(e.colour, e.ribbon) : ''}
+</svg>`;
+};
+put(`${svgOpen(EMBLEM, EMBLEM)}
+${medallion(c.grey)}
+</svg>`, ui('emblems', pad3(1)), EMBLEM, EMBLEM);
+EMBLEMS.forEach((e, i) => {
+  refuseOtherGroups(i, [e.names[0], e.ribbon ?? '']);
+  put(e.flag ? flagBadge(e) : nameBadge(e), ui('emblems', pad3(i + 2)), EMBLEM, EMBLEM);
 });
 
 // ---------------------------------------------------------------------------------------

@@ -50,6 +50,24 @@ export const DISPLAY = { w: 128, h: 52, text: { x: 48, y: 8, width: 72, height: 
 export const MENU_ICON = 52;
 export const OLYMPICS = { w: 220, h: 170, text: { x: 62, y: 132, width: 96, height: 28 } };
 export const EMBLEM = 120;
+// The alliance badges, pictures 2-8 in the order of the alliance questions' kinds (picture 1
+// is a blank badge). `names` are the names the group goes by in the questions, the badge's
+// text first; the manifest carries them, and the picture tests check every alliance question
+// against its badge's names. `flag` is the organisation's own flag in flag-icons where a
+// freely licensed drawing exists; the others are plain name badges with no symbol.
+// `ribbon` is the text on the ribbon under a flag or a name.
+export const EMBLEMS = [
+  { names: ['OPEC', 'Organisation of the Petroleum Exporting Countries'], colour: '#1f6e62' },
+  { names: ['NATO', 'North Atlantic Treaty Organization'], colour: '#27508f' },
+  { names: ['UN Security Council', 'United Nations Security Council'], flag: 'un', ribbon: 'SECURITY COUNCIL', colour: '#2a6fb0' },
+  { names: ['European Union'], flag: 'eu', ribbon: 'EU', colour: '#1f3f99' },
+  { names: ['Arab League'], flag: 'arab', ribbon: 'ARAB LEAGUE', colour: '#0f6b3a' },
+  { names: ['ASEAN', 'Association of Southeast Asian Nations'], flag: 'asean', ribbon: 'ASEAN', colour: '#1f3f99' },
+  { names: ['G7', 'Group of Seven'], ribbon: 'GROUP OF SEVEN', colour: '#e6a817' },
+];
+// Groups a badge must never name unless it is that group: the other badges' groups and the
+// groups the game's ones are often confused with.
+export const OTHER_GROUPS = ['G8', 'G20', 'GROUP OF EIGHT', 'GROUP OF TWENTY', 'BRICS', 'COMMONWEALTH', 'AFRICAN UNION', 'OPEC+'];
 export const MEDAL = { w: 100, h: 124 };
 export const TOGGLE = { w: 400, h: 64 };
 export const POSTCARD = { w: 240, h: 180 };
