@@ -98,6 +98,9 @@ rows.forEach((row, i) => {
       return;
     }
     content = ART[row.landmarkname]();
+    // A question may ask which country a landmark is in: a drawing writes no words (an
+    // inscription such as a country's name would answer it) and its flags are left out.
+    if (/<text\b/.test(content)) throw new Error(`landmark ${row.landmarkname}: the drawing writes a text; drawings carry no words`);
   } else {
     throw new Error(`landmark_photos.tsv row ${k} (${row.landmarkname}): picture is "${kind}", expected photograph or drawing`);
   }

@@ -399,7 +399,9 @@ export const DRAWINGS = {
   },
 
   // The war memorial arch at the end of the Kartavya Path: the tall single arch of
-  // red and buff sandstone, its stepped attic, "INDIA" on the frieze and the shallow bowl on top.
+  // red and buff sandstone, its stepped attic with a plain carved panel on the frieze (no
+  // inscription: the picture must not name the country a question may ask for) and the
+  // shallow bowl on top.
   'India Gate': () => {
     const buff = '#e2c69a';
     const buffShade = '#c4a474';
@@ -414,7 +416,7 @@ export const DRAWINGS = {
       P('M92 128 V66 Q110 46 128 66 V128 Z', '#6d7f99') + P('M96 128 V68 Q110 52 124 68 V128 Z', '#8ea3ba', none) +
       R(74, 92, 18, 3, '#cfae7d', none) + R(128, 92, 18, 3, '#b6955f', none) + R(78, 98, 10, 16, '#d3b481', none) + R(132, 98, 10, 16, '#b6955f', none) +
       R(70, 32, 80, 8, buff) + R(70, 32, 80, 2, '#f0dcb6', none) +
-      `<text x="110" y="38.6" font-family="'Noto Sans', sans-serif" font-weight="bold" font-size="6" text-anchor="middle" fill="#8a6a40" letter-spacing="1.2">INDIA</text>` +
+      R(90, 34.5, 40, 3.6, '#d3b481', ink('#8a6a40', 0.4, 0.5)) +
       R(78, 24, 64, 8, buff) + R(130, 24, 12, 8, buffShade, none) + R(88, 18, 44, 6, buff) + R(124, 18, 8, 6, buffShade, none) +
       // the bowl meant for burning oil on anniversaries
       P('M96 18 Q110 8 124 18 Z', buff) + R(106, 8, 8, 3, buffShade);
@@ -875,7 +877,8 @@ export const DRAWINGS = {
   },
 
   // The Arc de Triomphe at the top of the Champs-Élysées: the great arch with its
-  // sculpture groups on the piers, the frieze and the attic, the flag under the vault.
+  // sculpture groups on the piers, the frieze and the attic (no flag under the vault: it
+  // would name the country a question may ask for).
   'Arc de Triomphe': () => {
     const stone = '#e6dcc6';
     const shade = '#c4b699';
@@ -886,8 +889,6 @@ export const DRAWINGS = {
       groundShadow(110, 128, 56, 4, 0.35) +
       R(60, 30, 100, 98, stone) + R(136, 30, 24, 98, shade, none) +
       P('M92 128 V70 Q110 48 128 70 V128 Z', '#7b8da3') + P('M95 128 V72 Q110 54 125 72 V128 Z', '#93a4b8', none) +
-      // the flag hanging in the vault
-      R(106, 66, 8, 12, '#ffffff', none) + R(106, 66, 2.7, 12, '#1f4fa0', none) + R(111.3, 66, 2.7, 12, '#d8253a', none) +
       relief(66, 88) + relief(140, 88) + R(64, 84, 28, 2, '#d6c9ab', none) + R(128, 84, 28, 2, '#d6c9ab', none) +
       R(58, 46, 104, 5, '#eee5d2') + R(58, 32, 104, 14, stone) + range(12).map((k) => R(62 + k * 8.2, 35, 5, 8, '#d6c9ab', none)).join('') +
       R(56, 24, 108, 8, '#eee5d2') + R(138, 24, 26, 8, shade, none) + R(60, 20, 100, 4, '#d6c9ab') +
@@ -993,7 +994,8 @@ export const DRAWINGS = {
   },
 
   // The Reichstag: the heavy neo-Renaissance front with its six-columned portico and corner
-  // towers, "DEM DEUTSCHEN VOLKE" over the door, Foster's glass dome and the flags.
+  // towers, the plain frieze over the door and Foster's glass dome; no inscription and no
+  // flags, which would name the country a question may ask for.
   'Reichstag Building': () => {
     const stone = '#d8cdb6';
     const shade = '#b3a68b';
@@ -1004,12 +1006,10 @@ export const DRAWINGS = {
       // the portico
       R(80, 56, 60, 64, '#e4dac4') + range(6).map((k) => R(83 + k * 10, 64, 4, 52, '#f2ead8', ink('#8a7a5a', 0.4, 0.5))).join('') +
       P('M76 56 L110 42 L144 56 Z', '#e6ddc8', ink()) + R(80, 56, 60, 6, '#d2c6ac') +
-      `<text x="110" y="60.6" font-family="'Noto Sans', sans-serif" font-size="3.6" font-weight="bold" text-anchor="middle" fill="#6a5a3a">DEM DEUTSCHEN VOLKE</text>` +
+      R(88, 57.6, 44, 2.6, '#c4b79a', none) +
       // the glass dome
       dome(110, 42, 22, 22, '#cfe0ea', '#8fa8bb') + range(7).map((k) => P(`M${90 + k * 6.7} 42 Q${100 + k * 1.7} 28 110 20`, 'none', 'stroke="#6f8598" stroke-width="0.5"')).join('') +
       range(4).map((k) => P(`M${88 + k * 0.5} ${38 - k * 5} Q110 ${34 - k * 5} ${132 - k * 0.5} ${38 - k * 5}`, 'none', 'stroke="#6f8598" stroke-width="0.5"')).join('') +
-      // the flags on the corner towers
-      [22, 196].map((x) => L(x, 40, x, 22, '#5a5a5a', 0.7) + R(x, 22, 10, 2.4, '#1d1d1d', none) + R(x, 24.4, 10, 2.4, '#dd0000', none) + R(x, 26.8, 10, 2.4, '#ffce00', none)).join('') +
       land(120, '#8cc76a', '#5ea84c');
   },
 
