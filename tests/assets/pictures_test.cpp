@@ -219,6 +219,17 @@ const char* name_of(MapPicture::Seen s) {
     return s == MapPicture::Seen::land ? "land" : s == MapPicture::Seen::sea ? "sea" : "neither";
 }
 
+// The map sits in the middle of the screen: the world it draws leaves equal margins left
+// and right (within 2 units), and so does the picture around it.
+TEST(WorldMap, TheWorldIsCentredOnTheScreen) {
+    const double width = globequiz::layout::kWidth;
+    const double west = kMeridianX - 180 * kPerDegreeLon;
+    const double east = kMeridianX + 180 * kPerDegreeLon;
+    EXPECT_NEAR(west, width - east, 2.0) << "the world spans " << west << " to " << east;
+    const auto& rect = game_piece("worldmap").rect;
+    EXPECT_NEAR(rect.x, width - (rect.x + rect.width), 2.0);
+}
+
 TEST(WorldMap, TheLayoutPlacesThePictureAroundTheWholeWorldOfTheProjection) {
     EXPECT_EQ(game_piece("worldmap").rect.width, files().size("worldmap")->width);
     EXPECT_EQ(game_piece("worldmap").rect.height, files().size("worldmap")->height);
