@@ -9,6 +9,7 @@
 #include "platform/picture_files.h"
 #include "platform/png_image.h"
 #include "questions/coordinate_questions.h"
+#include "shell/host_interface.h"
 #include "support/loaded_game.h"
 #include "support/shipped_layout.h"
 
@@ -535,6 +536,33 @@ TEST(Marks, TickInACircleAndCrossInAnOctagon) {
     }
 }
 
+// No picture is enlarged on screen: every piece shows its sets' pictures from files at least
+// as large as the piece (in layout units, so the 1x file; the 2x file is twice it), on every
+// screen, so that a flag or a badge stays sharp.
+TEST(Pictures, EveryFileIsAtLeastAsLargeAsThePiecesThatShowIt) {
+    for (globequiz::Screen screen : globequiz::kScreens) {
+        for (const auto& piece : globequiz::testing::shipped_layouts().screen(screen).pieces) {
+            for (const std::string& set : piece.picture_sets) {
+                const auto size = files().size(set);
+                ASSERT_TRUE(size.has_value()) << set;
+                EXPECT_GE(size->width, piece.rect.width) << piece.name << " shows " << set;
+                EXPECT_GE(size->height, piece.rect.height) << piece.name << " shows " << set;
+            }
+        }
+    }
+}
+
+// Picture questions take at least 70 % of the screen's width: the flag and the landmark
+// (the square outline and badge and the Olympic picture fill the height of the same picture
+// area).
+TEST(Pictures, PictureQuestionsUseMostOfTheWidth) {
+    for (const char* name : {"FlagsloadMov", "LandmarksloadMov"})
+        EXPECT_GE(game_piece(name).rect.width, 0.7 * globequiz::layout::kWidth) << name;
+    const double area = game_piece("FlagsloadMov").rect.height;
+    for (const char* name : {"Shapes", "emblemsx", "Olympics"})
+        EXPECT_GE(game_piece(name).rect.height, area - 2) << name;
+}
+
 // ---- flags ------------------------------------------------------------------------------
 
 // The row (1-based) of a table whose second column (the country code) is `code`; 0 when
@@ -871,24 +899,27 @@ int largest_enclosed_hole(const Image& image) {
 TEST(Outlines, LakesAreCutOutOfTheCountries) {
     struct Case {
         const char* code;
-        int min_hole, max_hole;  // largest enclosed hole, in 1x pixels
+        int min_hole, max_hole;  // largest enclosed hole, in pixels of a 200 x 200 outline
     };
     const Case cases[] = {
-        {"nl", 400, 2000},                 // the IJsselmeer with the Markermeer
-        {"hu", 30, 200},                   // Balaton
-        {"se", 40, 400},                   // Vänern
-        {"fi", 25, 400},                   // Saimaa
-        {"au", 0, 10},                     // no permanent lake large enough
-        {"cu", 0, 10},     {"ie", 0, 10},  // Lough Neagh lies in the United Kingdom
+        {"nl", 400, 2000},  // the IJsselmeer with the Markermeer
+        {"hu", 30, 200},    // Balaton
+        {"se", 40, 400},    // Vänern
+        {"fi", 25, 400},    // Saimaa
+        {"au", 0, 10},      // no permanent lake large enough
+        {"cu", 0, 10},
+        {"ie", 0, 12},  // Lough Neagh lies in the United Kingdom; Lough Swilly closes
     };
     for (const Case& c : cases) {
         const int row = row_of_code("shapes.tsv", c.code);
         ASSERT_GT(row, 0) << c.code << " is not in shapes.tsv";
         const auto outline = load_png(kPictures / file_of("Shapes", row));
         ASSERT_TRUE(outline.has_value()) << c.code;
+        // The bounds scale with the picture's area.
+        const double area = outline->width * outline->height / (200.0 * 200.0);
         const int hole = largest_enclosed_hole(*outline);
-        EXPECT_GE(hole, c.min_hole) << c.code;
-        EXPECT_LE(hole, c.max_hole) << c.code;
+        EXPECT_GE(hole, c.min_hole * area) << c.code;
+        EXPECT_LE(hole, c.max_hole * area) << c.code;
     }
 }
 

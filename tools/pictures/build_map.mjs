@@ -3,8 +3,8 @@
 // The map is drawn in the game's own plate carrée, the projection that the layout file
 // (assets/layout/screens.json, "world_map") gives and the game's questions are built with:
 // a point at latitude lat and longitude lon (degrees, north and east positive) lies at
-// x = 240 + 0.83 lon, y = 182 - 0.81 lat in layout units, so the whole world fills x 90.6
-// to 389.4 (the screen's middle, with equal margins) and y 109.1 to 254.9. The picture covers the rectangle of the game screen's
+// x = 240 + 0.83 lon, y = 228 - 0.81 lat in layout units, so the whole world fills x 90.6
+// to 389.4 (the screen's middle, with equal margins) and y 155.1 to 300.9. The picture covers the rectangle of the game screen's
 // worldmap piece; the markers are drawn at the sizes of their pieces, each with its anchor
 // (the centre of the dot, the middle row or column of a line) on its drawn pixels. Land is
 // Natural Earth 1:50m (world-atlas land-50m); d3-geo cuts the rings that cross the

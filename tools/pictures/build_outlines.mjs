@@ -12,7 +12,7 @@ import { palette, shadowFilter, svgOpen, vGradient } from './style.mjs';
 
 const isoCodes = requireNpm('i18n-iso-countries');
 
-export const SHAPE_SIZE = 200;
+export const SHAPE_SIZE = 252;
 const MARGIN = 14;
 
 // Which islands belong to the picture. A polygon is kept when its area is at least

@@ -5,7 +5,7 @@
 import { join } from 'node:path';
 import { readFileSync } from 'node:fs';
 import { ensureDir, npmPath, pad3, picturesDir, rasterisePair, xml } from './lib.mjs';
-import { BUBBLE, buttonFace, BURST, BURST_FRAMES, BUTTON, DISPLAY, EMBLEM, EMBLEMS, GLOW, LETTER, LOOKS, MARK, MEDAL, MENU_BUTTON, MENU_ICON, OLYMPICS, OTHER_GROUPS, TOGGLE } from './pieces.mjs';
+import { BUBBLE, buttonFace, BURST, BURST_FRAMES, BUTTON, DISPLAY, EMBLEM, EMBLEM_SHOWN, EMBLEMS, GLOW, LETTER, LOOKS, MARK, MEDAL, MENU_BUTTON, MENU_ICON, OLYMPICS, OLYMPICS_ART, OTHER_GROUPS, TOGGLE } from './pieces.mjs';
 import { contrast, font, palette as c, requireContrast, shade, shadowFilter, svgOpen, vGradient } from './style.mjs';
 
 const ui = (...p) => join(picturesDir, 'ui', ...p);
@@ -126,7 +126,7 @@ for (const [set, kind] of [['stars', 1], ['stars2', 2]]) {
 const bubbleSvg = `${svgOpen(BUBBLE.w, BUBBLE.h)}
 <defs>${shadowFilter('s', 2.5, 2.5, 0.25)}${vGradient('g', '#ffffff', '#f1f6fb')}</defs>
 <g filter="url(#s)">
-<path d="M24 14 H200 L228 2 L232 14 H432 A20 20 0 0 1 452 34 V124 A20 20 0 0 1 432 144 H24 A20 20 0 0 1 4 124 V34 A20 20 0 0 1 24 14 Z" fill="url(#g)" stroke="${c.inkSoft}" stroke-opacity="0.45" stroke-width="2" stroke-linejoin="round"/>
+<path d="M24 14 H200 L228 2 L232 14 H432 A20 20 0 0 1 452 34 V${BUBBLE.h - 26} A20 20 0 0 1 432 ${BUBBLE.h - 6} H24 A20 20 0 0 1 4 ${BUBBLE.h - 26} V34 A20 20 0 0 1 24 14 Z" fill="url(#g)" stroke="${c.inkSoft}" stroke-opacity="0.45" stroke-width="2" stroke-linejoin="round"/>
 </g>
 </svg>`;
 put(bubbleSvg, ui('questionbubble'), BUBBLE.w, BUBBLE.h);
@@ -192,7 +192,7 @@ const laurel = (side) => {
   const stem = `<path d="M${110 + side * 34} 110 Q${110 + side * 64} 76 ${110 + side * 47} 42" fill="none" stroke="#3f9e45" stroke-width="2.5" stroke-linecap="round"/>`;
   return stem + leaves.join('');
 };
-const olympicsSvg = `${svgOpen(OLYMPICS.w, OLYMPICS.h)}
+const olympicsSvg = `${svgOpen(OLYMPICS_ART.w, OLYMPICS_ART.h)}
 <defs>
   <clipPath id="card"><rect x="4" y="4" width="212" height="162" rx="22"/></clipPath>
   ${vGradient('sky', '#8fd3ff', '#e4f6ff')}${vGradient('flame', '#ffe066', '#ff6b2b')}${shadowFilter('s', 2, 2, 0.3)}
@@ -214,7 +214,7 @@ const flake = (x, y, r) => {
   const arms = [0, 60, 120].map((a) => `<line x1="${x}" y1="${y - r}" x2="${x}" y2="${y + r}" transform="rotate(${a} ${x} ${y})"/>`).join('');
   return `<g stroke="#ffffff" stroke-width="${(r / 4).toFixed(2)}" stroke-linecap="round">${arms}</g>`;
 };
-const snowSvg = `${svgOpen(OLYMPICS.w, OLYMPICS.h)}
+const snowSvg = `${svgOpen(OLYMPICS_ART.w, OLYMPICS_ART.h)}
 <defs><clipPath id="card"><rect x="4" y="4" width="212" height="162" rx="22"/></clipPath></defs>
 <g clip-path="url(#card)">
   <rect x="4" y="4" width="212" height="162" fill="#dff1ff" fill-opacity="0.35"/>
@@ -287,10 +287,10 @@ ${e.ribbon ? ribbonOf(e.colour, e.ribbon) : ''}
 };
 put(`${svgOpen(EMBLEM, EMBLEM)}
 ${medallion(c.grey)}
-</svg>`, ui('emblems', pad3(1)), EMBLEM, EMBLEM);
+</svg>`, ui('emblems', pad3(1)), EMBLEM_SHOWN, EMBLEM_SHOWN);
 EMBLEMS.forEach((e, i) => {
   refuseOtherGroups(i, [e.names[0], e.ribbon ?? '']);
-  put(e.flag ? flagBadge(e) : nameBadge(e), ui('emblems', pad3(i + 2)), EMBLEM, EMBLEM);
+  put(e.flag ? flagBadge(e) : nameBadge(e), ui('emblems', pad3(i + 2)), EMBLEM_SHOWN, EMBLEM_SHOWN);
 });
 
 // ---------------------------------------------------------------------------------------
@@ -354,7 +354,9 @@ ${text(50, numberY, size, shade(metal.dark, -0.25), String(level))}
 for (const metal of Object.values(metals)) {
   for (const face of [shade(metal.face, 0.55), metal.face]) requireContrast('medal number', shade(metal.dark, -0.25), face, 26);
 }
-for (let level = 0; level <= 10; ++level) put(medalSvg(level), ui('medals', pad3(level + 1)), MEDAL.w, MEDAL.h);
+// Drawn in MEDAL units and rasterised twice as large: the medal detail screen shows one at
+// 200 x 248, and no picture is enlarged on screen.
+for (let level = 0; level <= 10; ++level) put(medalSvg(level), ui('medals', pad3(level + 1)), MEDAL.w * 2, MEDAL.h * 2);
 
 // ---------------------------------------------------------------------------------------
 // Category toggles 1-6: picture 1 = the group on, picture 2 = off. The caption and icon are

@@ -44,12 +44,16 @@ MENU_BUTTON.text = buttonFace(MENU_BUTTON.w, MENU_BUTTON.h).text;
 export const MARK = 48;
 export const BURST = 160;
 export const BURST_FRAMES = 12;
-export const BUBBLE = { w: 456, h: 150, text: { x: 20, y: 26, width: 416, height: 110 } };
+export const BUBBLE = { w: 456, h: 108, text: { x: 20, y: 22, width: 416, height: 76 } };
 export const LETTER = 44;
 export const DISPLAY = { w: 128, h: 52, text: { x: 48, y: 8, width: 72, height: 36 } };
 export const MENU_ICON = 52;
-export const OLYMPICS = { w: 220, h: 170, text: { x: 62, y: 132, width: 96, height: 28 } };
+// The Olympic picture is drawn in OLYMPICS_ART's units and shown 1.47 times as large.
+export const OLYMPICS_ART = { w: 220, h: 170 };
+export const OLYMPICS = { w: 323, h: 250, text: { x: 91, y: 194, width: 141, height: 41 } };
 export const EMBLEM = 120;
+// The badges are drawn in EMBLEM units and shown (and rasterised) at EMBLEM_SHOWN.
+export const EMBLEM_SHOWN = 252;
 // The alliance badges, pictures 2-8 in the order of the alliance questions' kinds (picture 1
 // is a blank badge). `names` are the names the group goes by in the questions, the badge's
 // text first; the manifest carries them, and the picture tests check every alliance question
@@ -70,16 +74,16 @@ export const EMBLEMS = [
 export const OTHER_GROUPS = ['G8', 'G20', 'GROUP OF EIGHT', 'GROUP OF TWENTY', 'BRICS', 'COMMONWEALTH', 'AFRICAN UNION', 'OPEC+'];
 export const MEDAL = { w: 100, h: 124 };
 export const TOGGLE = { w: 400, h: 64 };
-export const POSTCARD = { w: 240, h: 180 };
+export const POSTCARD = { w: 336, h: 252 };
 // The flag frame: every flag picture is this light card, with the flag at its own ratio as
 // large as `room` allows. The card is not fully opaque, so the flag is the picture's only
 // fully opaque box (the picture tests measure each flag's proportions by it).
 export const FLAG = {
-  w: 160,
-  h: 120,
-  card: { x: 2, y: 1.5, width: 156, height: 115, r: 9 },
-  cardOpacity: 0.9,
-  room: { x: 9, y: 8, width: 142, height: 102 },
+  w: 336,
+  h: 252,
+  card: { x: 3, y: 2, width: 330, height: 244, r: 16 },
+  cardOpacity: 0.82,
+  room: { x: 16, y: 14, width: 304, height: 220 },
 };
 // The app icon's pixel sizes: the store's 1024, a desktop entry's 48-512, a web app
 // manifest's 192 and 512, and the web manifest's maskable pair.
