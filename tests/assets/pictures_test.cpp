@@ -100,6 +100,7 @@ const std::vector<Needed> kNeeded = {
     {"togglex3", 1, 2, {}},        {"togglex4", 1, 2, {}},       {"togglex5", 1, 2, {}},
     {"togglex6", 1, 2, {}},        {"worldmap", 1, 1, {}},       {"mapdotx", 1, 1, {}},
     {"latitudelinex", 1, 1, {}},   {"longitudeliney", 1, 1, {}}, {"appicon", 1, 1, {}},
+    {"splashtitle", 1, 1, {}},
 };
 
 TEST(PictureManifest, EveryIndexTheScreensAskForResolvesToAPictureThatDecodes) {

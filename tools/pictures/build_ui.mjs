@@ -5,7 +5,7 @@
 import { join } from 'node:path';
 import { readFileSync } from 'node:fs';
 import { ensureDir, npmPath, pad3, picturesDir, rasterisePair, xml } from './lib.mjs';
-import { BUBBLE, buttonFace, BURST, BURST_FRAMES, BUTTON, DISPLAY, EMBLEM, EMBLEM_SHOWN, EMBLEMS, GLOW, LETTER, LOOKS, MARK, MEDAL, MENU_BUTTON, MENU_ICON, OLYMPICS, OLYMPICS_ART, OTHER_GROUPS, TOGGLE } from './pieces.mjs';
+import { BUBBLE, buttonFace, BURST, BURST_FRAMES, BUTTON, DISPLAY, EMBLEM, EMBLEM_SHOWN, EMBLEMS, GLOW, LETTER, LOOKS, MARK, MEDAL, MENU_BUTTON, MENU_ICON, OLYMPICS, OLYMPICS_ART, OTHER_GROUPS, TITLE, TOGGLE } from './pieces.mjs';
 import { contrast, font, palette as c, requireContrast, shade, shadowFilter, svgOpen, vGradient } from './style.mjs';
 
 const ui = (...p) => join(picturesDir, 'ui', ...p);
@@ -229,6 +229,20 @@ ${flake(24, 30, 6)}${flake(46, 62, 4.5)}${flake(30, 96, 5)}${flake(82, 24, 4)}${
 </svg>`;
 put(olympicsSvg, ui('olympics'), OLYMPICS.w, OLYMPICS.h);
 put(snowSvg, ui('snow'), OLYMPICS.w, OLYMPICS.h);
+
+// ---------------------------------------------------------------------------------------
+// The title of the splash screens: a globe with its meridians and the game's name in white
+// with a deep blue edge, which reads on every background.
+const titleSvg = `${svgOpen(TITLE.w, TITLE.h)}
+<defs>${shadowFilter('s', 2, 2.5, 0.35)}${vGradient('sea', '#6cc0f5', c.blueDark)}</defs>
+<g filter="url(#s)">
+  <circle cx="46" cy="40" r="33" fill="url(#sea)" stroke="#ffffff" stroke-width="4"/>
+  <path d="M30 22 Q40 16 48 22 Q52 30 44 34 Q36 36 34 44 Q30 50 24 42 Q20 30 30 22 Z M52 44 Q62 40 68 48 Q66 60 56 64 Q50 58 52 44 Z" fill="${c.land}" stroke="${c.landDark}" stroke-width="1.2"/>
+  <g fill="none" stroke="#ffffff" stroke-opacity="0.55" stroke-width="1.6"><ellipse cx="46" cy="40" rx="14" ry="33"/><line x1="13" y1="40" x2="79" y2="40"/></g>
+  ${text(92, 58, 50, '#ffffff', TITLE.name, { anchor: 'start', extra: `stroke="${c.blueDark}" stroke-width="8" stroke-linejoin="round" paint-order="stroke"` })}
+</g>
+</svg>`;
+put(titleSvg, ui('title'), TITLE.w, TITLE.h);
 
 // ---------------------------------------------------------------------------------------
 // Alliance emblems, pictures 1-8. Picture 1 is a blank medallion with no alliance; 2-8 are

@@ -975,8 +975,9 @@ export const DRAWINGS = {
       P('M0 150 H220 V160 H0 Z', '#cfc3a6', none);
   },
 
-  // Buckingham Palace: the pale Portland stone east front with its central portico and the
-  // Royal Standard, the gilded gates, and the Victoria Memorial in front.
+  // Buckingham Palace: the pale Portland stone east front with its central portico, the
+  // gilded gates, and the Victoria Memorial in front (no flag on the roof: a flag would
+  // name the country a question may ask for).
   'Buckingham Palace': () => {
     const stone = '#ebe4d4';
     const shade = '#c8c0ad';
@@ -984,8 +985,6 @@ export const DRAWINGS = {
       R(6, 52, 208, 58, stone) + R(6, 52, 208, 5, '#ddd5c2') + windowRow(12, 62, 25, 8.1, 3.4, 9, '#7d8792') + windowRow(12, 78, 25, 8.1, 3.4, 9, '#7d8792') + windowRow(12, 94, 25, 8.1, 3.4, 9, '#7d8792') +
       range(8).map((k) => R(82 + k * 8, 58, 3, 44, '#f6f1e6', ink('#8a8474', 0.4, 0.5))).join('') +
       P('M78 52 L110 40 L142 52 Z', '#e2dac8', ink()) + C(110, 47, 3, '#c9a24a', none) +
-      // the standard on the roof
-      L(110, 40, 110, 22, '#5a5a5a', 0.8) + R(110, 22, 14, 9, '#c8202a', none) + R(110, 22, 7, 4.5, '#f2c230', none) + R(117, 26.5, 7, 4.5, '#2a4fa8', none) +
       // the forecourt railings and gates
       R(0, 110, 220, 14, '#d2cbbb', none) + range(56).map((k) => L(k * 4, 112, k * 4, 124, '#2a2a2a', 0.6)).join('') + L(0, 113, 220, 113, '#c9a24a', 0.8) +
       R(98, 108, 24, 16, 'none', ink('#c9a24a', 1, 1)) +
