@@ -402,14 +402,15 @@ TEST(WorldMap, MarkerAnchorsLieOnTheirDrawnPixels) {
 // ---- marks ------------------------------------------------------------------------------
 
 // The distance from a mark's centre to the edge of its opaque shape, for each whole degree
-// (0 = right, counted clockwise on screen), and its white symbol as a mask.
+// (0 = right, counted clockwise on screen), and its symbol as a mask (`white` marks the
+// symbol's pixels: the cross's white X, the tick's dark check on its white disc).
 struct MarkShape {
     std::vector<double> radius;
     std::vector<char> white;
     int width = 0, height = 0;
 };
 
-MarkShape mark_shape(const Image& image) {
+MarkShape mark_shape(const Image& image, bool dark_symbol = false) {
     MarkShape shape;
     shape.width = image.width;
     shape.height = image.height;
@@ -448,7 +449,9 @@ MarkShape mark_shape(const Image& image) {
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) {
             const auto p = image.at(x, y);
-            shape.white.push_back(p.a > 128 && p.r > 230 && p.g > 230 && p.b > 230);
+            const bool white = p.r > 230 && p.g > 230 && p.b > 230;
+            const bool dark_green = p.g > p.r + 30 && p.g > p.b + 30 && p.r < 120;
+            shape.white.push_back(p.a > 128 && (dark_symbol ? dark_green : white));
         }
     return shape;
 }
@@ -521,7 +524,7 @@ TEST(Marks, TickInACircleAndCrossInAnOctagon) {
         const auto tick = load_png(kPictures / file_of("tick", 2, scale));
         const auto cross = load_png(kPictures / file_of("cross", 2, scale));
         ASSERT_TRUE(tick && cross) << scale;
-        const MarkShape t = mark_shape(*tick), c = mark_shape(*cross);
+        const MarkShape t = mark_shape(*tick, /*dark_symbol=*/true), c = mark_shape(*cross);
         const auto [t_min, t_max] = std::minmax_element(t.radius.begin(), t.radius.end());
         const auto [c_min, c_max] = std::minmax_element(c.radius.begin(), c.radius.end());
         // A circle's edge lies at one distance from its centre.

@@ -53,13 +53,14 @@ put(glowSvg(MENU_BUTTON.w, MENU_BUTTON.h), ui('menubuttons', 'glow'), MENU_BUTTO
 
 // ---------------------------------------------------------------------------------------
 // Tick and cross marks: picture 1 shows nothing, picture 2 the mark. The tick is a round
-// green disc with a check, the cross an octagonal red sign with an X, so they differ in
-// outline and in symbol, not only in colour.
+// white disc with a green check and rim, so that it stands out on the green of the correct
+// answer's button; the cross an octagonal red sign with an X, so they differ in outline and
+// in symbol, not only in colour.
 const blank = (w, h) => `${svgOpen(w, h)}</svg>`;
 const tickSvg = `${svgOpen(MARK, MARK)}
-<defs>${shadowFilter('s', 1.2, 1.5, 0.35)}${vGradient('g', shade(c.green, 0.3), c.greenDark)}</defs>
-<g filter="url(#s)"><circle cx="24" cy="23" r="20" fill="url(#g)" stroke="#ffffff" stroke-width="3"/></g>
-<path d="M14 23.5 L21 30.5 L34.5 16" fill="none" stroke="#ffffff" stroke-width="5.5" stroke-linecap="round" stroke-linejoin="round"/>
+<defs>${shadowFilter('s', 1.2, 1.5, 0.35)}</defs>
+<g filter="url(#s)"><circle cx="24" cy="23" r="20" fill="#ffffff" stroke="${c.greenDark}" stroke-width="3"/></g>
+<path d="M14 23.5 L21 30.5 L34.5 16" fill="none" stroke="${c.greenDark}" stroke-width="5.5" stroke-linecap="round" stroke-linejoin="round"/>
 </svg>`;
 const oct = (cx, cy, r) =>
   Array.from({ length: 8 }, (_, k) => {
@@ -180,16 +181,34 @@ put(menuSvg, ui('menubutton'), MENU_ICON, MENU_ICON);
 // The Olympic picture: a torch between laurel branches over summer hills, with a plaque
 // for the year. The snow part lies over it: snow on the hills and plaque, falling flakes
 // and a cloud across the sun. Our own drawing: no rings or other Games symbols.
+// A laurel branch: pointed leaves in pairs along a stem that curves up and out beside the
+// torch, with one leaf at its tip; side -1 is the left branch, 1 its mirror.
 const laurel = (side) => {
+  const at = (t) => {
+    // The stem, a quadratic curve from the foot of the torch up and outward.
+    const [x0, y0, x1, y1, x2, y2] = [110 + side * 16, 116, 110 + side * 62, 96, 110 + side * 44, 34];
+    const u = 1 - t;
+    return {
+      x: u * u * x0 + 2 * u * t * x1 + t * t * x2,
+      y: u * u * y0 + 2 * u * t * y1 + t * t * y2,
+      dx: 2 * u * (x1 - x0) + 2 * t * (x2 - x1),
+      dy: 2 * u * (y1 - y0) + 2 * t * (y2 - y1),
+    };
+  };
+  const leaf = (x, y, angle, size, fill) =>
+    `<path d="M0 0 Q${(5 * size).toFixed(2)} ${(-6 * size).toFixed(2)} 0 ${(-15 * size).toFixed(2)} Q${(-5 * size).toFixed(2)} ${(-6 * size).toFixed(2)} 0 0 Z" transform="translate(${x.toFixed(1)} ${y.toFixed(1)}) rotate(${angle.toFixed(1)})" fill="${fill}" stroke="#2f7f38" stroke-width="0.6"/>`;
   const leaves = [];
   for (let k = 0; k < 6; ++k) {
-    const t = k / 5;
-    const x = 110 + side * (34 + 20 * Math.sin(t * 2.4));
-    const y = 108 - t * 66;
-    const rot = side * (-30 - t * 40);
-    leaves.push(`<ellipse cx="${x.toFixed(1)}" cy="${y.toFixed(1)}" rx="5" ry="10" transform="rotate(${rot.toFixed(1)} ${x.toFixed(1)} ${y.toFixed(1)})" fill="${k % 2 ? '#5cbf5a' : '#3f9e45'}"/>`);
+    const t = 0.1 + k * 0.16;
+    const p = at(t);
+    const heading = (Math.atan2(p.dy, p.dx) * 180) / Math.PI + 90; // the stem's direction, leaves point along it
+    const size = 1 - k * 0.06;
+    leaves.push(leaf(p.x, p.y, heading - 38, size, '#4cae4f'), leaf(p.x, p.y, heading + 38, size, '#3a9442'));
   }
-  const stem = `<path d="M${110 + side * 34} 110 Q${110 + side * 64} 76 ${110 + side * 47} 42" fill="none" stroke="#3f9e45" stroke-width="2.5" stroke-linecap="round"/>`;
+  const tip = at(1);
+  leaves.push(leaf(tip.x, tip.y, (Math.atan2(tip.dy, tip.dx) * 180) / Math.PI + 90, 0.8, '#4cae4f'));
+  const a = at(0), b = at(1);
+  const stem = `<path d="M${a.x} ${a.y} Q${110 + side * 62} 96 ${b.x} ${b.y}" fill="none" stroke="#2f7f38" stroke-width="2.2" stroke-linecap="round"/>`;
   return stem + leaves.join('');
 };
 const olympicsSvg = `${svgOpen(OLYMPICS_ART.w, OLYMPICS_ART.h)}
@@ -210,9 +229,11 @@ ${laurel(-1)}${laurel(1)}
 <path d="M110 30 C115 36 116 42 112 47 H107 C104 42 106 36 110 30 Z" fill="#fff3b0"/>
 <rect x="58" y="128" width="104" height="34" rx="10" fill="${c.cream}" stroke="${c.goldDark}" stroke-width="2.5"/>
 </svg>`;
+// A snowflake: six arms, each with a pair of short branches two thirds of the way out.
 const flake = (x, y, r) => {
-  const arms = [0, 60, 120].map((a) => `<line x1="${x}" y1="${y - r}" x2="${x}" y2="${y + r}" transform="rotate(${a} ${x} ${y})"/>`).join('');
-  return `<g stroke="#ffffff" stroke-width="${(r / 4).toFixed(2)}" stroke-linecap="round">${arms}</g>`;
+  const arm = `<line x1="0" y1="0" x2="0" y2="${-r}"/><path d="M${(-r * 0.32).toFixed(2)} ${(-r * 0.88).toFixed(2)} L0 ${(-r * 0.6).toFixed(2)} L${(r * 0.32).toFixed(2)} ${(-r * 0.88).toFixed(2)}" fill="none"/>`;
+  const arms = [0, 60, 120, 180, 240, 300].map((a) => `<g transform="rotate(${a})">${arm}</g>`).join('');
+  return `<g transform="translate(${x} ${y})" stroke="#ffffff" stroke-width="${(r / 5).toFixed(2)}" stroke-linecap="round" stroke-linejoin="round">${arms}</g>`;
 };
 const snowSvg = `${svgOpen(OLYMPICS_ART.w, OLYMPICS_ART.h)}
 <defs><clipPath id="card"><rect x="4" y="4" width="212" height="162" rx="22"/></clipPath></defs>
