@@ -1494,22 +1494,50 @@ export const DRAWINGS = {
       range(9).map((k) => R(20 + k * 22, 118 + (k % 3) * 2, 2, 8, '#2a2430', none) + C(21, 117, 1.4, '#2a2430', none).replace('cx="21"', `cx="${21 + k * 22}"`).replace('cy="117"', `cy="${117 + (k % 3) * 2}"`)).join('');
   },
 
-  // Mount Rushmore: the four presidents' heads carved in the granite of the Black Hills,
-  // Washington, Jefferson, Roosevelt and Lincoln, above the talus and the pines.
+  // Mount Rushmore: the four presidents' heads carved in the granite of the Black Hills, each
+  // his own: Washington broad and forward with his hair tied back, Jefferson set back and
+  // turned up beside him, Roosevelt deep in the cleft with his spectacles and moustache, and
+  // Lincoln at the right with his beard and hollow cheeks; the talus and the pines below.
   'Mount Rushmore': () => {
-    const granite = '#cfcac0';
-    const shade = '#9f998e';
-    const head = (x, y, s, turn) => `<g transform="translate(${x} ${y}) scale(${s})">` +
-      P('M-12 -22 Q-14 -34 0 -36 Q14 -34 12 -22 L12 -4 Q10 12 0 16 Q-10 12 -12 -4 Z', granite, ink('#5a554c', 0.6, 0.6)) +
-      P(`M${turn} -36 Q14 -34 12 -22 L12 -4 Q10 12 0 16 Z`, shade, none) +
-      P('M-9 -14 Q-5 -17 -1 -14 M2 -14 Q6 -17 10 -14', 'none', 'stroke="#5a554c" stroke-width="1.6"') +
-      E(-5, -10, 2.2, 1.4, '#6f6a60', none) + E(6, -10, 2.2, 1.4, '#6f6a60', none) +
-      P('M0 -12 L-2 0 H2 Z', '#b3ada2', none) + L(-4, 5, 4, 5, '#6f6a60', 1) + '</g>';
+    const granite = '#d3cec4';
+    const shade = '#a39d92';
+    const dark = '#5a554c';
+    const line = (d, w = 1.3) => P(d, 'none', `stroke="${dark}" stroke-width="${w}" stroke-linecap="round" stroke-linejoin="round" stroke-opacity="0.85"`);
+    const eyes = (y, gap) => E(-gap, y, 2.3, 1.5, '#6f6a60', none) + E(gap, y, 2.3, 1.5, '#6f6a60', none);
+    // A head drawn about its own origin (the nose's root), with a face outline, a shaded side
+    // and the features that tell it apart.
+    const head = (x, y, s, face, side, features) => `<g transform="translate(${x} ${y}) scale(${s})">` +
+      P(face, granite, ink(dark, 0.6, 0.6)) + P(side, shade, none) + features + '</g>';
+    const washington = head(60, 92, 1.15,
+      'M-16 -20 Q-16 -38 0 -38 Q16 -38 15 -22 L14 -2 Q12 14 0 18 Q-12 14 -14 -2 Z',
+      'M8 -37 Q16 -34 15 -22 L14 -2 Q12 14 4 17 Q10 2 8 -37 Z',
+      // the hair tied back at the left, the strong brow, the firm mouth and chin
+      P('M-16 -22 Q-22 -26 -24 -16 Q-22 -6 -15 -6 Z', shade, ink(dark, 0.5, 0.5)) + line('M-10 -15 Q-5 -19 -1 -15 M2 -15 Q7 -19 11 -15', 1.6) + eyes(-11, 6) +
+        P('M0 -13 L-2.5 1 H2.5 Z', '#b7b1a6', none) + line('M-5 7 Q0 9 5 7') + line('M-4 13 Q0 16 4 13', 1));
+    const jefferson = head(96, 80, 0.95,
+      'M-13 -22 Q-12 -38 2 -38 Q15 -37 14 -22 L12 -4 Q9 11 1 14 Q-9 11 -11 -4 Z',
+      'M7 -37 Q15 -35 14 -22 L12 -4 Q9 11 3 13 Q8 0 7 -37 Z',
+      // the wavy hair, the face turned a little up and right
+      line('M-12 -30 Q-8 -36 -3 -32 Q2 -38 7 -33 Q11 -37 13 -30', 1.4) + line('M-8 -16 Q-4 -19 0 -16 M3 -17 Q7 -20 10 -17', 1.4) + eyes(-13, 5) +
+        P('M1 -14 L-1 -1 H3 Z', '#b7b1a6', none) + line('M-3 5 Q1 7 5 4'));
+    const roosevelt = head(128, 94, 0.82,
+      'M-12 -20 Q-12 -34 0 -34 Q12 -34 12 -20 L11 -4 Q9 10 0 13 Q-9 10 -11 -4 Z',
+      'M6 -33 Q12 -31 12 -20 L11 -4 Q9 10 3 12 Q8 -2 6 -33 Z',
+      // deep in the rock: the spectacles and the moustache
+      `<circle cx="-5" cy="-11" r="4" fill="none" stroke="${dark}" stroke-width="1.3"/><circle cx="5" cy="-11" r="4" fill="none" stroke="${dark}" stroke-width="1.3"/>` +
+        line('M-1 -11 H1', 1.2) + P('M0 -9 L-2 0 H2 Z', '#b7b1a6', none) + P('M-7 3 Q0 -1 7 3 Q3 6 0 4 Q-3 6 -7 3 Z', '#7d776c', none));
+    const lincoln = head(166, 90, 1.1,
+      'M-14 -22 Q-14 -38 0 -38 Q14 -38 14 -22 L13 -6 Q14 8 8 16 Q0 22 -8 16 Q-14 8 -13 -6 Z',
+      'M7 -37 Q14 -34 14 -22 L13 -6 Q14 8 8 16 Q4 19 2 18 Q9 4 7 -37 Z',
+      // the heavy brow, the hollow cheeks and the beard along the jaw, no moustache
+      line('M-10 -16 Q-5 -20 -1 -16 M2 -16 Q7 -20 11 -16', 1.8) + eyes(-12, 6) + P('M0 -14 L-2.5 -1 H2.5 Z', '#b7b1a6', none) +
+        line('M-9 -6 Q-8 0 -9 4 M9 -6 Q8 0 9 4', 1) + line('M-4 5 H4', 1.1) +
+        P('M-13 -2 Q-12 12 -6 17 Q0 22 6 17 Q12 12 13 -2 Q10 10 4 12 Q0 14 -4 12 Q-10 10 -13 -2 Z', '#8f897e', none));
     return sky('#3f86d4', '#dcecf8', '#ffffff') +
-      // the mountain
-      P('M0 160 V96 Q20 70 40 62 Q70 40 110 38 Q150 36 180 56 Q204 70 220 92 V160 Z', '#b9b3a8', ink('#5a554c', 0.5, 0.4)) +
-      P('M150 40 Q190 56 220 92 V160 H160 Z', '#9f998e', none) +
-      head(62, 90, 1.1, 2) + head(98, 84, 1.05, 3) + head(130, 94, 0.9, 2) + head(162, 92, 1.05, 3) +
+      // the mountain, with the cleft behind Roosevelt in shadow
+      P('M0 160 V96 Q20 70 40 62 Q70 40 110 38 Q150 36 180 56 Q204 70 220 92 V160 Z', '#b9b3a8', ink(dark, 0.5, 0.4)) +
+      P('M150 40 Q190 56 220 92 V160 H160 Z', '#9f998e', none) + P('M114 64 Q130 56 146 64 Q151 90 144 112 Q128 117 112 110 Q107 86 114 64 Z', '#989287', none) +
+      jefferson + washington + roosevelt + lincoln +
       // the talus and the pines
       P('M0 130 Q60 118 110 128 T220 122 V160 H0 Z', '#bdb6aa', none) +
       range(14).map((k) => `<g transform="translate(${6 + k * 16} ${156 - (k % 3) * 4})">${P('M0 -20 L6 0 H-6 Z', k % 2 ? '#2f5a32' : '#3a6a3a', none)}</g>`).join('');
