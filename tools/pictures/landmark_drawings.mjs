@@ -535,6 +535,7 @@ export const DRAWINGS = {
   // The dark summit pyramid of the Himalayas, the jet stream tearing a plume of snow off
   // its top, Nuptse's ridge before it, and prayer flags strung over the Khumbu glacier.
   'Mount Everest': () => {
+    const peakClip = id('peak');
     const [rg, ru] = hgrad([[0, '#6b7689'], [0.45, '#4a5568'], [1, '#2c3444']]);
     return sky('#1f4f9a', '#bcd8f0', '#e6f0fa') +
       // the plume
@@ -544,6 +545,19 @@ export const DRAWINGS = {
       P('M124 30 L132 36 L126 40 L118 38 Z', '#f4f7fb', none) + P('M104 44 L112 52 L106 60 L98 56 Z', '#eef2f8', none) +
       P('M120 46 L130 54 L122 62 L116 56 Z', '#e9eef5', none) + P('M136 56 L150 70 L142 76 L134 66 Z', '#e4eaf2', none) +
       P('M90 74 L100 80 L92 88 L84 86 Z', '#e4eaf2', none) +
+      // the rock of the pyramid: the pale Yellow Band slanting across below the summit, the
+      // darker strata, the snow in the couloirs of the face and the lit south-east ridge
+      `<clipPath id="${peakClip}"><path d="M60 110 L104 44 L124 30 L140 40 L176 110 Z"/></clipPath>` +
+      `<g clip-path="url(#${peakClip})">` +
+      P('M60 58 L176 44 L176 52 L60 68 Z', '#b6a27a', none) +
+      range(7).map((k) => L(50, 74 + k * 7, 186, 62 + k * 7, '#3a4354', 0.6, 0.35)).join('') +
+      range(5).map((k) => {
+        // a snow couloir down the face, wide at its top and thinning below
+        const [x, y, len] = [96 + k * 11, 70 + (k % 2) * 8, 16 + (k % 3) * 6];
+        return P(`M${x - 2.4} ${y} L${x + 2.4} ${y} L${x - 2 + k * 0.8} ${y + len} Z`, '#e9eef5', 'stroke="none" fill-opacity="0.8"');
+      }).join('') +
+      '</g>' +
+      P('M124 30 L140 40 L176 110', 'none', 'stroke="#8d98ab" stroke-width="1.2" stroke-linejoin="round"') +
       // Lhotse right, Nuptse's long ridge in front, in snow
       P('M150 110 L186 62 L200 70 L220 96 V110 Z', '#7b879a') + P('M186 62 L200 70 L194 74 L184 68 Z', '#f4f7fb', none) +
       P('M0 118 L34 84 L58 92 L84 70 L112 96 L140 88 L170 104 L220 100 V124 H0 Z', '#eef2f7', ink('#6f7c90', 0.6, 0.6)) +
@@ -564,16 +578,30 @@ export const DRAWINGS = {
   // The Matterhorn alone above Zermatt: the steep pyramid with its summit hooked over to
   // the east, its north and east faces lit by the morning, snow on its ledges.
   Matterhorn: () => {
+    const hornClip = id('horn');
     const chalet = (x, y, s) =>
       `<g transform="translate(${x} ${y}) scale(${s})">${R(-8, -8, 16, 8, '#f1ece2')}${R(-8, -14, 16, 6, '#7a4a2a')}${P('M-10 -14 L0 -21 L10 -14 Z', '#4a3326')}${windowRow(-6, -12.5, 3, 4.6, 2.6, 3, '#f4e2b0')}${windowRow(-6, -6, 3, 4.6, 2.6, 3, '#5b6a78')}</g>`;
     return sky('#2f6fc4', '#d7e9f8', '#fff1dc') + cloud(20, 70, 0.8, 0.7) +
       // the far ridges
       P('M0 100 L30 80 L52 92 L72 78 L90 98 H0 Z', '#a9b7c8', none) + P('M150 100 L176 76 L196 88 L220 74 V100 Z', '#a9b7c8', none) +
       // the horn: the lit east face and the shaded north face
-      P('M70 112 L104 50 L110 26 Q116 18 122 22 L118 34 L150 112 Z', '#c98f5e', ink('#3a2e28', 0.6, 0.6)) +
-      P('M118 34 L122 22 L150 112 H124 Z', '#8a6248', none) +
+      P('M70 112 L104 50 L110 26 Q116 18 122 22 L118 34 L150 112 Z', '#b38b69', ink('#3a2e28', 0.6, 0.6)) +
+      P('M118 34 L122 22 L150 112 H124 Z', '#6f5a4c', none) +
       P('M110 26 Q116 18 122 22 L119 30 Q114 28 112 34 Z', '#fbfbf8', none) + P('M100 60 L110 56 L106 68 L96 70 Z', '#f4f6f8', none) +
       P('M116 50 L124 54 L120 64 L112 62 Z', '#eef2f6', none) + P('M88 84 L100 86 L94 96 L82 96 Z', '#eef2f6', none) + P('M126 76 L136 86 L128 92 Z', '#dfe6ee', none) +
+      // the rock: bands of strata across both faces, snow lying in the gullies and on the
+      // ledges, and the Hörnli ridge catching the light between the faces
+      `<clipPath id="${hornClip}"><path d="M70 112 L104 50 L110 26 Q116 18 122 22 L118 34 L150 112 Z"/></clipPath>` +
+      `<g clip-path="url(#${hornClip})">` +
+      range(9).map((k) => L(60, 44 + k * 8.4, 160, 36 + k * 8.4 + (k % 2) * 2, k % 2 ? '#6a5446' : '#927257', 0.7, 0.45)).join('') +
+      range(6).map((k) => {
+        // a snow couloir: wide where it starts under a ledge, thinning to a point below
+        const [x, y, len] = [94 + k * 8, 58 + (k % 3) * 7, 14 + (k % 3) * 5];
+        return P(`M${x - 2} ${y} L${x + 2} ${y} L${x - 3 - k * 0.5} ${y + len} Z`, '#f1f4f8', 'stroke="none" fill-opacity="0.85"');
+      }).join('') +
+      range(5).map((k) => P(`M${121 + k * 5} ${46 + k * 12} l5 2 l-2 3 Z`, '#eef2f6', none)).join('') +
+      '</g>' +
+      P('M118 34 L150 112', 'none', 'stroke="#e2b486" stroke-width="1.4" stroke-linecap="round"') +
       // the meadow, the larches and the village
       P('M0 108 Q60 100 110 110 T220 106 V160 H0 Z', '#7fba5a', none) + P('M0 126 Q60 118 110 126 T220 122 V160 H0 Z', '#5f9f48', none) +
       range(7).map((k) => `<g transform="translate(${12 + k * 30} ${118 + (k % 2) * 6})">${P('M0 -16 L5 0 H-5 Z', '#2f6a3a', none)}</g>`).join('') +
