@@ -1507,6 +1507,7 @@ export const DRAWINGS = {
   // The Brandenburg Gate at dusk: the twelve Doric columns in six pairs, the entablature and
   // attic, and the Quadriga, the four-horse chariot of Victory, on top.
   'Brandenburg Gate': () => {
+    const copper = '#5c8a72';
     const stone = '#e8c88a';
     const shade = '#b8955a';
     const column = (x) => R(x - 3, 64, 6, 62, stone, ink('#5a4020', 0.5, 0.6)) + R(x + 0.6, 64, 2.4, 62, shade, none) + R(x - 4, 62, 8, 2.4, '#d8b474', none) + R(x - 4, 124, 8, 2.4, '#d8b474', none);
@@ -1514,9 +1515,19 @@ export const DRAWINGS = {
       range(6).map((k) => column(44 + k * 26.4) + column(52 + k * 26.4)).join('') +
       R(34, 48, 152, 14, stone, ink('#5a4020', 0.5, 0.6)) + R(34, 58, 152, 4, '#d8b474', none) + windowRow(38, 51, 18, 8.3, 4, 5, '#c9a464') +
       R(72, 36, 76, 12, stone, ink('#5a4020', 0.5, 0.6)) + R(132, 36, 16, 12, shade, none) +
-      // the Quadriga
-      P('M90 36 Q92 26 98 24 L100 20 L104 22 L106 18 Q110 16 114 18 L116 22 L120 20 L122 24 Q128 26 130 36 Z', '#3f5a4a', ink('#1d2a22', 0.5, 0.7)) +
-      P('M108 18 L110 6 L112 18 Z', '#3f5a4a', none) + L(110, 6, 110, 2, '#3f5a4a', 0.8) + P('M104 10 Q110 4 116 10', 'none', 'stroke="#3f5a4a" stroke-width="1"') +
+      // the Quadriga in green copper: Victory standing in her chariot with her staff and
+      // wreath and her wings spread, the four horses abreast before her, the outer two
+      // turning their heads outward
+      P('M100 36 V28 H120 V36 Z', copper, ink('#1d2a22', 0.5, 0.7)) +
+      P('M102 16 Q96 12 94 18 Q98 18 104 21 Z M118 16 Q124 12 126 18 Q122 18 116 21 Z', copper, ink('#1d2a22', 0.4, 0.7)) +
+      P('M106 29 L110 12 L114 29 Z', copper, ink('#1d2a22', 0.5, 0.7)) + C(110, 10.4, 2, copper, ink('#1d2a22', 0.4, 0.7)) +
+      L(114, 26, 117, 2, '#2f4a3c', 0.9) + C(117.2, 2.6, 1.8, 'none', 'stroke="#2f4a3c" stroke-width="0.8"') +
+      [[96, -1], [104, -0.4], [116, 0.4], [124, 1]].map(([x, turn]) =>
+        // legs, the body seen from the front, the arched neck and the head
+        L(x - 1.6, 36, x - 1.6, 31, '#2f4a3c', 1.1) + L(x + 1.6, 36, x + 1.6 + turn, 30.5, '#2f4a3c', 1.1) +
+        E(x, 28, 3.4, 4.2, copper, ink('#1d2a22', 0.4, 0.7)) +
+        P(`M${x - 1.8} 25 Q${x - 2 + turn * 2} 19 ${x + turn * 2.5} 16.5 Q${x + 2.6 + turn * 3} 16 ${x + 2.4 + turn * 3.2} 19.5 Q${x + 1 + turn} 21 ${x + 1.8} 25 Z`, copper, ink('#1d2a22', 0.4, 0.7)) +
+        L(x + turn * 2.5 - 0.6, 16.6, x + turn * 2.5 - 1, 14.8, '#2f4a3c', 0.7)).join('') +
       // the lit gaps and the square
       R(0, 126, 220, 34, '#6a6070', none) + range(5).map((k) => L(0, 130 + k * 6, 220, 130 + k * 6, '#5a5060', 0.6)).join('') +
       range(9).map((k) => R(20 + k * 22, 118 + (k % 3) * 2, 2, 8, '#2a2430', none) + C(21, 117, 1.4, '#2a2430', none).replace('cx="21"', `cx="${21 + k * 22}"`).replace('cy="117"', `cy="${117 + (k % 3) * 2}"`)).join('');
