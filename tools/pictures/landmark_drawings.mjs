@@ -1262,20 +1262,42 @@ export const DRAWINGS = {
       R(18, 128, 12, 22, '#9a9a92') + P('M18 128 L24 118 L30 128 Z', '#7f7f78') + R(190, 130, 10, 20, '#9a9a92') + C(195, 126, 5, '#9a9a92');
   },
 
-  // The Great Barrier Reef from the air: the turquoise shallows and coral patches of a reef
-  // in the deep blue Coral Sea, a sand cay with a ring of beach, and a boat's wake.
+  // The Great Barrier Reef under water: sunlight slanting down through the turquoise shallows
+  // onto branching staghorn coral, a brain coral, pink sea fans and an anemone with its
+  // clownfish, a green sea turtle gliding over and a shoal of small blue fish.
   'Great Barrier Reef': () => {
-    const [sg, su] = vgrad([[0, '#1f5fa8'], [1, '#1a4a8a']]);
-    const reef = (x, y, rx, ry, rot) =>
-      `<g transform="rotate(${rot} ${x} ${y})">${E(x, y, rx + 8, ry + 6, '#3fb8c8', none)}${E(x, y, rx, ry, '#6fd6d0', none)}` +
-      range(10).map((k) => E(x - rx * 0.7 + ((k * 37) % 100) / 100 * rx * 1.4, y - ry * 0.6 + ((k * 53) % 100) / 100 * ry * 1.2, 3 + (k % 3), 2 + (k % 2), ['#8a7a5a', '#b98a6a', '#6a8a5a'][k % 3], none)).join('') + '</g>';
-    return sg + R(0, 0, 220, 160, su, none) +
-      range(18).map((k) => L((k * 41) % 220, (k * 29) % 160, (k * 41) % 220 + 12, (k * 29) % 160 + 2, '#ffffff', 0.5, 0.25)).join('') +
-      reef(60, 60, 44, 16, -20) + reef(160, 112, 38, 14, 15) + reef(170, 36, 22, 8, -8) +
-      // the cay
-      E(72, 58, 12, 6, '#f6e6b8', none) + E(72, 58, 8, 3.6, '#6fa84a', none) +
-      // a boat and its wake
-      P('M120 76 L150 96', 'none', 'stroke="#ffffff" stroke-width="3" stroke-opacity="0.5"') + P('M148 94 L154 98 L152 100 L146 96 Z', '#ffffff');
+    const [wg, wu] = vgrad([[0, '#5fd0e0'], [0.55, '#1f8fc0'], [1, '#14608f']]);
+    const rays = range(5).map((k) => P(`M${30 + k * 42} 0 L${44 + k * 42} 0 L${20 + k * 46} 160 L${4 + k * 46} 160 Z`, '#ffffff', 'stroke="none" fill-opacity="0.08"')).join('');
+    // a staghorn coral: branches forking upward from its foot
+    const staghorn = (x, y, s, col) => {
+      const branch = (x0, y0, a, len, depth) => {
+        const x1 = x0 + Math.sin(a) * len, y1 = y0 - Math.cos(a) * len;
+        const here = L(x0, y0, x1, y1, col, 3.2 * s * (0.6 + depth * 0.2), 1);
+        return depth === 0 ? here + C(x1, y1, 1.5 * s, col, none) : here + branch(x1, y1, a - 0.45, len * 0.72, depth - 1) + branch(x1, y1, a + 0.45, len * 0.72, depth - 1);
+      };
+      return branch(x, y, -0.15, 16 * s, 2) + branch(x, y, 0.5, 13 * s, 2);
+    };
+    const brain = (x, y, r) => E(x, y, r, r * 0.7, '#d9a35a', ink('#8a5a2a', 0.5, 0.6)) +
+      range(4).map((k) => P(`M${x - r * 0.8} ${y - r * 0.4 + k * r * 0.3} q${r * 0.2} ${-r * 0.2} ${r * 0.4} 0 t${r * 0.4} 0 t${r * 0.4} 0 t${r * 0.4} 0`, 'none', 'stroke="#a8742f" stroke-width="0.8"')).join('');
+    const fan = (x, y, r) => `<g fill="none" stroke="#e86a9a" stroke-width="1.1" stroke-linecap="round">${range(7).map((k) => { const a = -1.2 + k * 0.4; return `<path d="M${x} ${y} Q${(x + Math.sin(a) * r * 0.5).toFixed(1)} ${(y - r * 0.6).toFixed(1)} ${(x + Math.sin(a) * r).toFixed(1)} ${(y - Math.cos(a) * r).toFixed(1)}"/>`; }).join('')}</g>`;
+    const anemone = (x, y) => range(9).map((k) => { const a = -1.3 + k * 0.32; return P(`M${x} ${y} q${(Math.sin(a) * 6).toFixed(1)} -6 ${(Math.sin(a) * 10).toFixed(1)} ${(-Math.cos(a) * 12).toFixed(1)}`, 'none', 'stroke="#f2c6e0" stroke-width="2.2" stroke-linecap="round"'); }).join('');
+    const clownfish = (x, y, dir) => `<g transform="translate(${x} ${y}) scale(${dir} 1)">` +
+      E(0, 0, 7, 4, '#ff7a1a', ink('#3a1a08', 0.5, 0.8)) + P('M6 0 L11 -4 L11 4 Z', '#ff7a1a', ink('#3a1a08', 0.5, 0.8)) +
+      R(-4, -3.6, 1.8, 7.2, '#ffffff', none) + R(1.5, -3.8, 1.8, 7.6, '#ffffff', none) + C(-4.8, -1, 0.9, '#1a1a1a', none) + '</g>';
+    const turtle = (x, y) => `<g transform="translate(${x} ${y}) rotate(-12)">` +
+      E(-14, -6, 6, 2.4, '#6f9a5a', ink('#2f4a2a', 0.5, 0.7)) + E(-12, 8, 5, 2, '#6f9a5a', ink('#2f4a2a', 0.5, 0.7)) +
+      E(10, -7, 5, 2.2, '#6f9a5a', ink('#2f4a2a', 0.5, 0.7)) + E(9, 8, 4, 1.8, '#6f9a5a', ink('#2f4a2a', 0.5, 0.7)) +
+      E(0, 0, 14, 9, '#7a6a3a', ink('#3a2e18', 0.6, 0.8)) + P('M-8 0 L-3 -5 L4 -5 L9 0 L4 5 L-3 5 Z', '#8f7f48', ink('#3a2e18', 0.4, 0.6)) +
+      E(17, -1, 5, 3.4, '#7fa866', ink('#2f4a2a', 0.5, 0.7)) + C(19, -2, 0.8, '#1a1a1a', none) + '</g>';
+    const fish = (x, y) => E(x, y, 3.2, 1.4, '#3f7fe0', none) + P(`M${x + 3} ${y} l2.4 -1.6 v3.2 Z`, '#3f7fe0', none);
+    return wg + R(0, 0, 220, 160, wu, none) + rays +
+      // the sandy floor
+      P('M0 138 Q60 128 120 136 T220 132 V160 H0 Z', '#e6d29a', none) +
+      range(7).map((k) => fish(120 + (k % 4) * 9 + (k > 3 ? 4 : 0), 40 + Math.floor(k / 4) * 7 + (k % 2) * 2)).join('') +
+      turtle(70, 50) +
+      staghorn(30, 142, 1.2, '#c97ab0') + staghorn(196, 140, 1.1, '#8fb0e0') + fan(150, 140, 26) +
+      brain(96, 140, 14) + anemone(128, 146) + clownfish(124, 126, 1) + clownfish(140, 118, -1) +
+      staghorn(66, 146, 0.8, '#f0a060');
   },
 
   // Park Güell: Gaudí's gingerbread gatehouse with its mushroom-capped tower and the
