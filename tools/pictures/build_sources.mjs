@@ -165,7 +165,7 @@ Our own drawings, written as SVG by the scripts in \`tools/pictures/\` (\`build_
 bubble, A-D letters, clock and score displays, in-game menu button, the Olympic picture and its snow part,
 medals (11 levels), category toggles, splash pictures 98-100. The app icon (\`icon/\`) is a full square with no transparency and
 no rounded corners, at 1024 (stores), 48, 64, 128, 256 and 512 (desktop entries), 192 and 512 (web app manifest),
-and maskable at 192 and 512 with the drawing inside the central safe circle; \`manifest.json\` lists them under \`icons\`. The backgrounds, the app icon and splash picture 98
+and maskable at 192 and 512 with the drawing inside the central safe circle; \`manifest.json\` lists them under \`icons\`; \`icon/appicon.svg\` is the same drawing as SVG (its question mark in Noto Sans Bold). The backgrounds, the app icon and splash picture 98
 draw a globe with **Natural Earth** 1:110m land (public domain, via world-atlas and d3-geo).
 
 The alliance emblems (\`ui/emblems/\`, pictures 2-8) show each organisation's own flag where a freely licensed
