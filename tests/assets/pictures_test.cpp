@@ -90,8 +90,8 @@ struct Needed {
 };
 const std::vector<Needed> kNeeded = {
     {"FlagsloadMov", 1, 170, {}},  {"Shapes", 1, 40, {}},        {"LandmarksloadMov", 1, 70, {}},
-    {"splashextras", 98, 100, {}}, {"backgroundx", 1, 8, {}},    {"buttons", 1, 8, {}},
-    {"menubuttons", 1, 8, {}},     {"buttonglow", 1, 1, {}},     {"menubuttonglow", 1, 1, {}},
+    {"splashextras", 98, 100, {}}, {"backgroundx", 1, 8, {}},    {"buttons", 1, 9, {}},
+    {"menubuttons", 1, 9, {}},     {"buttonglow", 1, 1, {}},     {"menubuttonglow", 1, 1, {}},
     {"tick", 1, 2, {1}},           {"cross", 1, 2, {1}},         {"starsx", 1, 13, {1}},
     {"starsxx", 1, 13, {1}},       {"lettersx", 1, 4, {}},       {"questionbubble", 1, 1, {}},
     {"TimerMovXB", 1, 1, {}},      {"totalscoreX", 1, 1, {}},    {"menubutton", 1, 1, {}},

@@ -45,15 +45,15 @@ const sets = {
     note: 'pictures 98-100 of the landmark tiles of the splash screen',
   }),
   backgroundx: range(1, 8, 'backgrounds/{n}.png', { used_by: ['backgroundx'] }),
-  buttons: range(1, 8, 'ui/buttons/{n}.png', {
+  buttons: range(1, LOOKS.length, 'ui/buttons/{n}.png', {
     used_by: ['ButtonA', 'ButtonB', 'ButtonC', 'ButtonD'],
     looks: LOOKS.map((l) => l.name),
     label_colours: LOOKS.map((l) => l.label),
     text_box: BUTTON.text,
     label_min_contrast: LABEL_MIN_CONTRAST,
-    note: 'answer buttons show look 1 while offered, 5 when assessed and 6 for the correct answer; write label k in label_colours[k-1] inside text_box, shrinking a long label to fit: every label colour keeps label_min_contrast (WCAG 2.x body text) against every face pixel of the box',
+    note: 'answer buttons show look 1 while offered, 5 when assessed, 6 for the correct answer and 9 for a wrong answer tapped; write label k in label_colours[k-1] inside text_box, shrinking a long label to fit: every label colour keeps label_min_contrast (WCAG 2.x body text) against every face pixel of the box',
   }),
-  menubuttons: range(1, 8, 'ui/menubuttons/{n}.png', {
+  menubuttons: range(1, LOOKS.length, 'ui/menubuttons/{n}.png', {
     used_by: ['startgamex', 'helpx', 'challengex', 'settings', 'quitgamex', 'settingsx', 'ach', 'ach2', 'newgame', 'mainmenux', 'mainmenux2', 'mainmenux6', 'mainmenux10', 'gotomenu', 'gotomenup', 'quitgamexxx', 'doit'],
     looks: LOOKS.map((l) => l.name),
     label_colours: LOOKS.map((l) => l.label),

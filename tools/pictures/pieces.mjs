@@ -3,8 +3,9 @@
 import { palette as c } from './style.mjs';
 
 // ---------------------------------------------------------------------------------------
-// Button looks 1-8. 1 offered answer, 5 assessed answer, 6 correct answer; the others are
-// the coloured looks of the menus. `label` is the colour the front end writes the label in.
+// Button looks 1-9. 1 offered answer, 5 assessed answer, 6 correct answer, 9 the wrong
+// answer the player tapped (red, so it reads as wrong at a glance); the others are the
+// coloured looks of the menus. `label` is the colour the front end writes the label in.
 // The face runs from `top` to `base` behind the label; every label colour keeps at least
 // 4.5:1 contrast (WCAG 2.x, body text) with every pixel of its face's text box, because an
 // answer label is shrunk to fit a long answer and can then be smaller than large text.
@@ -19,6 +20,7 @@ export const LOOKS = [
   { name: 'correct', top: '#267a3f', base: '#1e6c34', lip: '#144f25', edge: '#0e3d1c', label: '#ffffff' },
   { name: 'gold', top: '#ffe58a', base: c.yellow, lip: c.yellowDark, edge: '#a87600', label: c.ink },
   { name: 'teal', top: '#0f7d75', base: '#0b6b64', lip: '#064d48', edge: '#043b37', label: '#ffffff' },
+  { name: 'wrong', top: '#c8343c', base: '#b02a32', lip: '#861c23', edge: '#6a141a', label: '#ffffff' },
 ];
 
 // The parts of a button face of w x h: corner radius, the lip under the face, a thin gloss
