@@ -1300,27 +1300,43 @@ export const DRAWINGS = {
       staghorn(66, 146, 0.8, '#f0a060');
   },
 
-  // Park Güell: Gaudí's gingerbread gatehouse with its mushroom-capped tower and the
-  // serpentine bench of broken-tile mosaic, the salamander on the stairs, Barcelona below.
+  // Park Güell: the great mosaic salamander on the double stairway, its body of broken
+  // tiles in blue, green, yellow and orange, between the stairs' white crenellated walls,
+  // with the gingerbread gatehouse and its chequered tower and cross behind.
   'Park Güell': () => {
-    const stone = '#d9b88a';
-    const mosaic = (x, y, w, h) => range(Math.floor(w / 3) * Math.floor(h / 3)).map((k) => R(x + (k % Math.floor(w / 3)) * 3, y + Math.floor(k / Math.floor(w / 3)) * 3, 2.6, 2.6, ['#3f8fd0', '#f2f2ea', '#e8b43a', '#4fb06a', '#d8453a'][(k * 7) % 5], none)).join('');
+    const stone = '#e2c08e';
+    const tiles = ['#2f7fd0', '#4fb06a', '#f2c230', '#e8763a', '#3fb0c8', '#9ad05a'];
+    // broken-tile mosaic: irregular chips of colour, clipped to the shape they cover
+    const trencadis = (clip, x0, y0, w, h, palette, seed) =>
+      `<g clip-path="url(#${clip})">` + range(Math.ceil(w / 4) * Math.ceil(h / 4)).map((k) => {
+        const cols = Math.ceil(w / 4);
+        const x = x0 + (k % cols) * 4 + ((k * 13 + seed) % 3) * 0.4;
+        const y = y0 + Math.floor(k / cols) * 4 + ((k * 7 + seed) % 3) * 0.4;
+        return P(`M${n(x)} ${n(y)} l3.6 0.4 l-0.3 3.4 l-3.4 -0.2 Z`, palette[(k * 5 + seed + Math.floor(k / cols)) % palette.length], 'stroke="#fdf8ee" stroke-width="0.5"');
+      }).join('') + '</g>';
+    const body = 'M52 116 Q70 96 100 104 Q124 110 140 100 Q154 92 170 98 Q186 104 182 114 Q176 122 160 118 Q146 114 134 124 Q116 136 92 130 Q70 126 58 132 Q46 136 44 128 Q44 120 52 116 Z';
+    const bodyClip = id('drac');
+    const towerClip = id('tower');
     return sky('#4f96d8', '#eef4f8', '#ffffff') + cloud(150, 14, 0.7, 0.8) +
-      // the city and the sea beyond
-      P('M0 100 H220 V110 H0 Z', '#6fa8d8', none) + range(20).map((k) => R(k * 11, 104 - (k * 5) % 8, 9, 10, '#e6dccb', none)).join('') +
-      // the gatehouse
-      R(26, 60, 46, 54, stone) + P('M22 62 Q49 34 76 62 Z', '#8a5a3a') + mosaic(30, 48, 36, 6) + P('M22 62 Q49 34 76 62', 'none', 'stroke="#f2f2ea" stroke-width="1.6"') +
-      R(64, 26, 14, 88, stone) + mosaic(64, 40, 14, 30) + P('M60 28 Q71 10 82 28 Z', '#d8453a') + range(6).map((k) => C(62 + k * 4, 24, 1.4, '#f2f2ea', none)).join('') +
-      L(71, 16, 71, 6, '#6a6a6a', 0.8) + L(67, 10, 75, 10, '#6a6a6a', 0.8) +
-      windowRow(32, 76, 3, 12, 6, 10, '#5a3a22') +
-      // the serpentine bench
-      P('M80 110 Q100 96 120 110 T160 110 T200 110 T240 110 V120 H80 Z', '#f2f2ea') + mosaic(84, 110, 136, 6) +
-      // the salamander
-      P('M118 134 Q130 124 144 130 Q152 134 160 128 L162 132 Q150 140 140 136 Q128 132 120 138 Z', '#4fb06a', ink()) + mosaic(126, 128, 18, 3) +
-      R(0, 120, 220, 40, '#c9b08a', none) + range(6).map((k) => L(0, 124 + k * 6, 220, 124 + k * 6, '#b89a72', 0.5)).join('') +
-      P('M118 134 Q130 124 144 130 Q152 134 160 128 L162 132 Q150 140 140 136 Q128 132 120 138 Z', '#4fb06a', ink()) +
-      tree(200, 140, 1.5) + tree(12, 146, 1.4);
+      // the gatehouse and its tower behind the stairs
+      R(24, 44, 54, 56, stone) + P('M20 46 Q51 16 82 46 Z', '#8a5a3a') + P('M20 46 Q51 16 82 46', 'none', 'stroke="#fdf8ee" stroke-width="2"') +
+      windowRow(30, 60, 3, 12, 7, 12, '#5a3a22') +
+      `<clipPath id="${towerClip}"><rect x="150" y="20" width="16" height="80"/></clipPath>` + R(150, 20, 16, 80, stone) +
+      `<g clip-path="url(#${towerClip})">` + range(40).map((k) => R(150 + (k % 4) * 4, 30 + Math.floor(k / 4) * 4, 4, 4, (k + Math.floor(k / 4)) % 2 ? '#2f7fd0' : '#fdf8ee', none)).join('') + '</g>' +
+      P('M146 22 Q158 4 170 22 Z', '#d8453a') + range(6).map((k) => C(148 + k * 4.4, 18, 1.4, '#fdf8ee', none)).join('') +
+      L(158, 10, 158, 0, '#6a6a6a', 1) + L(154, 4, 162, 4, '#6a6a6a', 1) +
+      // the stairway: white crenellated walls either side, the steps between
+      R(0, 100, 220, 60, '#d9c3a0', none) + range(8).map((k) => L(30, 104 + k * 7, 190, 104 + k * 7, '#c2a980', 0.8)).join('') +
+      P('M0 96 H30 V160 H0 Z', '#f4efe4', ink('#a89a80', 0.5, 0.6)) + P('M190 96 H220 V160 H190 Z', '#f4efe4', ink('#a89a80', 0.5, 0.6)) +
+      range(4).map((k) => R(2 + k * 7, 91, 4, 6, '#f4efe4', none) + R(192 + k * 7, 91, 4, 6, '#f4efe4', none)).join('') +
+      // the salamander, its head raised at the left, its tail curling at the right
+      groundShadow(112, 132, 66, 5, 0.3) +
+      `<clipPath id="${bodyClip}"><path d="${body}"/></clipPath>` + P(body, '#4fb06a', ink('#2a4a6a', 0.8, 0.8)) + trencadis(bodyClip, 40, 90, 150, 48, tiles, 3) + P(body, 'none', ink('#2a4a6a', 0.8, 0.8)) +
+      E(52, 118, 3, 2.2, '#1d2a3a', none) + C(51, 117.4, 0.8, '#ffffff', none) + P('M44 126 Q48 128 52 126', 'none', 'stroke="#8a2a2a" stroke-width="1"') +
+      // the feet
+      [[70, 128], [86, 130], [140, 118], [160, 116]].map(([x, y]) => E(x, y + 4, 4, 2, '#2f7fd0', ink('#2a4a6a', 0.5, 0.7))).join('');
   },
+
   // The Eiffel Tower from the Champ de Mars: the four splayed legs on their great arch, the
   // two platforms, the lattice of wrought iron narrowing to the top, the lawns and trees.
   'Eiffel Tower': () => {
