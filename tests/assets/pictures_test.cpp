@@ -852,11 +852,16 @@ TEST(Emblems, EveryAllianceQuestionShowsTheBadgeOfTheGroupItNames) {
 
 // ---- country outlines --------------------------------------------------------------------
 
-// The largest hole inside a drawn shape, in pixels: the largest group of transparent pixels
-// (joined edge to edge) that no transparent path from the picture's edge reaches.
+// The largest hole inside a drawn shape, in pixels: the largest group of pixels that are not
+// land (joined edge to edge) that no such path from the picture's edge reaches.
 int largest_enclosed_hole(const Image& image) {
     const int w = image.width, h = image.height;
-    const auto clear = [&](int at) { return image.at(at % w, at / w).a < 128; };
+    // Land is the outline's green; the card it lies on (and a lake cut out of the land,
+    // where the card shows through) is not.
+    const auto clear = [&](int at) {
+        const auto p = image.at(at % w, at / w);
+        return p.a < 128 || !(p.g > p.r + 20 && p.g > p.b + 20);
+    };
     // 0 unvisited, 1 reached from the edge, 2 counted in a hole
     std::vector<char> mark(static_cast<size_t>(w) * h, 0);
     const auto flood = [&](std::vector<int> stack, char as) {

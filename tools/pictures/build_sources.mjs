@@ -89,7 +89,7 @@ ${Object.entries(FLAG_COLOURS_KEPT).map(([code, text]) => `  - ${flagName[code]}
   Indonesia; smaller islands kept for Greece, Japan, the Philippines and Indonesia; the Chatham Islands dropped
   for New Zealand). Overseas lands are therefore not drawn: French Guiana and the other French overseas
   regions, Svalbard and Jan Mayen, Easter Island, the Prince Edward Islands. Drawn in a
-  Lambert azimuthal equal-area projection centred on the country, scaled to fill a 200x200 picture, filled in
+  Lambert azimuthal equal-area projection centred on the country, scaled to fill a 252x252 picture on a plain light card, filled in
   the game's green with a darker soft outline and shadow.
 - Borders: Natural Earth draws borders as they are held on the ground, and so do we. No outline's shape
   depends on a disputed border at the size drawn: the disputes that touch these countries concern small
