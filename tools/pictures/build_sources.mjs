@@ -94,7 +94,7 @@ ${Object.entries(FLAG_COLOURS_KEPT).map(([code, text]) => `  - ${flagName[code]}
 - Borders: Natural Earth draws borders as they are held on the ground, and so do we. No outline's shape
   depends on a disputed border at the size drawn: the disputes that touch these countries concern small
   islands (the southern Kuril Islands claimed by Japan, which Natural Earth gives to Russia and our outline of
-  Japan leaves out; islets in the Aegean) or stretches too short to see at 200 units (the undemarcated
+  Japan leaves out; islets in the Aegean) or stretches too short to see at 252 units (the undemarcated
   Southern Patagonian Ice Field between Chile and Argentina). The Philippines' dormant claim to Sabah is not
   drawn.
 - Lakes: Natural Earth's countries cover their lakes, so every **Natural Earth** 1:50m lake (public domain,
