@@ -18,11 +18,12 @@ constexpr std::array<std::string_view, 5> kTickMarks{"", "answeranimy.ticka", "a
 constexpr std::array<std::string_view, 5> kCrossMarks{
     "", "answeranimy.crossa", "answeranimy.crossb", "answeranimy.crossc", "answeranimy.crossd"};
 // Height of the star burst over each answer button, in layout units.
-constexpr std::array<int, 5> kStarBurstHeight{0, 476, 569, 650, 738};
+constexpr std::array<int, 5> kStarBurstHeight{0, 514, 592, 670, 748};
 
 constexpr int kButtonOffered = 1;
 constexpr int kButtonAssessed = 5;
 constexpr int kButtonCorrect = 6;
+constexpr int kButtonWrong = 9;  // the wrong answer tapped
 constexpr int kMarkHidden = 1;
 constexpr int kMarkShown = 2;
 constexpr int kWrongPenalty = 5;
@@ -136,6 +137,7 @@ void assess_wrong(Core& e) {
     v.set_text("TimerMovXB.timer", std::to_string(std::max(s.fl_SecondsToCountDown_4, 0)));
     v.set_text("displayxxx.displayit", "-5 seconds");
     show_correct_answer(e);
+    v.set_picture(kAnswerButtons[s.answergiven], kButtonWrong);
     v.set_picture(kCrossMarks[s.answergiven], kMarkShown);
     notify(e, Assessment::wrong);
 }

@@ -85,7 +85,7 @@ TEST(Assessment, ACorrectAnswerShowsTheTickTheStarsAndRaisesTallies) {
     EXPECT_EQ(v.picture("ButtonC"), 6);
     EXPECT_EQ(v.picture("answeranimy.tickc"), 2);
     EXPECT_EQ(v.picture("answeranimy.ticka"), 1);
-    EXPECT_EQ(v.get("starsx").y, 650);
+    EXPECT_EQ(v.get("starsx").y, 670);
     EXPECT_EQ(v.get("starsx.starsxx").plays, 1);
     EXPECT_TRUE(v.visible("ButtonC.glowx"));
     EXPECT_EQ(v.text("totalscoreX.score"), "28");
@@ -109,7 +109,8 @@ TEST(Assessment, AWrongAnswerRevealsTheCorrectOneAndCrossesTheTappedSlot) {
     game.tap_slot(2);
     const View& v = game.view();
     EXPECT_EQ(v.picture("ButtonD"), 6);
-    EXPECT_EQ(v.picture("ButtonB"), 5);
+    EXPECT_EQ(v.picture("ButtonB"), 9) << "the tapped wrong answer turns red";
+    EXPECT_EQ(v.picture("ButtonA"), 5);
     EXPECT_EQ(v.picture("answeranimy.crossb"), 2);
     EXPECT_EQ(v.picture("answeranimy.tickd"), 1);
     EXPECT_EQ(v.get("starsx").plays, 0);
