@@ -34,7 +34,8 @@ struct Catalogue {
     int randommanytotal = 45;
     int randomgentotal = 44;
     int homonymtotal = 30;
-    int alsorighttotal = 18;
+    int alsorighttotal = 20;
+    int regiontotal = 197;
 
     // Flags, shapes, landmarks, people, capitals, currencies, cities.
     Column flagname;
@@ -48,6 +49,8 @@ struct Catalogue {
     // Nations: cell 0 name, 1 continent or "X", 2-8 land neighbours then "N" fillers.
     RowTable<9> nation;
     Column nationcont, nationcontx;  // entries 1-5: continent names and adjectives
+    // Every country with its region: a continent, "Oceania", or "X" for none.
+    Column regioncountry, region;
     // World Cup: year, host, winner, winner's score, runner-up's score, runner-up.
     RowTable<6> worldcup;
     Column olympicdate, olympiccityname, olympiccountryname;  // rows 27-46 are Winter Games

@@ -55,6 +55,7 @@ void write_tables(Members& w, const Catalogue& c) {
     w.number("randomgentotal", c.randomgentotal);
     w.number("homonymtotal", c.homonymtotal);
     w.number("alsorighttotal", c.alsorighttotal);
+    w.number("regiontotal", c.regiontotal);
 
     w.column("flagname", c.flagname);
     w.column("shapename", c.shapename);
@@ -80,6 +81,8 @@ void write_tables(Members& w, const Catalogue& c) {
     w.rows("nation", c.nation);
     w.column("nationcont", c.nationcont);
     w.column("nationcontx", c.nationcontx);
+    w.column("regioncountry", c.regioncountry);
+    w.column("region", c.region);
     w.rows("worldcup", c.worldcup);
     w.column("olympicdate", c.olympicdate);
     w.column("olympiccityname", c.olympiccityname);

@@ -70,6 +70,7 @@ constexpr ColumnSpec kRandomGenColumns[] = {{"question"}, {"answer"}, {"wrong1"}
 constexpr ColumnSpec kPlanetColumns[] = {{"planet"}, {"moons"}, {"source"}};
 constexpr ColumnSpec kHomonymColumns[] = {
     {"homonymcity"}, {"homonymcountry"}, {"sharedwith"}, {"geonameid"}, {"population"}};
+constexpr ColumnSpec kRegionColumns[] = {{"regioncountry"}, {"region"}};
 constexpr ColumnSpec kAlsoRightColumns[] = {{"column"}, {"row"}, {"alsoright"}, {"reason"}};
 constexpr ColumnSpec kRomanColumns[] = {
     {"digit"}, {"roman1000", true}, {"roman100", true}, {"roman10", true}, {"roman1", true}};
@@ -510,6 +511,7 @@ Check check_totals(const Catalogue& c) {
         {"randomgentotal", c.randomgentotal},
         {"homonymtotal", c.homonymtotal},
         {"alsorighttotal", c.alsorighttotal},
+        {"regiontotal", c.regiontotal},
     };
     for (const auto& [name, total] : totals) {
         if (total < 1 || total > 100000) {
@@ -698,6 +700,36 @@ bool in_column(const Column& column, std::string_view text) {
 
 // After the city table: every pair names a city of the table, the country of one of its
 // rows, and another country of the game.
+// Every country once, each in a region: a continent of continents.tsv, "Oceania" or "X".
+Check load_regions(ContentSource& content, Catalogue& c) {
+    TableFile f;
+    auto problem = first_problem({
+        [&] {
+            return loading::open_table(content, "regions.tsv", kRegionColumns, c.regiontotal, f);
+        },
+        [&] { return loading::distinct(f, 0, "regioncountry"); },
+        [&]() -> Check {
+            for (int row = 1; row <= f.rows(); ++row) {
+                const std::string_view region = f.cell(row, 1);
+                bool known = region == "Oceania" || region == "X";
+                for (std::size_t k = 1; k < c.nationcont.size(); ++k)
+                    known = known || c.nationcont[k] == region;
+                if (!known) {
+                    return f.at(row, quote("region", region) +
+                                         " is no continent of continents.tsv, nor \"Oceania\" "
+                                         "or \"X\"");
+                }
+            }
+            return std::nullopt;
+        },
+    });
+    if (problem)
+        return problem;
+    fill(c.regioncountry, f, 0);
+    fill(c.region, f, 1);
+    return std::nullopt;
+}
+
 Check load_homonyms(ContentSource& content, Catalogue& c) {
     TableFile f;
     auto problem = first_problem({
@@ -929,6 +961,7 @@ std::optional<LoadError> CatalogueLoader::stage_5(Catalogue& c) {
     return first_problem({
         [&] { return load_worldcup(content_, c, provenance_); },
         [&] { return load_continents(content_, c); },
+        [&] { return load_regions(content_, c); },
         [&] { return load_nations(content_, c); },
         [&] { return load_homonyms(content_, c); },
         [&] { return load_also_right(content_, c); },

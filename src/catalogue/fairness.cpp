@@ -30,6 +30,25 @@ constexpr std::array<Pair, 2> kSuccessors{{
     {"Soviet Union", "Russia"},
 }};
 
+// States of the tables that did not always exist, with the years they did (a name may have
+// several spans); a name not listed has always existed as far as the tables go.
+struct Span {
+    std::string_view state;
+    int first;
+    int last;
+};
+constexpr std::array<Span, 9> kStateSpans{{
+    {"West Germany", 1949, 1990},  // joined with East Germany in October 1990
+    {"Germany", 0, 1945},          // from 1949 to 1990 two states, West and East Germany
+    {"Germany", 1990, 9999},
+    {"Soviet Union", 1922, 1991},
+    {"Russia", 0, 1922},  // within the Soviet Union from 1922 to 1991
+    {"Russia", 1991, 9999},
+    {"Yugoslavia", 1918, 1992},
+    {"Czechoslovakia", 1918, 1992},
+    {"Croatia", 1991, 9999},
+}};
+
 // Flags that look alike at the size of a phone's picture: identical, mirrored, or the same
 // colours and layout with only a small emblem or shade between them.
 // Chad is not among the flags today; its pairs stay listed for the day it is.
@@ -161,6 +180,96 @@ bool extends(std::string_view longer, std::string_view base) {
     return false;
 }
 
+// A word spelt for comparing stems: the accented letters of the tables as their plain
+// letters, and "z" as "s" (Brazil, Brasília).
+std::string folded(std::string_view word) {
+    static constexpr std::array<Pair, 16> kPlain{{{"á", "a"},
+                                                  {"à", "a"},
+                                                  {"â", "a"},
+                                                  {"ã", "a"},
+                                                  {"é", "e"},
+                                                  {"è", "e"},
+                                                  {"ê", "e"},
+                                                  {"í", "i"},
+                                                  {"ó", "o"},
+                                                  {"ô", "o"},
+                                                  {"õ", "o"},
+                                                  {"ö", "o"},
+                                                  {"ú", "u"},
+                                                  {"ü", "u"},
+                                                  {"ç", "c"},
+                                                  {"z", "s"}}};
+    std::string out;
+    for (std::size_t at = 0; at < word.size();) {
+        bool replaced = false;
+        for (const Pair& p : kPlain) {
+            if (word.substr(at).starts_with(p.first)) {
+                out += p.second;
+                at += p.first.size();
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced)
+            out += word[at++];
+    }
+    return out;
+}
+
+bool vowel(char c) {
+    return std::string_view("aeiouy").find(c) != std::string_view::npos;
+}
+
+// The consonants of a word after its first letter.
+std::string consonants(std::string_view word) {
+    std::string out;
+    for (std::size_t at = 1; at < word.size(); ++at) {
+        if (!vowel(word[at]))
+            out += word[at];
+    }
+    return out;
+}
+
+// Whether two words grow from one stem, as a field of study and what it studies
+// ("volcanoes", "volcanology"; "genes", "genetics"; "viruses", "virology"), a currency and
+// its country ("boliviano", "Bolivia"; "afghani", "Afghanistan") or a capital and its country
+// ("Brasília", "Brazil"; "Algiers", "Algeria"). Both words open with the same three letters
+// and go on alike: five letters in common (vowels counting as alike after the third when both
+// words have five or more), or four where the shorter word has at most one more letter than
+// that once a plural "s" and its last vowels are taken off ("genes", "myths"), or consonants in
+// the same order as far as the shorter word's at least three go.
+bool shares_stem(std::string_view word_a, std::string_view word_b) {
+    const std::string a = folded(word_a);
+    const std::string b = folded(word_b);
+    const std::string_view shorter = a.size() <= b.size() ? a : b;
+    const std::string_view longer = a.size() <= b.size() ? b : a;
+    if (shorter.size() < 4 || shorter.substr(0, 3) != longer.substr(0, 3))
+        return false;
+    const auto common_letters = [&](bool loose_vowels) {
+        std::size_t common = 3;
+        while (common < shorter.size() &&
+               (shorter[common] == longer[common] ||
+                (loose_vowels && vowel(shorter[common]) && vowel(longer[common]))))
+            ++common;
+        return common;
+    };
+    if (shorter.size() >= 5 && common_letters(true) >= 5)
+        return true;
+    std::string_view root = shorter;
+    if (root.size() > 4 && root.ends_with('s'))
+        root.remove_suffix(1);
+    while (root.size() > 4 && vowel(root.back()))
+        root.remove_suffix(1);
+    const std::size_t common = common_letters(false);
+    if (common >= 4 && common + 1 >= root.size())
+        return true;
+    const std::string ca = consonants(a);
+    const std::string cb = consonants(b);
+    const std::string_view fewer = ca.size() <= cb.size() ? ca : cb;
+    const std::string_view more = ca.size() <= cb.size() ? cb : ca;
+    return shorter.size() >= 5 && fewer.size() >= 3 && more.starts_with(fewer);
+}
+
 bool related_words(std::string_view a, std::string_view b) {
     return a == b || extends(a, b) || extends(b, a);
 }
@@ -227,6 +336,18 @@ bool same_answer(std::string_view shown, std::string_view correct) {
     });
 }
 
+bool existed_in(std::string_view country, int year) {
+    bool listed = false;
+    for (const Span& span : kStateSpans) {
+        if (span.state != country)
+            continue;
+        if (year >= span.first && year <= span.last)
+            return true;
+        listed = true;
+    }
+    return !listed;
+}
+
 bool flags_look_alike(std::string_view a, std::string_view b) {
     return listed(a, b, kLookAlikeFlags);
 }
@@ -248,6 +369,23 @@ bool gives_away(std::string_view text, std::string_view answer) {
                 continue;
             for (const std::string& t : text_words) {
                 if (digits ? t == word : related_words(t, word))
+                    return true;
+            }
+        }
+        return false;
+    });
+}
+
+bool named_alike(std::string_view text, std::string_view answer) {
+    if (gives_away(text, answer))
+        return true;
+    const std::vector<std::string> text_words = words_of(text);
+    return any_part(answer, [&](std::string_view part) {
+        for (const std::string& word : words_of(part)) {
+            if (common_word(word))
+                continue;
+            for (const std::string& t : text_words) {
+                if (!common_word(t) && shares_stem(t, word))
                     return true;
             }
         }

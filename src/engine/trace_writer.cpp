@@ -31,7 +31,7 @@ void TraceWriter::question(int game, const QuestionEvent& q, std::int64_t tick) 
     const std::vector<std::string> answers(q.answers.begin(), q.answers.end());
     Json event{{"e", "question"},    {"game", game},           {"n", q.number},
                {"type", q.type},     {"category", q.category}, {"text", std::string(q.text)},
-               {"answers", answers}, {"correct", q.correct}};
+               {"answers", answers}, {"correct", q.correct},   {"expert", q.expert}};
     event["picture"] = q.picture
                            ? Json{{"set", std::string(q.picture->set)}, {"index", q.picture->index}}
                            : Json(nullptr);
@@ -64,6 +64,7 @@ void TraceWriter::game_over(int game, const GameOverEvent& g, std::int64_t tick)
                {"correct", g.correct},
                {"title", std::string(g.title)},
                {"lines", lines},
+               {"expert", g.expert},
                {"tick", tick}});
 }
 

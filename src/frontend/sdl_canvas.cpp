@@ -4,9 +4,48 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace globequiz::frontend {
+
+namespace {
+
+// The columns [x0, x1) of row y inside a rectangle with corners rounded by `radius`; false
+// when the row misses it.
+bool rounded_span(const SDL_Rect& box, int radius, int y, int& x0, int& x1) {
+    if (y < box.y || y >= box.y + box.h)
+        return false;
+    radius = std::min({radius, box.w / 2, box.h / 2});
+    const double centre = y + 0.5;
+    const double top = box.y + radius, bottom = box.y + box.h - radius;
+    const double dy = centre < top ? top - centre : centre > bottom ? centre - bottom : 0;
+    const double inset =
+        dy > 0 ? radius - std::sqrt(std::max(0.0, double(radius) * radius - dy * dy)) : 0;
+    x0 = box.x + static_cast<int>(std::lround(inset));
+    x1 = box.x + box.w - static_cast<int>(std::lround(inset));
+    return x1 > x0;
+}
+
+// Fills the band between two rounded rectangles, `outer` less `inner`, a row at a time.
+void fill_rounded_band(SDL_Renderer* renderer, const SDL_Rect& outer, int outer_radius,
+                       const SDL_Rect& inner, int inner_radius) {
+    for (int y = outer.y; y < outer.y + outer.h; ++y) {
+        int ox0 = 0, ox1 = 0, ix0 = 0, ix1 = 0;
+        if (!rounded_span(outer, outer_radius, y, ox0, ox1))
+            continue;
+        if (!rounded_span(inner, inner_radius, y, ix0, ix1)) {
+            SDL_RenderDrawLine(renderer, ox0, y, ox1 - 1, y);
+            continue;
+        }
+        if (ix0 > ox0)
+            SDL_RenderDrawLine(renderer, ox0, y, ix0 - 1, y);
+        if (ox1 > ix1)
+            SDL_RenderDrawLine(renderer, ix1, y, ox1 - 1, y);
+    }
+}
+
+}  // namespace
 
 namespace {
 
@@ -462,21 +501,26 @@ void SdlCanvas::draw(const std::vector<DrawItem>& items, const Letterbox& box, b
                 break;
             }
             case DrawItem::Kind::focus_ring: {
-                // A bright ring with a dark edge on both sides: seen on any background.
+                // A bright ring with a dark edge on both sides: seen on any background. It
+                // follows the control's rounded corners (a third of its height, as the
+                // button faces are drawn; a square control is round).
                 const int t = std::max(3, static_cast<int>(std::lround(5 * box.scale())));
                 const int edge = std::max(1, t / 3);
-                SDL_Rect ring{to.x - t - edge, to.y - t - edge, to.w + 2 * (t + edge),
-                              to.h + 2 * (t + edge)};
-                const auto band = [&](int width, Uint8 r, Uint8 g, Uint8 b) {
+                const int radius = std::abs(to.w - to.h) <= 1
+                                       ? to.h / 2
+                                       : static_cast<int>(std::lround(to.h * 0.34));
+                const auto band = [&](int from, int width, Uint8 r, Uint8 g, Uint8 b) {
+                    // `from` counts outward from the control's edge to the band's inside.
                     SDL_SetRenderDrawColor(renderer_, r, g, b, 255);
-                    for (int i = 0; i < width; ++i) {
-                        SDL_RenderDrawRect(renderer_, &ring);
-                        ++ring.x, ++ring.y, ring.w -= 2, ring.h -= 2;
-                    }
+                    const int in = from, out = from + width;
+                    fill_rounded_band(
+                        renderer_, {to.x - out, to.y - out, to.w + 2 * out, to.h + 2 * out},
+                        radius + out, {to.x - in, to.y - in, to.w + 2 * in, to.h + 2 * in},
+                        radius + in);
                 };
-                band(edge, 16, 24, 38);
-                band(t - edge, 255, 214, 10);
-                band(edge, 16, 24, 38);
+                band(t, edge, 16, 24, 38);
+                band(edge, t - edge, 255, 214, 10);
+                band(0, edge, 16, 24, 38);
                 break;
             }
         }

@@ -5,6 +5,7 @@
 
 #include "catalogue/catalogue_json.h"
 #include "catalogue/tsv.h"
+#include "questions/written_characters.h"
 
 namespace globequiz::frontend {
 
@@ -68,6 +69,7 @@ CharacterSet shown_characters(const Catalogue& catalogue, const layout::Layouts&
     CharacterSet out;
     for (char32_t c = 0x20; c < 0x7F; ++c)
         out.insert(c);
+    add_text(questions::kWrittenCharacters, out);
     // The review form of the catalogue holds every table the loader fills, and only those:
     // walking it keeps this complete as tables are added.
     add_strings(nlohmann::json::parse(catalogue_to_json(catalogue)), out);

@@ -25,11 +25,12 @@ constexpr std::array<std::string_view, 5> kCrossMarks{
     "", piece::answeranimy_crossa, piece::answeranimy_crossb, piece::answeranimy_crossc,
     piece::answeranimy_crossd};
 // Height of the star burst over each answer button, in layout units.
-constexpr std::array<int, 5> kStarBurstHeight{0, 476, 569, 650, 738};
+constexpr std::array<int, 5> kStarBurstHeight{0, 514, 592, 670, 748};
 
 constexpr int kButtonOffered = 1;
 constexpr int kButtonAssessed = 5;
 constexpr int kButtonCorrect = 6;
+constexpr int kButtonWrong = 9;  // the wrong answer tapped
 constexpr int kMarkHidden = 1;
 constexpr int kMarkShown = 2;
 constexpr int kWrongPenalty = 5;
@@ -145,6 +146,7 @@ void assess_wrong(Core& e) {
     v.set_text(piece::TimerMovXB_timer, std::to_string(std::max(shell.fl_SecondsToCountDown_4, 0)));
     v.set_text(piece::displayxxx_displayit, "-5 seconds");
     show_correct_answer(e);
+    v.set_picture(kAnswerButtons[play.answergiven], kButtonWrong);
     v.set_picture(kCrossMarks[play.answergiven], kMarkShown);
     notify(e, Assessment::wrong);
 }

@@ -91,6 +91,7 @@ void game_start(Core& e) {
     shell.fl_SecondsToCountDown_3 = 30;
     play.totalscore = 0;
     question.questionnumber = 1;
+    forget_game_questions(question);
     clear_spread(play);
     play.answersinarowcount = 0;
     play.answerscount = 0;

@@ -12,6 +12,7 @@
 #include "questions/asked_lists.h"
 #include "questions/assembly.h"
 #include "questions/generators.h"
+#include "questions/near_answers.h"
 #include "questions/question_state.h"
 #include "shell/core.h"
 
@@ -90,16 +91,32 @@ void alliance_question(Core& e, bool members_wanted) {
     std::string alliance_words;
     for (std::string_view w : wordings)
         alliance_words += std::string(w) + " ";
-    const int r = asked_count_draw(
-        e, e.part<AskedLists>().*kAllianceAsked[static_cast<std::size_t>(kind - 1)],
-        tables.allytotal, limit, [&](int row) {
-            return is_wanted(row) && !gives_away(alliance_words, tables.allyname[row]);
+    const auto fair = [&](int row) {
+        return is_wanted(row) && !gives_away(alliance_words, tables.allyname[row]);
+    };
+    // Expert questions: a non-member on a continent of the members, so that the three members
+    // beside it do not give it away by lying elsewhere. Only while such a row is left unasked
+    // (or renewal is due, which unmarks them all).
+    const auto near_members = [&](int row) {
+        return any_row(tables.allytotal, [&](int m) {
+            return members[m] == "Y" &&
+                   same_continent(tables, tables.allyname[m], tables.allyname[row]);
         });
+    };
+    AskedList& asked = e.part<AskedLists>().*kAllianceAsked[static_cast<std::size_t>(kind - 1)];
+    const bool near_left = question.expertquestions && !members_wanted &&
+                           (asked.count_marked() > limit || any_row(tables.allytotal, [&](int row) {
+                                return !asked.marked(row) && fair(row) && near_members(row);
+                            }));
+    const int r = asked_count_draw(e, asked, tables.allytotal, limit, [&](int row) {
+        return fair(row) && (!near_left || near_members(row));
+    });
     question.questiontext = wordings[choose_wording(e, static_cast<int>(wordings.size())) - 1];
     slot_choice(e, tables.allyname[r]);
     distractor_fill(
         e, tables.allytotal, [&](int c) -> const std::string& { return tables.allyname[c]; },
-        is_wanted);
+        is_wanted, /*capped=*/false,
+        [&](int c) { return same_continent(tables, tables.allyname[c], tables.allyname[r]); });
     question_start(e);
 }
 

@@ -58,6 +58,8 @@ int asked_draw(Core& e, const AskedDraw& d) {
         if (!list.marked(r) && meets(r)) {
             list.mark(r);
             question.randomA = r;
+            question.drawnlist = &list;
+            question.drawnrow = r;
             return r;
         }
         if ((d.capped && question.whilex > kDrawCap) || bound.exhausted()) {
@@ -78,6 +80,8 @@ int asked_count_draw(Core& e, AskedList& list, int total, int limit, const RowTe
         if (wanted(r) && !list.marked(r)) {
             list.mark(r);
             question.randomA = r;
+            question.drawnlist = &list;
+            question.drawnrow = r;
             return r;
         }
         if (bound.exhausted()) {
@@ -107,22 +111,41 @@ bool on_a_button(const Core& e, std::string_view text) {
     return false;
 }
 
+int draw_from(Core& e, const std::vector<int>& rows) {
+    if (rows.empty())
+        return 0;
+    return rows[static_cast<std::size_t>(e.randRange(1, static_cast<int>(rows.size())) - 1)];
+}
+
 void distractor_fill(Core& e, int total, const std::function<const std::string&(int row)>& text_of,
-                     const RowTest& rejects, bool capped) {
+                     const RowTest& rejects, bool capped, const RowTest& near) {
     QuestionState& question = e.part<QuestionState>();
+    // A wrong answer must not also be right: the same text, or one that names the same place
+    // as the correct answer.
+    const auto rejected = [&](int c) {
+        const std::string& text = text_of(c);
+        return on_a_button(e, text) || same_answer(text, question.answers[question.answer]) ||
+               (rejects && rejects(c));
+    };
     for (int slot = 1; slot <= 4; ++slot) {
         if (slot == question.answer)
             continue;
+        if (question.expertquestions && near) {
+            std::vector<int> nearby;
+            for (int c = 1; c <= total; ++c) {
+                if (near(c) && !rejected(c))
+                    nearby.push_back(c);
+            }
+            if (const int c = draw_from(e, nearby); c != 0) {
+                question.answers[slot] = text_of(c);
+                continue;
+            }
+        }
         DrawBound bound(e, "the draw of a wrong answer");
         for (int draws = 1;; ++draws) {
             const int c = e.randRange(1, total);
             const std::string& text = text_of(c);
-            // A wrong answer must not also be right: the same text, or one that names the
-            // same place as the correct answer.
-            const bool rejected = on_a_button(e, text) ||
-                                  same_answer(text, question.answers[question.answer]) ||
-                                  (rejects && rejects(c));
-            if (!rejected || (capped && draws > kDrawCap) || bound.exhausted()) {
+            if (!rejected(c) || (capped && draws > kDrawCap) || bound.exhausted()) {
                 question.answers[slot] = text;
                 break;
             }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalogue/asked_list.h"
 #include "questions/question_start.h"
@@ -91,8 +92,14 @@ int slot_choice(Core& e, std::string correct);
 // kind passes there its own tests, among them every row of its table that makes the
 // candidate right for the question shown. With `capped`, a slot takes its candidate after more than
 // kDrawCap draws whatever the tests said.
+// With expert questions on and `near` given, each slot is drawn from the rows that are near the
+// right answer and pass every test, while there are any; only when none is left does the
+// slot draw from all rows as above. With them off, `near` is not looked at.
 void distractor_fill(Core& e, int total, const std::function<const std::string&(int row)>& text_of,
-                     const RowTest& rejects = {}, bool capped = false);
+                     const RowTest& rejects = {}, bool capped = false, const RowTest& near = {});
+
+// Expert questions: one of `rows` drawn with equal chance, or 0 when there are none.
+int draw_from(Core& e, const std::vector<int>& rows);
 
 // Whether any row from 1 to total passes the test.
 template <typename Test>

@@ -10,6 +10,7 @@
 #include "questions/assembly.h"
 #include "questions/generators.h"
 #include "questions/names_in_text.h"
+#include "questions/near_answers.h"
 #include "questions/question_state.h"
 #include "shell/core.h"
 
@@ -21,9 +22,9 @@ using Wordings = std::array<Wording, 4>;
 
 constexpr Wordings kCountryOfCapital{{
     {"", " is the capital of which of the following countries?"},
-    {"In which of the following countries is the capital city of ", "?"},
+    {"Of which of the following countries is ", " the capital?"},
     {"Which of these countries has ", " as its capital?"},
-    {"The capital city of ", " is in which of these countries?"},
+    {"", " is the capital city of which of these countries?"},
 }};
 
 constexpr Wordings kCapitalOfCountry{{
@@ -72,13 +73,19 @@ void capital_question(Core& e) {
             asked_draw(e, {.list = asked,
                            .total = tables.capitalstotal,
                            .threshold = 10,
-                           .eligible = [&](int r) { return !gives_away(given[r], answers[r]); },
+                           .eligible = [&](int r) { return !named_alike(given[r], answers[r]); },
                            .count_eligible_only = true});
         question.questiontext = worded(e, kind == 1 ? kCountryOfCapital : kCapitalOfCountry,
                                        given[row], kind == 1 ? NameKind::plain : NameKind::country);
         slot_choice(e, answers[row]);
-        distractor_fill(e, tables.capitalstotal,
-                        [&answers](int c) -> const std::string& { return at(answers, c); });
+        distractor_fill(
+            e, tables.capitalstotal,
+            [&answers](int c) -> const std::string& { return at(answers, c); }, {},
+            /*capped=*/false,
+            [&](int c) {
+                return same_continent(tables, tables.capitalscountry[c],
+                                      tables.capitalscountry[row]);
+            });
     } else {
         // Only the widely known cities are asked about, and none whose name holds its
         // country's (Mexico City); every city can be a wrong answer. The count takes only
@@ -90,8 +97,8 @@ void capital_question(Core& e) {
                                        .eligible =
                                            [&](int r) {
                                                return tables.coordcitiesx[r] == "x" &&
-                                                      !gives_away(tables.coordcities[r],
-                                                                  tables.coordcountries[r]);
+                                                      !named_alike(tables.coordcities[r],
+                                                                   tables.coordcountries[r]);
                                            },
                                        .count_eligible_only = true});
         const std::string& city = tables.coordcities[row];
@@ -107,7 +114,8 @@ void capital_question(Core& e) {
             distractor_fill(
                 e, tables.coordtotal,
                 [&](int c) -> const std::string& { return at(tables.coordcountries, c); },
-                [&](int c) { return city_in(city, tables.coordcountries[c]); });
+                [&](int c) { return city_in(city, tables.coordcountries[c]); }, /*capped=*/false,
+                [&](int c) { return same_continent(tables, tables.coordcountries[c], country); });
         } else {
             question.questiontext = worded(e, kCityInCountry, country, NameKind::country);
             slot_choice(e, city);
@@ -117,7 +125,9 @@ void capital_question(Core& e) {
                 [&](int c) {
                     return tables.coordcountries[c] == country ||
                            city_in(tables.coordcities[c], country);
-                });
+                },
+                /*capped=*/false,
+                [&](int c) { return same_continent(tables, tables.coordcountries[c], country); });
         }
     }
     question_start(e);

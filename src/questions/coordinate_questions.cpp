@@ -24,11 +24,14 @@ void coordinate_question(Core& e) {
     AskedLists& lists = e.part<AskedLists>();
     const Catalogue& tables = e.catalogue();
     const auto marked = [&](int r) { return tables.coordcitiesx[r] == "x"; };
+    // Only the widely known cities are asked about. The count takes only those, so the list
+    // is renewed before they run out, and the draw never ends on an obscure city among three
+    // famous ones.
     const int row = asked_draw(e, {.list = lists.citieslatitudeasked,
                                    .total = tables.coordtotal,
-                                   .threshold = 400,
+                                   .threshold = 50,
                                    .eligible = marked,
-                                   .capped = true});
+                                   .count_eligible_only = true});
     const std::string& lat = tables.coordlatitudes[row];
     const std::string& lon = tables.coordlongitudes[row];
     if (choose_wording(e, 2) == 1) {

@@ -6,7 +6,7 @@ namespace globequiz::questions {
 
 // Where a city's coordinates fall on the world map behind the coordinate questions, in
 // layout units, by the map's projection (kMapProjection, from the layout file: the equator
-// at y = 182, the prime meridian at x = 271, 0.81 units per degree of latitude and 0.83 per
+// at y = 228, the prime meridian at x = 240, 0.81 units per degree of latitude and 0.83 per
 // degree of longitude, y growing southward and x eastward). Only the whole degrees count;
 // minutes are ignored.
 struct MapPosition {

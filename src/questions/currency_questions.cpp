@@ -10,6 +10,7 @@
 #include "questions/assembly.h"
 #include "questions/generators.h"
 #include "questions/names_in_text.h"
+#include "questions/near_answers.h"
 #include "questions/question_state.h"
 #include "shell/core.h"
 
@@ -28,7 +29,7 @@ constexpr std::array<Wording, 5> kCurrencyOfCountry{{
 constexpr std::array<Wording, 4> kCountryOfCurrency{{
     {"Which of the following countries uses ", " as its currency?"},
     {"Name the country that has ", " as its currency."},
-    {"The monetary unit, ", ", is used in which of these countries?"},
+    {"In which of these countries is ", " the monetary unit?"},
     {"Which of these four countries has ", " as its currency?"},
 }};
 
@@ -53,7 +54,7 @@ void currency_question(Core& e) {
              .total = tables.currencytotal,
              .threshold = 10,
              .eligible =
-                 [&](int r) { return !gives_away(tables.currencycountry[r], tables.currency[r]); },
+                 [&](int r) { return !named_alike(tables.currencycountry[r], tables.currency[r]); },
              .count_eligible_only = true});
         const Wording& w = kCurrencyOfCountry[choose_wording(e, 5) - 1];
         question.questiontext =
@@ -64,7 +65,8 @@ void currency_question(Core& e) {
         distractor_fill(
             e, tables.currencytotal,
             [&](int c) -> const std::string& { return tables.currency[c]; },
-            [&](int c) { return uses(tables, country, tables.currency[c]); });
+            [&](int c) { return uses(tables, country, tables.currency[c]); }, /*capped=*/false,
+            [&](int c) { return same_continent(tables, tables.currencycountry[c], country); });
     } else {
         const int row = asked_draw(
             e,
@@ -72,7 +74,7 @@ void currency_question(Core& e) {
              .total = tables.currencytotal,
              .threshold = 10,
              .eligible =
-                 [&](int r) { return !gives_away(tables.currency[r], tables.currencycountry[r]); },
+                 [&](int r) { return !named_alike(tables.currency[r], tables.currencycountry[r]); },
              .count_eligible_only = true});
         const std::string& money = tables.currency[row];
         const Wording& w = kCountryOfCurrency[choose_wording(e, 4) - 1];
@@ -84,6 +86,11 @@ void currency_question(Core& e) {
             [&](int c) {
                 return tables.currency[c] == money ||
                        uses(tables, tables.currencycountry[c], money);
+            },
+            /*capped=*/false,
+            [&](int c) {
+                return same_continent(tables, tables.currencycountry[c],
+                                      tables.currencycountry[row]);
             });
     }
     question_start(e);

@@ -8,6 +8,7 @@
 #include "questions/asked_lists.h"
 #include "questions/assembly.h"
 #include "questions/generators.h"
+#include "questions/near_answers.h"
 #include "questions/question_state.h"
 #include "shell/core.h"
 
@@ -20,15 +21,15 @@ using Wordings = std::array<std::string_view, 5>;
 constexpr Wordings kFlagNationWordings{
     "Which of these four nations does this flag belong to?",
     "Name the nation which this flag belongs to.",
-    "Which of these four nations has this as their flag?",
+    "Which of these four nations has this as its flag?",
     "Which nation does this flag belong to?",
-    "Which nation has this as their flag?",
+    "Which nation has this as its flag?",
 };
 
 constexpr Wordings kFlagCountryWordings{
     "Which of these four countries does this flag belong to?",
     "Name the country which this flag belongs to.",
-    "Which of these four countries has this as their flag?",
+    "Which of these four countries has this as its flag?",
     "Which country does this flag belong to?",
     "Which country has this flag?",
 };
@@ -52,7 +53,8 @@ void picture_question(Core& e, const Column& names, AskedList& asked, int total,
     slot_choice(e, names[row]);
     distractor_fill(
         e, total, [&names](int c) -> const std::string& { return names[c]; },
-        [&](int c) { return look_alikes && flags_look_alike(names[c], names[row]); });
+        [&](int c) { return look_alikes && flags_look_alike(names[c], names[row]); },
+        /*capped=*/false, [&](int c) { return same_continent(e.catalogue(), names[c], names[row]); });
     question_start(e);
 }
 

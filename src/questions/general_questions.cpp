@@ -16,6 +16,7 @@
 #include "questions/assembly.h"
 #include "questions/generators.h"
 #include "questions/names_in_text.h"
+#include "questions/near_answers.h"
 #include "questions/question_state.h"
 #include "shell/core.h"
 
@@ -48,6 +49,11 @@ void numeric_question(Core& e) {
             const int value = leading_number(table[c][1]).value_or(0);
             // Another text of the same number would be right as well.
             return value < low || value > high || value == leading_number(table[a][1]).value_or(0);
+        },
+        /*capped=*/false,
+        [&table, a](int c) {
+            return within_factor_of_two(leading_number(table[a][1]).value_or(0),
+                                        leading_number(table[c][1]).value_or(0));
         });
 }
 
@@ -67,7 +73,11 @@ void moons_question(Core& e) {
     slot_choice(e, planets[r][1]);
     distractor_fill(
         e, total, [&planets](int c) -> const std::string& { return planets[c][1]; },
-        [](int c) { return c == kEarth; });
+        [](int c) { return c == kEarth; }, /*capped=*/false,
+        [&planets, r](int c) {
+            return within_factor_of_two(leading_number(planets[r][1]).value_or(0),
+                                        leading_number(planets[c][1]).value_or(0));
+        });
 }
 
 void home_question(Core& e) {
@@ -93,31 +103,30 @@ void home_question(Core& e) {
         switch (choose_wording(e, 3)) {
             case 1:
                 question.questiontext =
-                    "In which country is the corporation, " + item + ", headquartered?";
+                    "In which country is the corporation " + item + " headquartered?";
                 break;
             case 2:
-                question.questiontext =
-                    "The multi-national company, " + item +
-                    ", has its headquarters in which of the following countries?";
+                question.questiontext = "The multinational company " + item +
+                                        " has its headquarters in which of the following countries?";
                 break;
             default:
                 question.questiontext =
-                    "The global company, " + item + ", is based in which of these countries?";
+                    "The global company " + item + " is based in which of these countries?";
                 break;
         }
     } else {
         switch (choose_wording(e, 3)) {
             case 1:
                 question.questiontext =
-                    "From which country did the Martial Art, " + item + ", originate?";
+                    "From which country did the martial art " + item + " originate?";
                 break;
             case 2:
-                question.questiontext = "The Martial Art, " + item +
-                                        ", originated in which of the following countries?";
+                question.questiontext =
+                    "The martial art " + item + " originated in which of the following countries?";
                 break;
             default:
-                question.questiontext = "The Martial Art, " + item +
-                                        ", was originally developed in which of these countries?";
+                question.questiontext = "The martial art " + item +
+                                        " was originally developed in which of these countries?";
                 break;
         }
     }
@@ -127,7 +136,8 @@ void home_question(Core& e) {
     const auto& nation = tables.nation;
     distractor_fill(
         e, tables.nationtotal, [&nation](int c) -> const std::string& { return nation[c][0]; },
-        [&nation, &home](int c) { return nation[c][0] == home; });
+        [&nation, &home](int c) { return nation[c][0] == home; }, /*capped=*/false,
+        [&](int c) { return same_continent(tables, nation[c][0], home); });
 }
 
 // The words of a general question's answer that not all of its wrong answers share: "D" of
@@ -176,10 +186,10 @@ void roman_question(Core& e) {
     question.randomA = number;
     question.questiontext =
         choose_wording(e, 2) == 1
-            ? "Which of the following strings of Roman numerals corresponds to the number, " +
+            ? "Which of the following strings of Roman numerals stands for the number " +
                   std::to_string(number) + "?"
-            : "Which of the following corresponds to the number, " + std::to_string(number) +
-                  ", in Roman numerals?";
+            : "Which of the following is the number " + std::to_string(number) +
+                  " in Roman numerals?";
     slot_choice(e, "");
     for (int slot = 1; slot <= 4; ++slot)
         question.answerspop[slot] = 0;
@@ -189,9 +199,14 @@ void roman_question(Core& e) {
             continue;
         int m = 0;
         bool taken = true;
+        // Expert questions: a number from half to twice the one asked, within the range.
+        const int low =
+            question.expertquestions ? std::max(kFirstRomanNumber, (number + 1) / 2) : kFirstRomanNumber;
+        const int high =
+            question.expertquestions ? std::min(kLastRomanNumber, 2 * number) : kLastRomanNumber;
         DrawBound bound(e, "the draw of a wrong number");
         while (taken && !bound.exhausted()) {
-            m = e.randRange(kFirstRomanNumber, kLastRomanNumber);
+            m = e.randRange(low, high);
             taken = false;
             for (int k = 1; k <= 4; ++k)
                 taken = taken || question.answerspop[k] == m;

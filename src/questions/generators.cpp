@@ -1,5 +1,6 @@
 #include "questions/generators.h"
 
+#include "questions/question_state.h"
 #include "questions/question_types.h"
 #include "shell/core.h"
 #include "shell/positions.h"
@@ -14,8 +15,17 @@ static_assert(pos::question(1) > pos::kQuestionSelect &&
 void install_question_generators(Core& engine) {
     for (int type = 1; type <= kQuestionTypes; ++type) {
         engine.sequence().set_script(pos::question(type), [&engine, type] {
-            show_pictures_of(engine.view(), type);
-            question_type(type).generator(engine);
+            QuestionState& question = engine.part<QuestionState>();
+            // A question the game has asked already is built again (question start refuses
+            // it); each time the draws go on from where they were, so another comes up.
+            question.questionredraws = 0;
+            do {
+                question.questionrepeated = false;
+                question.drawnlist = nullptr;
+                show_pictures_of(engine.view(), type);
+                question_type(type).generator(engine);
+                ++question.questionredraws;
+            } while (question.questionrepeated && !engine.error());
         });
     }
 }

@@ -13,6 +13,7 @@
 #include "questions/assembly.h"
 #include "questions/generators.h"
 #include "questions/names_in_text.h"
+#include "questions/near_answers.h"
 #include "questions/question_state.h"
 #include "shell/core.h"
 
@@ -29,36 +30,36 @@ constexpr std::array<std::string_view, 5> kNameWordings{
 };
 
 // A wording with its picture form and, where it has one, its named form: the text
-// before and after the landmark's name.
+// before and after the landmark's name, written as a sentence writes it ("the Taj Mahal").
 struct PlaceWording {
     std::string_view picture;
-    std::string_view named_before;
-    std::string_view named_after;  // empty named_before: no named form
+    std::string_view named_before;  // empty, with a named form: the name opens the sentence
+    std::string_view named_after;
+    bool has_named_form = true;
 };
 
 constexpr std::array<PlaceWording, 3> kCityWordings{{
     {"Which area or city is home to the landmark in this picture?",
-     "Which area or city is home to the landmark, ", "?"},
-    {"This landmark is in which of the following areas or cities?", "The landmark, ",
-     ", is in which of the following areas or cities?"},
-    {"In which area or city can this famous landmark be found?",
-     "In which area or city can the famous world landmark, ", ", be found?"},
+     "Which area or city is home to ", "?"},
+    {"This landmark is in which of the following areas or cities?", "",
+     " is in which of the following areas or cities?"},
+    {"In which area or city can this famous landmark be found?", "In which area or city can ",
+     " be found?"},
 }};
 
 constexpr std::array<PlaceWording, 4> kCountryWordings{{
-    {"In which country is this famous world landmark?",
-     "In which country is the famous world landmark, ", "?"},
-    {"Which country is home to the landmark in this picture?", "", ""},
-    {"This landmark is in which of the following countries?", "The landmark, ",
-     ", is in which of the following countries?"},
-    {"In which country can this famous landmark be found?",
-     "In which country can the famous world landmark, ", ", be found?"},
+    {"In which country is this famous world landmark?", "In which country is ", "?"},
+    {"Which country is home to the landmark in this picture?", "", "", false},
+    {"This landmark is in which of the following countries?", "",
+     " is in which of the following countries?"},
+    {"In which country can this famous landmark be found?", "In which country can ", " be found?"},
 }};
 
-std::string place_text(const PlaceWording& w, const Catalogue& s, int row) {
-    if (w.named_before.empty() || s.landmarknamed[row] == "named")
+std::string place_text(const PlaceWording& w, const Catalogue& s, int row, bool by_picture) {
+    if (!w.has_named_form || by_picture)
         return std::string(w.picture);
-    return std::string(w.named_before) + in_sentence(s.landmarkname[row], NameKind::plain) +
+    return std::string(w.named_before) +
+           in_sentence(s.landmarkname[row], NameKind::landmark, w.named_before.empty()) +
            std::string(w.named_after);
 }
 
@@ -75,25 +76,19 @@ void landmark_question(Core& e) {
     const Column& column = kind == 1   ? tables.landmarkcity
                            : kind == 2 ? tables.landmarkname
                                        : tables.landmarkcountry;
-    // A landmark whose name gives its place away is asked about through its picture alone,
-    // and not at all where the name would stand in the text.
-    const auto fair = [&](int r) {
-        return kind == 2 || tables.landmarknamed[r] == "named" ||
-               !gives_away(tables.landmarkname[r], column[r]);
-    };
-    const int row = asked_draw(e, {.list = asked,
-                                   .total = tables.landmarktotal,
-                                   .threshold = 6,
-                                   .eligible = fair,
-                                   .count_eligible_only = true,
-                                   .capped = true});
+    const int row = asked_draw(e, {.list = asked, .total = tables.landmarktotal, .threshold = 6});
     select_picture(e, piece::LandmarksloadMov, row);
+    // A landmark whose name gives its place away is asked about through its picture alone.
+    const bool by_picture =
+        tables.landmarknamed[row] == "named" || gives_away(tables.landmarkname[row], column[row]);
     if (kind == 1) {
-        question.questiontext = place_text(kCityWordings[choose_wording(e, 3) - 1], tables, row);
+        question.questiontext =
+            place_text(kCityWordings[choose_wording(e, 3) - 1], tables, row, by_picture);
     } else if (kind == 2) {
         question.questiontext = kNameWordings[choose_wording(e, 5) - 1];
     } else {
-        question.questiontext = place_text(kCountryWordings[choose_wording(e, 4) - 1], tables, row);
+        question.questiontext =
+            place_text(kCountryWordings[choose_wording(e, 4) - 1], tables, row, by_picture);
     }
     // A city or country that encloses the landmark's own is right as well, and so is the
     // answer of a landmark whose picture looks the same.
@@ -111,8 +106,12 @@ void landmark_question(Core& e) {
     // its countries alone.
     const AnswerForm form = pair_form(column[row], tables.landmarktotal, text_of, also_right_too);
     slot_choice(e, form.shown);
-    distractor_fill(e, tables.landmarktotal, text_of,
-                    [&](int c) { return also_right_too(c) || form.rejects(c); });
+    distractor_fill(
+        e, tables.landmarktotal, text_of,
+        [&](int c) { return also_right_too(c) || form.rejects(c); }, /*capped=*/false,
+        [&](int c) {
+            return same_continent(tables, tables.landmarkcountry[c], tables.landmarkcountry[row]);
+        });
     question_start(e);
 }
 

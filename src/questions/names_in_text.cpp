@@ -30,7 +30,66 @@ constexpr std::array<std::string_view, 19> kWithThe{
     "United States",
 };
 
+// Landmarks that English names with "the": buildings, bridges and sights named by what they
+// are ("the Eiffel Tower", "the Grand Canyon"), as against names used bare ("Big Ben",
+// "Stonehenge", "Mount Fuji", "Niagara Falls").
+constexpr std::array<std::string_view, 41> kLandmarksWithThe{
+    "Alhambra",
+    "Arc de Triomphe",
+    "Blue Mosque",
+    "Brandenburg Gate",
+    "Burj Khalifa",
+    "Charminar",
+    "Château de Chambord",
+    "Château de Chenonceau",
+    "CN Tower",
+    "Colosseum",
+    "Eiffel Tower",
+    "Empire State Building",
+    "Gateway of India",
+    "Giant's Causeway",
+    "Golden Gate Bridge",
+    "Golden Temple",
+    "Grand Canyon",
+    "Great Barrier Reef",
+    "Great Pyramid of Giza",
+    "Great Wall of China",
+    "Hawa Mahal",
+    "Leaning Tower of Pisa",
+    "Lincoln Memorial",
+    "Louvre Pyramid",
+    "Matterhorn",
+    "Moai",
+    "Palais des Papes",
+    "Parthenon",
+    "Petronas Towers",
+    "Ponte Vecchio",
+    "Qutb Minar",
+    "Reichstag Building",
+    "Rialto Bridge",
+    "Sagrada Família",
+    "Space Needle",
+    "Statue of Liberty",
+    "Sydney Opera House",
+    "Taj Mahal",
+    "Trevi Fountain",
+    "United States Capitol",
+    "Winter Palace",
+};
+
+bool listed(std::string_view name, const auto& names) {
+    for (std::string_view n : names) {
+        if (n == name)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+bool landmark_takes_the(std::string_view landmark) {
+    return listed(landmark, kLandmarksWithThe);
+}
 
 bool takes_the(std::string_view country) {
     for (std::string_view name : kWithThe) {
@@ -54,7 +113,9 @@ std::string in_sentence(std::string_view name, NameKind kind, bool opens_sentenc
             name.remove_prefix(slash + 1);
         }
     } else {
-        text = kind == NameKind::currency ? "the " + std::string(name) : std::string(name);
+        const bool the =
+            kind == NameKind::currency || (kind == NameKind::landmark && landmark_takes_the(name));
+        text = the ? "the " + std::string(name) : std::string(name);
     }
     // Only an ASCII lower-case first letter changes; names with a capital stay as they are.
     if (opens_sentence && !text.empty() && text[0] >= 'a' && text[0] <= 'z')

@@ -9,6 +9,7 @@ namespace globequiz::questions {
 enum class NameKind {
     country,   // "the United States", "the Netherlands"; "France"
     currency,  // "the krona"
+    landmark,  // "the Taj Mahal"; "Big Ben"
     plain,     // a city, landmark, person, field of study, ...: as it is
 };
 
@@ -18,5 +19,8 @@ std::string in_sentence(std::string_view name, NameKind kind, bool opens_sentenc
 
 // Whether English writes "the" before this country's name inside a sentence.
 bool takes_the(std::string_view country);
+
+// Whether English writes "the" before this landmark's name inside a sentence.
+bool landmark_takes_the(std::string_view landmark);
 
 }  // namespace globequiz::questions

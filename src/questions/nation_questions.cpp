@@ -9,6 +9,7 @@
 #include "questions/assembly.h"
 #include "questions/generators.h"
 #include "questions/names_in_text.h"
+#include "questions/near_answers.h"
 #include "questions/question_state.h"
 #include "shell/core.h"
 
@@ -170,14 +171,15 @@ void border_question(Core& e) {
                            },
                        .count_eligible_only = true});
     const int last = last_neighbour(a);
+    DrawBound bound(e, "the draw of the neighbour to ask");
     do {
         question.randomE = e.randRange(kFirstNeighbour, last);
-    } while (!fair(a, question.randomE));
+    } while (!fair(a, question.randomE) && !bound.exhausted());
     const std::string& name = nation[a][kName];
     const std::string named = in_sentence(name, NameKind::country);
     question.questiontext =
         choose_wording(e, 2) == 1
-            ? "Which of these nations borders with " + named + "?"
+            ? "Which of these nations borders " + named + "?"
             : "Which of the following nations shares a border with " + named + "?";
     slot_choice(e, nation[a][question.randomE]);
     distractor_fill(
@@ -192,6 +194,10 @@ void border_question(Core& e) {
                     return true;
             }
             return false;
+        },
+        /*capped=*/false,
+        [&](int c) {
+            return nation[a][kContinent] != "X" && nation[c][kContinent] == nation[a][kContinent];
         });
     question_start(e);
 }

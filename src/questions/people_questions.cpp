@@ -9,6 +9,7 @@
 #include "questions/assembly.h"
 #include "questions/generators.h"
 #include "questions/names_in_text.h"
+#include "questions/near_answers.h"
 #include "questions/question_state.h"
 #include "shell/core.h"
 
@@ -16,26 +17,34 @@ namespace globequiz::questions {
 
 namespace {
 
-// Wordings around "F, P": what the person is famous as, then the name.
+// Wordings around "F P": what the person is famous as, then the name.
 constexpr std::array<Wording, 3> kYearWordings{{
-    {"The ", ", was born in which of the following years?"},
-    {"In which year was the ", ", born?"},
-    {"In which of the following years was the ", ", born?"},
+    {"The ", " was born in which of the following years?"},
+    {"In which year was the ", " born?"},
+    {"In which of the following years was the ", " born?"},
 }};
 
 constexpr std::array<Wording, 4> kCityWordings{{
-    {"The ", ", was born in which of the following cities?"},
-    {"In which city was the ", ", born?"},
-    {"In which of the following cities was the ", ", born?"},
-    {"Where was the ", ", born?"},
+    {"The ", " was born in which of the following cities?"},
+    {"In which city was the ", " born?"},
+    {"In which of the following cities was the ", " born?"},
+    {"Where was the ", " born?"},
 }};
 
 constexpr std::array<Wording, 4> kCountryWordings{{
-    {"The ", ", was born in which of the following countries?"},
-    {"Choose the country in which the ", ", was born."},
-    {"In which of the following countries was the ", ", born?"},
-    {"Where was the ", ", born?"},
+    {"The ", " was born in which of the following countries?"},
+    {"Choose the country in which the ", " was born."},
+    {"In which of the following countries was the ", " born?"},
+    {"Where was the ", " born?"},
 }};
+
+// "the painter Claude Monet", but "the tsar of Russia, Peter the Great,": a role that ends
+// in a phrase of its own sets the name apart.
+std::string as_introduced(const std::string& famous, const std::string& name) {
+    if (famous.find(" of ") != std::string::npos)
+        return famous + ", " + name + ",";
+    return famous + " " + name;
+}
 
 }  // namespace
 
@@ -64,8 +73,8 @@ void person_question(Core& e) {
     const Wording& w = kind == 1   ? kYearWordings[choose_wording(e, 3) - 1]
                        : kind == 2 ? kCityWordings[choose_wording(e, 4) - 1]
                                    : kCountryWordings[choose_wording(e, 4) - 1];
-    question.questiontext = w.around(in_sentence(tables.personfamous[row], NameKind::plain) + ", " +
-                                     in_sentence(tables.personname[row], NameKind::plain));
+    question.questiontext =
+        w.around(as_introduced(tables.personfamous[row], tables.personname[row]));
     slot_choice(e, column[row]);
     // Years are compared as texts, like every other answer. A country the person's
     // birthplace belonged to then, or is often said to belong to, is right as well.
@@ -85,6 +94,12 @@ void person_question(Core& e) {
                 return before_christ(column[c]) != (years_before_christ_shown() == 1);
             return kind == 3 &&
                    also_right(tables, "personcountry", tables.personname[row], column[c]);
+        },
+        /*capped=*/false,
+        [&](int c) {
+            return kind == 1
+                       ? years_apart_at_most(column[c], column[row], 60)
+                       : same_continent(tables, tables.personcountry[c], tables.personcountry[row]);
         });
     question_start(e);
 }

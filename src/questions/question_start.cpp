@@ -33,11 +33,29 @@ std::optional<std::string_view> picture_set_of(int questiontype) {
 
 }  // namespace
 
+void forget_game_questions(QuestionState& state) {
+    state.gamequestions.clear();
+    state.gamerows.clear();
+}
+
 void question_start(Core& engine) {
     // A draw that found no way out has stopped the engine: no question is shown.
     if (engine.error())
         return;
     QuestionState& question = engine.part<QuestionState>();
+    std::string asked = question.questiontext;
+    if (const auto set = picture_set_of(question.questiontype))
+        asked += "\n" + std::string(*set) + " " + std::to_string(engine.view().picture(*set));
+    const std::pair<const AskedList*, int> row{question.drawnlist, question.drawnrow};
+    const bool repeats =
+        question.gamequestions.contains(asked) || (row.first && question.gamerows.contains(row));
+    if (repeats && question.questionredraws < kRepeatRedraws) {
+        question.questionrepeated = true;
+        return;
+    }
+    question.gamequestions.insert(std::move(asked));
+    if (row.first)
+        question.gamerows.insert(row);
     engine.view().set_text(kQuestionText, question.questiontext);
     for (int slot = 1; slot <= 4; ++slot)
         engine.view().set_text(kAnswerTexts[slot], question.answers[slot]);
@@ -51,7 +69,8 @@ void question_start(Core& engine) {
             question.questiontext,
             {question.answers[1], question.answers[2], question.answers[3], question.answers[4]},
             question.answer,
-            std::nullopt};
+            std::nullopt,
+            question.expertquestions};
         if (const auto set = picture_set_of(question.questiontype))
             event.picture = QuestionPicture{*set, engine.view().picture(*set)};
         observer->question_shown(event);  // holds at the generator's own position

@@ -3,9 +3,11 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/fairness.h"
+#include "catalogue/leading_number.h"
 #include "catalogue/row_roles.h"
 #include "names/piece_names.h"
 #include "questions/answer_forms.h"
@@ -13,7 +15,9 @@
 #include "questions/assembly.h"
 #include "questions/generators.h"
 #include "questions/names_in_text.h"
+#include "questions/near_answers.h"
 #include "questions/question_state.h"
+#include "questions/written_characters.h"
 #include "shell/core.h"
 
 namespace globequiz::questions {
@@ -68,10 +72,15 @@ void olympic_question(Core& e, int kind) {
     DrawBound bound(e, "the draw of the Games to ask");
     for (;;) {
         r = e.randRange(kFirstAskedGames, total);
+        // Games held in two cities (Milan and Cortina d'Ampezzo) are not asked for their city:
+        // a button could show only one of the two.
         const bool drawable =
-            !asked.marked(r) && (r < kFirstUnaskedWinterGames || r > kLastUnaskedWinterGames);
+            !asked.marked(r) && (r < kFirstUnaskedWinterGames || r > kLastUnaskedWinterGames) &&
+            (kind != 1 || places_of(tables.olympiccityname[r], /*and_joins=*/true).size() == 1);
         if (drawable) {
             asked.mark(r);
+            question.drawnlist = &asked;
+            question.drawnrow = r;
             break;
         }
         if (bound.exhausted())
@@ -89,9 +98,11 @@ void olympic_question(Core& e, int kind) {
     question.questiontext = w.around(tables.olympicdate[r] + " " + question.olympictype);
     const Column& column = kind == 1 ? tables.olympiccityname : tables.olympiccountryname;
     const auto text_of = [&column](int c) -> const std::string& { return column[c]; };
-    // The other Games of the same year (Summer and Winter until 1992) would pass for right.
+    // The other Games of the same year (Summer and Winter until 1992) would pass for right,
+    // and a state that had gone by then (the Soviet Union in 2000) is no answer at all.
+    const int year = leading_number(tables.olympicdate[r]).value_or(0);
     const RowTest same_year = [&](int c) {
-        return any_row(total, [&](int other) {
+        return !existed_in(column[c], year) || any_row(total, [&](int other) {
             return tables.olympicdate[other] == tables.olympicdate[r] &&
                    same_answer(column[c], column[other]);
         });
@@ -99,7 +110,13 @@ void olympic_question(Core& e, int kind) {
     // Games held in two cities ("Milan and Cortina d'Ampezzo") are shown by the first.
     const AnswerForm form = pair_form(column[r], total, text_of, same_year, /*and_joins=*/true);
     slot_choice(e, form.shown);
-    distractor_fill(e, total, text_of, [&](int c) { return same_year(c) || form.rejects(c); });
+    // Expert questions: Games of the same era, twenty years either way.
+    distractor_fill(
+        e, total, text_of, [&](int c) { return same_year(c) || form.rejects(c); },
+        /*capped=*/false,
+        [&](int c) {
+            return years_apart_at_most(tables.olympicdate[c], tables.olympicdate[r], 20);
+        });
 }
 
 void world_cup_question(Core& e, int kind) {
@@ -116,7 +133,10 @@ void world_cup_question(Core& e, int kind) {
             case 3:
                 return !gives_away(t[kYear] + " " + t[kHost], t[kWinner]);
             case 5:
-                return !gives_away(t[kYear] + " " + t[kWinner], t[kHost]);
+                // Where a final was held has one answer only where it had one host: a button
+                // could show only one of two (South Korea for 2002), which leaves the other out.
+                return places_of(t[kHost]).size() == 1 &&
+                       !gives_away(t[kYear] + " " + t[kWinner], t[kHost]);
             case 7:
                 return !gives_away(t[kWinner] + " " + t[kRunnerUp], t[kHost]);
             default:
@@ -135,39 +155,61 @@ void world_cup_question(Core& e, int kind) {
     switch (kind) {
         case 3:
             question.questiontext =
-                "Who won the " + row[kYear] + " World Cup Football held in " + host + "?";
+                "Who won the " + row[kYear] + " Football World Cup held in " + host + "?";
             break;
         case 4:
         case 6:
             question.questiontext =
-                "In which year did " + winner + " win the World Cup Football held in " + host + "?";
+                "In which year did " + winner + " win the Football World Cup held in " + host + "?";
             break;
         case 5:
             question.questiontext = "In " + row[kYear] + ", " + winner +
                                     " won the Football World Cup. Where was the tournament held?";
             break;
         default: {
-            // A final drawn after extra time was won on penalties; "beat Italy, 0 - 0" alone
+            // A final drawn after extra time was won on penalties; "beat Italy 0–0" alone
             // would read as false.
-            const char* decided = row[kWinnerScore] == row[kLoserScore] ? " on penalties" : "";
-            question.questiontext = in_sentence(row[kWinner], NameKind::country, true) + " beat " +
-                                    in_sentence(row[kRunnerUp], NameKind::country) + ", " +
-                                    row[kWinnerScore] + " - " + row[kLoserScore] + decided +
-                                    ", to win which Football World Cup?";
+            const std::string score =
+                row[kWinnerScore] + std::string(kScoreDash) + row[kLoserScore];
+            question.questiontext =
+                in_sentence(row[kWinner], NameKind::country, true) + " beat " +
+                in_sentence(row[kRunnerUp], NameKind::country) +
+                (row[kWinnerScore] == row[kLoserScore] ? " on penalties after a " + score + " draw"
+                                                       : " " + score) +
+                " to win which Football World Cup?";
             break;
         }
     }
     if (kind == 7) {
         // Four different tournaments, told apart by year even where hosts repeat; a
-        // tournament of two hosts is shown by the first, as every other by its one host.
+        // tournament of two hosts names both, as a sentence does.
         const auto tournament = [](const std::array<std::string, 6>& t) {
-            return t[kYear] + " in " + std::string(places_of(t[kHost]).front());
+            return t[kYear] + " in " + in_sentence(t[kHost], NameKind::country);
         };
         const int slot = slot_choice(e, tournament(row));
         question.answersx[slot] = row[kYear];
+        const auto same_year_shown = [&](int c) {
+            bool shown = false;
+            for (int k = 1; k <= 4; ++k)
+                shown = shown || question.answersx[k] == cup[c][kYear];
+            return shown;
+        };
         for (int wrong = 1; wrong <= 4; ++wrong) {
             if (wrong == question.answer)
                 continue;
+            // Expert questions: finals of the same era, twenty years either way.
+            if (question.expertquestions) {
+                std::vector<int> nearby;
+                for (int c = 1; c <= tables.worldcuptotal; ++c) {
+                    if (!same_year_shown(c) && years_apart_at_most(cup[c][kYear], row[kYear], 20))
+                        nearby.push_back(c);
+                }
+                if (const int c = draw_from(e, nearby); c != 0) {
+                    question.answersx[wrong] = cup[c][kYear];
+                    question.answers[wrong] = tournament(cup[c]);
+                    continue;
+                }
+            }
             for (int draws = 1;; ++draws) {
                 const int c = e.randRange(1, tables.worldcuptotal);
                 bool same_year = false;
@@ -184,10 +226,15 @@ void world_cup_question(Core& e, int kind) {
     }
     const int cell = kind == 3 ? kWinner : kind == 5 ? kHost : kYear;
     const auto text_of = [&cup, cell](int c) -> const std::string& { return cup[c][cell]; };
-    // Co-hosts ("South Korea/Japan") are shown by the first, and the other is never offered.
-    const AnswerForm form = pair_form(row[cell], tables.worldcuptotal, text_of);
+    // Co-hosts ("South Korea/Japan") are shown by the first, and the other is never offered;
+    // nor is a state that had gone by the year asked about (West Germany in 2014).
+    const int year = leading_number(row[kYear]).value_or(0);
+    const RowTest gone = [&](int c) { return !existed_in(cup[c][cell], year); };
+    const AnswerForm form = pair_form(row[cell], tables.worldcuptotal, text_of, gone);
     slot_choice(e, form.shown);
-    distractor_fill(e, tables.worldcuptotal, text_of, form.rejects, /*capped=*/true);
+    distractor_fill(
+        e, tables.worldcuptotal, text_of, [&](int c) { return gone(c) || form.rejects(c); },
+        /*capped=*/true, [&](int c) { return years_apart_at_most(cup[c][kYear], row[kYear], 20); });
 }
 
 }  // namespace

@@ -27,8 +27,9 @@ void study_question(Core& e) {
             .threshold = 10,
             .eligible =
                 [&, kind](int r) {
-                    return kind == 1 ? !gives_away(tables.studyname[r], tables.studydescription[r])
-                                     : !gives_away(tables.studydescription[r], tables.studyname[r]);
+                    return kind == 1
+                               ? !named_alike(tables.studyname[r], tables.studydescription[r])
+                               : !named_alike(tables.studydescription[r], tables.studyname[r]);
                 },
             .count_eligible_only = true});
     const std::string& name = tables.studyname[a];

@@ -1,10 +1,11 @@
-// The categories screen: six subject groups switched off and on; category mode is decided
-// when the screen is left.
+// The categories screen: six subject groups switched off and on, and expert questions; category
+// mode is decided when the screen is left.
 #include <array>
 #include <string>
 
 #include "names/piece_names.h"
 #include "play/subject_groups.h"
+#include "questions/question_state.h"
 #include "screens/screen_scripts.h"
 #include "shell/core.h"
 #include "shell/positions.h"
@@ -37,12 +38,24 @@ void toggle_touched(Core& e, int group) {
     }
 }
 
+// The expert questions switch: a button whose label says whether they are on.
+constexpr std::string_view kExpertSwitch = piece::expertx;
+constexpr int kExpertOnLook = 7;
+constexpr int kExpertOffLook = 8;
+
+void show_expert_switch(Core& e) {
+    const bool on = e.part<QuestionState>().expertquestions;
+    e.view().set_picture(kExpertSwitch, on ? kExpertOnLook : kExpertOffLook);
+    e.view().set_text(piece::expertx_Buttontext_AnswerText, expert_questions_line(on));
+}
+
 void leave(Core& e) {
     SubjectGroupState& groups = e.part<SubjectGroupState>();
     e.controls().detach(piece::mainmenux10);
     e.view().show(piece::mainmenux10_glowx);
     for (int group = 1; group <= kGroups; ++group)
         e.controls().detach(toggle_piece(group));
+    e.controls().detach(kExpertSwitch);
     groups.toggledx = false;
     for (int group = 1; group <= kGroups; ++group)
         groups.toggledx = groups.toggledx || !group_flag(groups, group);
@@ -62,6 +75,13 @@ void categories_screen(Core& e) {
     for (int group = 1; group <= kGroups; ++group) {
         e.controls().attach(toggle_piece(group), [&e, group] { toggle_touched(e, group); });
     }
+    // Like the group switches it stays attached and takes any number of touches.
+    show_expert_switch(e);
+    e.controls().attach(kExpertSwitch, [&e] {
+        bool& expert = e.part<QuestionState>().expertquestions;
+        expert = !expert;
+        show_expert_switch(e);
+    });
     e.sequence().stop();
 }
 

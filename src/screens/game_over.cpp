@@ -7,6 +7,7 @@
 #include "platform/advertising_client.h"
 #include "play/play_state.h"
 #include "play/subject_groups.h"
+#include "questions/question_state.h"
 #include "records/achievements.h"
 #include "records/records.h"
 #include "shell/core.h"
@@ -83,6 +84,7 @@ void game_over(Core& e) {
                                  std::to_string(play.qutypeansweredscore[category]));
         }
     }
+    v.set_text(piece::expertline, expert_questions_line(e.part<QuestionState>().expertquestions));
     achievements::compute_levels(e.part<AchievementState>(), records);
     v.set_picture(piece::ach, 7);
     v.set_text(piece::ach_Buttontext_AnswerText, "Achievements");
@@ -90,7 +92,11 @@ void game_over(Core& e) {
     v.set_text(piece::newgame_Buttontext_AnswerText, "Main menu");
     e.controls().attach(piece::newgame, [&e] { go_to(e, piece::newgame, pos::kMainMenu); });
     if (EngineObserver* observer = e.observer()) {
-        GameOverEvent event{play.totalscore, play.answerscount, over.titlename, {}};
+        GameOverEvent event{play.totalscore,
+                            play.answerscount,
+                            over.titlename,
+                            {},
+                            e.part<QuestionState>().expertquestions};
         for (std::size_t line = 0; line < event.lines.size(); ++line)
             event.lines[line] = v.text(piece::numbered::line[line]);
         observer->game_over(event);

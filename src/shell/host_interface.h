@@ -82,6 +82,7 @@ struct QuestionEvent {
     // The numbered picture shown with the question; none for the questions without one (the
     // map of the coordinate questions and the Olympic picture are no numbered pictures).
     std::optional<QuestionPicture> picture;
+    bool expert = false;  // expert questions: the wrong answers were drawn near the right one
 };
 
 struct AssessmentEvent {
@@ -99,6 +100,7 @@ struct GameOverEvent {
     int correct;
     std::string_view title;
     std::array<std::string_view, piece::numbered::line.size()> lines;  // the summary, line1 on
+    bool expert;  // expert questions were on
 };
 
 // Hooks for tools that watch a game (the headless player's trace). Called from inside the

@@ -6,18 +6,24 @@
 #include <nlohmann/json.hpp>
 
 #include "catalogue/world_map.h"
+#include "names/piece_names.h"
 #include "platform/picture_files.h"
 #include "platform/png_image.h"
 #include "questions/coordinate_questions.h"
+#include "questions/question_state.h"
+#include "shell/host_interface.h"
+#include "support/loaded_game.h"
 #include "support/shipped_layout.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -86,8 +92,8 @@ struct Needed {
 };
 const std::vector<Needed> kNeeded = {
     {"FlagsloadMov", 1, 170, {}},  {"Shapes", 1, 40, {}},        {"LandmarksloadMov", 1, 70, {}},
-    {"splashextras", 98, 100, {}}, {"backgroundx", 1, 8, {}},    {"buttons", 1, 8, {}},
-    {"menubuttons", 1, 8, {}},     {"buttonglow", 1, 1, {}},     {"menubuttonglow", 1, 1, {}},
+    {"splashextras", 98, 100, {}}, {"backgroundx", 1, 8, {}},    {"buttons", 1, 9, {}},
+    {"menubuttons", 1, 9, {}},     {"buttonglow", 1, 1, {}},     {"menubuttonglow", 1, 1, {}},
     {"tick", 1, 2, {1}},           {"cross", 1, 2, {1}},         {"starsx", 1, 13, {1}},
     {"starsxx", 1, 13, {1}},       {"lettersx", 1, 4, {}},       {"questionbubble", 1, 1, {}},
     {"TimerMovXB", 1, 1, {}},      {"totalscoreX", 1, 1, {}},    {"menubutton", 1, 1, {}},
@@ -96,6 +102,7 @@ const std::vector<Needed> kNeeded = {
     {"togglex3", 1, 2, {}},        {"togglex4", 1, 2, {}},       {"togglex5", 1, 2, {}},
     {"togglex6", 1, 2, {}},        {"worldmap", 1, 1, {}},       {"mapdotx", 1, 1, {}},
     {"latitudelinex", 1, 1, {}},   {"longitudeliney", 1, 1, {}}, {"appicon", 1, 1, {}},
+    {"splashtitle", 1, 1, {}},
 };
 
 TEST(PictureManifest, EveryIndexTheScreensAskForResolvesToAPictureThatDecodes) {
@@ -214,6 +221,17 @@ std::vector<MapPicture> map_pictures() {
 
 const char* name_of(MapPicture::Seen s) {
     return s == MapPicture::Seen::land ? "land" : s == MapPicture::Seen::sea ? "sea" : "neither";
+}
+
+// The map sits in the middle of the screen: the world it draws leaves equal margins left
+// and right (within 2 units), and so does the picture around it.
+TEST(WorldMap, TheWorldIsCentredOnTheScreen) {
+    const double width = globequiz::layout::kWidth;
+    const double west = kMeridianX - 180 * kPerDegreeLon;
+    const double east = kMeridianX + 180 * kPerDegreeLon;
+    EXPECT_NEAR(west, width - east, 2.0) << "the world spans " << west << " to " << east;
+    const auto& rect = game_piece("worldmap").rect;
+    EXPECT_NEAR(rect.x, width - (rect.x + rect.width), 2.0);
 }
 
 TEST(WorldMap, TheLayoutPlacesThePictureAroundTheWholeWorldOfTheProjection) {
@@ -343,9 +361,9 @@ TEST(WorldMap, TheGamesDotForWidelyKnownCitiesLandsOnLand) {
     };
     for (const MapPicture& map : map_pictures()) {
         for (const City& c : cities) {
-            const auto spot = globequiz::questions::map_position(
-                std::to_string(c.lat_degrees) + "°00′" + c.ns,
-                std::to_string(c.lon_degrees) + "°00′" + c.ew);
+            const auto spot =
+                globequiz::questions::map_position(std::to_string(c.lat_degrees) + "°00′" + c.ns,
+                                                   std::to_string(c.lon_degrees) + "°00′" + c.ew);
             const auto seen = map.at_layout(spot.x, spot.y);
             EXPECT_EQ(seen, MapPicture::Seen::land)
                 << c.name << " at (" << spot.x << ", " << spot.y << ") shows " << name_of(seen)
@@ -386,14 +404,15 @@ TEST(WorldMap, MarkerAnchorsLieOnTheirDrawnPixels) {
 // ---- marks ------------------------------------------------------------------------------
 
 // The distance from a mark's centre to the edge of its opaque shape, for each whole degree
-// (0 = right, counted clockwise on screen), and its white symbol as a mask.
+// (0 = right, counted clockwise on screen), and its symbol as a mask (`white` marks the
+// symbol's pixels: the cross's white X, the tick's dark check on its white disc).
 struct MarkShape {
     std::vector<double> radius;
     std::vector<char> white;
     int width = 0, height = 0;
 };
 
-MarkShape mark_shape(const Image& image) {
+MarkShape mark_shape(const Image& image, bool dark_symbol = false) {
     MarkShape shape;
     shape.width = image.width;
     shape.height = image.height;
@@ -414,7 +433,9 @@ MarkShape mark_shape(const Image& image) {
             const int x = static_cast<int>(std::floor(fx)), y = static_cast<int>(std::floor(fy));
             const double u = fx - x, v = fy - y;
             const auto at = [&](int px, int py) {
-                return px < 0 || py < 0 || px >= image.width || py >= image.height ? 0.0 : image.at(px, py).a;
+                return px < 0 || py < 0 || px >= image.width || py >= image.height
+                           ? 0.0
+                           : image.at(px, py).a;
             };
             return (at(x, y) * (1 - u) + at(x + 1, y) * u) * (1 - v) +
                    (at(x, y + 1) * (1 - u) + at(x + 1, y + 1) * u) * v;
@@ -430,7 +451,9 @@ MarkShape mark_shape(const Image& image) {
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) {
             const auto p = image.at(x, y);
-            shape.white.push_back(p.a > 128 && p.r > 230 && p.g > 230 && p.b > 230);
+            const bool white = p.r > 230 && p.g > 230 && p.b > 230;
+            const bool dark_green = p.g > p.r + 30 && p.g > p.b + 30 && p.r < 120;
+            shape.white.push_back(p.a > 128 && (dark_symbol ? dark_green : white));
         }
     return shape;
 }
@@ -443,7 +466,8 @@ int corners(const std::vector<double>& raw) {
     for (int d = 0; d < 360; ++d)
         for (int k = -2; k <= 2; ++k)
             radius[d] += raw[(d + k + 360) % 360] / 5;
-    const int start = static_cast<int>(std::min_element(radius.begin(), radius.end()) - radius.begin());
+    const int start =
+        static_cast<int>(std::min_element(radius.begin(), radius.end()) - radius.begin());
     int count = 0;
     bool rising = true;
     double low = radius[start], high = radius[start];
@@ -502,7 +526,7 @@ TEST(Marks, TickInACircleAndCrossInAnOctagon) {
         const auto tick = load_png(kPictures / file_of("tick", 2, scale));
         const auto cross = load_png(kPictures / file_of("cross", 2, scale));
         ASSERT_TRUE(tick && cross) << scale;
-        const MarkShape t = mark_shape(*tick), c = mark_shape(*cross);
+        const MarkShape t = mark_shape(*tick, /*dark_symbol=*/true), c = mark_shape(*cross);
         const auto [t_min, t_max] = std::minmax_element(t.radius.begin(), t.radius.end());
         const auto [c_min, c_max] = std::minmax_element(c.radius.begin(), c.radius.end());
         // A circle's edge lies at one distance from its centre.
@@ -510,11 +534,39 @@ TEST(Marks, TickInACircleAndCrossInAnOctagon) {
         EXPECT_EQ(corners(t.radius), 0) << scale << "x";
         // An octagon's corners lie 1/cos(22.5 degrees) = 1.08 times as far out as its sides.
         EXPECT_GE(*c_max / *c_min, 1.05) << scale << "x";
-        EXPECT_EQ(corners(c.radius), 8) << "the cross's outline is not an octagon at " << scale << "x";
+        EXPECT_EQ(corners(c.radius), 8)
+            << "the cross's outline is not an octagon at " << scale << "x";
         // An X looks the same after a quarter turn; a check does not.
         EXPECT_LT(quarter_turn_mismatch(c), 0.1) << scale << "x";
         EXPECT_GT(quarter_turn_mismatch(t), 0.2) << scale << "x";
     }
+}
+
+// No picture is enlarged on screen: every piece shows its sets' pictures from files at least
+// as large as the piece (in layout units, so the 1x file; the 2x file is twice it), on every
+// screen, so that a flag or a badge stays sharp.
+TEST(Pictures, EveryFileIsAtLeastAsLargeAsThePiecesThatShowIt) {
+    for (globequiz::Screen screen : globequiz::kScreens) {
+        for (const auto& piece : globequiz::testing::shipped_layouts().screen(screen).pieces) {
+            for (const std::string& set : piece.picture_sets) {
+                const auto size = files().size(set);
+                ASSERT_TRUE(size.has_value()) << set;
+                EXPECT_GE(size->width, piece.rect.width) << piece.name << " shows " << set;
+                EXPECT_GE(size->height, piece.rect.height) << piece.name << " shows " << set;
+            }
+        }
+    }
+}
+
+// Picture questions take at least 70 % of the screen's width: the flag and the landmark
+// (the square outline and badge and the Olympic picture fill the height of the same picture
+// area).
+TEST(Pictures, PictureQuestionsUseMostOfTheWidth) {
+    for (const char* name : {"FlagsloadMov", "LandmarksloadMov"})
+        EXPECT_GE(game_piece(name).rect.width, 0.7 * globequiz::layout::kWidth) << name;
+    const double area = game_piece("FlagsloadMov").rect.height;
+    for (const char* name : {"Shapes", "emblemsx", "Olympics"})
+        EXPECT_GE(game_piece(name).rect.height, area - 2) << name;
 }
 
 // ---- flags ------------------------------------------------------------------------------
@@ -538,29 +590,127 @@ int flag_row(const std::string& code) {
     return row_of_code("flags.tsv", code);
 }
 
-// Flags drawn in their official colours rather than flag-icons' web primaries: a pixel well
-// inside one field of each shows the published shade (give or take the colour reduction).
+// A flag picture is a translucent card with the flag on it: the flag is the picture's only
+// fully opaque part, so its box is the box of the pixels at (nearly) full alpha.
+struct Box {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+Box opaque_box(const Image& image) {
+    int x0 = image.width, y0 = image.height, x1 = -1, y1 = -1;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (image.at(x, y).a >= 250) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+    return x1 < 0 ? Box{} : Box{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// A flag's official proportions from the manifest, height over width ("h:w").
+double manifest_ratio(int row) {
+    const json& ratios = manifest()["sets"]["FlagsloadMov"]["ratios"];
+    if (!ratios.is_array() || row < 1 || static_cast<size_t>(row) > ratios.size() ||
+        !ratios[static_cast<size_t>(row - 1)].is_string())
+        return 0;
+    const std::string r = ratios[static_cast<size_t>(row - 1)].get<std::string>();
+    const auto colon = r.find(':');
+    return colon == std::string::npos
+               ? 0
+               : std::stod(r.substr(0, colon)) / std::stod(r.substr(colon + 1));
+}
+
+// The manifest's ratios are the official ones: flags whose shape is part of the answer, with
+// the proportions their flag laws give.
+TEST(Flags, ManifestGivesTheOfficialProportions) {
+    const struct {
+        const char* code;
+        double height, width;
+    } official[] = {
+        {"ch", 1, 1},   {"va", 1, 1},     {"qa", 11, 28}, {"us", 10, 19}, {"gb", 1, 2},
+        {"be", 13, 15}, {"mc", 4, 5},     {"id", 2, 3},   {"ne", 6, 7},   {"dk", 28, 37},
+        {"no", 8, 11},  {"de", 3, 5},     {"ca", 1, 2},   {"ir", 4, 7},   {"pl", 5, 8},
+        {"br", 7, 10},  {"np", 1.219, 1}, {"fr", 2, 3},   {"jp", 2, 3},
+    };
+    for (const auto& f : official) {
+        const int row = flag_row(f.code);
+        ASSERT_GT(row, 0) << f.code;
+        EXPECT_NEAR(manifest_ratio(row), f.height / f.width, 0.001) << f.code;
+    }
+}
+
+// Every flag is drawn at its official ratio, as large as the frame allows and never
+// stretched: the opaque box's height is its width times the ratio (to the pixel the
+// rounding of both sides allows), at 1x and 2x, and the flag fills the frame's width or
+// height (a square flag is not drawn as small as a long one).
+TEST(Flags, EachFlagIsDrawnAtItsOfficialRatio) {
+    const int flags = data_rows("flags.tsv");
+    ASSERT_EQ(manifest()["sets"]["FlagsloadMov"]["ratios"].size(), static_cast<size_t>(flags));
+    for (int row = 1; row <= flags; ++row) {
+        const double ratio = manifest_ratio(row);
+        ASSERT_GT(ratio, 0) << "flag " << row << " has no ratio in the manifest";
+        Box one;
+        for (int scale : {1, 2}) {
+            const auto flag = load_png(kPictures / file_of("FlagsloadMov", row, scale));
+            ASSERT_TRUE(flag.has_value()) << row;
+            const Box box = opaque_box(*flag);
+            // Nepal's box ends in the points of its pennants, which smoothing thins.
+            const double slack = row == flag_row("np") ? 3.0 * scale : 1.0 * scale + 0.5;
+            EXPECT_NEAR(box.h, box.w * ratio, slack)
+                << "flag " << row << " at " << scale << "x is " << box.w << "x" << box.h;
+            EXPECT_TRUE(box.w >= flag->width * 85 / 100 || box.h >= flag->height * 80 / 100)
+                << "flag " << row << " at " << scale << "x is only " << box.w << "x" << box.h;
+            if (scale == 1)
+                one = box;
+            else
+                EXPECT_TRUE(std::abs(box.w - 2 * one.w) <= slack &&
+                            std::abs(box.h - 2 * one.h) <= slack)
+                    << "flag " << row << ": the 2x box is not twice the 1x box";
+        }
+    }
+    // Two flags that differ only in shape stay two pictures.
+    const auto indonesia = load_png(kPictures / file_of("FlagsloadMov", flag_row("id")));
+    const auto monaco = load_png(kPictures / file_of("FlagsloadMov", flag_row("mc")));
+    ASSERT_TRUE(indonesia && monaco);
+    EXPECT_GE(opaque_box(*monaco).h - opaque_box(*indonesia).h, 6);
+}
+
+// The colour of a pixel at a fraction of the flag's box.
+Image::Pixel flag_pixel(const Image& flag, double fx, double fy) {
+    const Box box = opaque_box(flag);
+    return flag.at(box.x + static_cast<int>(fx * box.w), box.y + static_cast<int>(fy * box.h));
+}
+
+// Flags drawn in their official colours where the drawing had web primaries or an older
+// shade: a pixel well inside one field of each shows the published shade (give or take the
+// colour reduction).
 TEST(Flags, OfficialColoursReachThePictures) {
     struct Case {
         const char* code;
-        int x, y;  // 1x pixel inside the field
+        double fx, fy;  // inside the field, as a fraction of the flag's box
         int r, g, b;
     };
     const Case cases[] = {
-        {"ee", 80, 20, 0x00, 0x72, 0xce},    // Estonia's blue, Pantone 285 C
-        {"sl", 80, 100, 0x00, 0x72, 0xc6},   // Sierra Leone's blue
-        {"gm", 80, 12, 0xce, 0x11, 0x26},    // the Gambia's red
-        {"gn", 140, 60, 0x00, 0x94, 0x60},   // Guinea's green
-        {"ml", 80, 60, 0xfc, 0xd1, 0x16},    // Mali's gold
-        {"kw", 150, 15, 0x00, 0x7a, 0x3d},   // Kuwait's green
-        {"sd", 150, 15, 0xd2, 0x10, 0x34},   // Sudan's red
-        {"jo", 150, 105, 0x00, 0x7a, 0x3d},  // Jordan's green
-        {"pt", 20, 15, 0x04, 0x6a, 0x38},    // Portugal's green
-        {"pt", 140, 15, 0xda, 0x29, 0x1c},   // Portugal's red
-        {"tz", 15, 15, 0x43, 0xb0, 0x2a},    // Tanzania's green
-        {"be", 80, 60, 0xfd, 0xda, 0x24},    // Belgium's yellow
-        {"jm", 80, 8, 0x00, 0x9b, 0x3a},     // Jamaica's green
-        {"sn", 140, 20, 0xe3, 0x1b, 0x23},   // Senegal's red
+        {"ee", 0.5, 0.15, 0x00, 0x72, 0xce},   // Estonia's blue, Pantone 285 C
+        {"sl", 0.5, 0.85, 0x00, 0x72, 0xc6},   // Sierra Leone's blue
+        {"gm", 0.5, 0.1, 0xce, 0x11, 0x26},    // the Gambia's red
+        {"gn", 0.85, 0.5, 0x00, 0x94, 0x60},   // Guinea's green
+        {"ml", 0.5, 0.5, 0xfc, 0xd1, 0x16},    // Mali's gold
+        {"kw", 0.9, 0.15, 0x00, 0x7a, 0x3d},   // Kuwait's green
+        {"sd", 0.9, 0.15, 0xd2, 0x10, 0x34},   // Sudan's red
+        {"jo", 0.9, 0.85, 0x00, 0x7a, 0x3d},   // Jordan's green
+        {"pt", 0.12, 0.15, 0x04, 0x6a, 0x38},  // Portugal's green
+        {"pt", 0.85, 0.15, 0xda, 0x29, 0x1c},  // Portugal's red
+        {"tz", 0.08, 0.1, 0x43, 0xb0, 0x2a},   // Tanzania's green
+        {"be", 0.5, 0.5, 0xfd, 0xda, 0x24},    // Belgium's yellow
+        {"jm", 0.5, 0.06, 0x00, 0x9b, 0x3a},   // Jamaica's green
+        {"sn", 0.85, 0.2, 0xe3, 0x1b, 0x23},   // Senegal's red
+        {"al", 0.1, 0.1, 0xe4, 0x1e, 0x20},    // Albania's red
+        {"kg", 0.1, 0.1, 0xe8, 0x11, 0x2d},    // Kyrgyzstan's red
+        {"ua", 0.5, 0.85, 0xff, 0xd7, 0x00},   // Ukraine's yellow
+        {"de", 0.5, 0.5, 0xdd, 0x00, 0x00},    // Germany's red
     };
     for (const Case& c : cases) {
         const int row = flag_row(c.code);
@@ -568,18 +718,59 @@ TEST(Flags, OfficialColoursReachThePictures) {
         for (int scale : {1, 2}) {
             const auto flag = load_png(kPictures / file_of("FlagsloadMov", row, scale));
             ASSERT_TRUE(flag.has_value()) << c.code;
-            const auto p = flag->at(c.x * scale, c.y * scale);
+            const auto p = flag_pixel(*flag, c.fx, c.fy);
             EXPECT_TRUE(std::abs(p.r - c.r) <= 6 && std::abs(p.g - c.g) <= 6 &&
                         std::abs(p.b - c.b) <= 6)
-                << c.code << " at (" << c.x << ", " << c.y << ") " << scale << "x shows " << p.r
+                << c.code << " at (" << c.fx << ", " << c.fy << ") " << scale << "x shows " << p.r
                 << "," << p.g << "," << p.b;
         }
     }
 }
 
-// Nepal's flag is two pennants, not a rectangle: its picture leaves the corner beside the
-// upper pennant empty, with no edge drawn around it; every other flag fills all four corners
-// (its edge pixels only softened by smoothing).
+// The pure web primaries that flag drawings fall back on when they follow no specification:
+// the full-strength primaries and secondaries, and the greens and blue of the web palette
+// (#009900, #009a00, #00cc00, #00cd00, #0000cd). No flag paints a visible part in one; the
+// only pixels allowed are a few in an emblem's detail (Nicaragua's rainbow).
+bool pure_primary(const Image::Pixel& p) {
+    const int level = std::max({p.r, p.g, p.b});
+    for (int c : {p.r, p.g, p.b})
+        if (c != 0 && c != level)
+            return false;
+    const bool all = p.r == level && p.g == level && p.b == level;  // black or white
+    if (all)
+        return false;
+    if (level == 0xff)
+        return true;
+    const bool green = p.r == 0 && p.b == 0;
+    const bool blue = p.r == 0 && p.g == 0;
+    return (green && (level == 0x99 || level == 0x9a || level == 0xcc || level == 0xcd)) ||
+           (blue && level == 0xcd);
+}
+
+TEST(Flags, NoPureWebPrimaryThatNoSpecificationGives) {
+    const int flags = data_rows("flags.tsv");
+    for (int row = 1; row <= flags; ++row) {
+        const auto flag = load_png(kPictures / file_of("FlagsloadMov", row, 2));
+        ASSERT_TRUE(flag.has_value()) << row;
+        long opaque = 0, primary = 0;
+        for (int y = 0; y < flag->height; ++y)
+            for (int x = 0; x < flag->width; ++x) {
+                const auto p = flag->at(x, y);
+                if (p.a < 250)
+                    continue;
+                ++opaque;
+                primary += pure_primary(p) ? 1 : 0;
+            }
+        ASSERT_GT(opaque, 0) << row;
+        // Nicaragua's rainbow in its coat of arms takes a few hundredths of a percent.
+        EXPECT_LE(static_cast<double>(primary) / static_cast<double>(opaque), 0.002)
+            << "flag " << row << " paints " << primary << " of " << opaque
+            << " pixels in a pure web primary";
+    }
+}
+
+// Nepal's flag is two pennants, not a rectangle: beside the upper pennant its box shows the
+// card, with no edge drawn around it; every other flag fills all four corners of its box.
 TEST(Flags, OnlyNepalLeavesACornerEmptyAndNoBoxIsDrawnAroundIt) {
     const int nepal = flag_row("np");
     ASSERT_GT(nepal, 0);
@@ -587,30 +778,93 @@ TEST(Flags, OnlyNepalLeavesACornerEmptyAndNoBoxIsDrawnAroundIt) {
     for (int row = 1; row <= flags; ++row) {
         const auto flag = load_png(kPictures / file_of("FlagsloadMov", row));
         ASSERT_TRUE(flag.has_value()) << row;
-        const int right = flag->width - 1;
-        const int bottom = flag->height - 1;
+        const Box box = opaque_box(*flag);
+        const int right = box.x + box.w - 1;
+        const int bottom = box.y + box.h - 1;
         if (row == nepal) {
             // The top-right corner and the whole right edge above the lower pennant.
-            for (int y = 0; y < flag->height / 3; ++y)
-                EXPECT_EQ(flag->at(right, y).a, 0)
+            for (int y = box.y; y < box.y + box.h / 3; ++y)
+                EXPECT_LT(flag->at(right, y).a, 250)
                     << "Nepal's flag draws at (" << right << ", " << y << ")";
             continue;
         }
-        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{right, 0}, std::pair{0, bottom},
-                                   std::pair{right, bottom}}) {
-            EXPECT_GE(flag->at(x, y).a, 160)
+        for (const auto& [x, y] : {std::pair{box.x, box.y}, std::pair{right, box.y},
+                                   std::pair{box.x, bottom}, std::pair{right, bottom}}) {
+            EXPECT_GE(flag->at(x, y).a, 250)
                 << "flag " << row << " corner (" << x << ", " << y << ")";
         }
     }
 }
 
+// ---- alliance emblems --------------------------------------------------------------------
+
+std::string upper(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The names badge k stands for, as the manifest lists them (its drawn text first).
+std::vector<std::string> badge_names(int k) {
+    std::vector<std::string> names;
+    const json& all = manifest()["sets"]["emblemsx"]["names"];
+    if (all.is_array() && k >= 1 && static_cast<size_t>(k) <= all.size())
+        for (const json& n : all[static_cast<size_t>(k - 1)])
+            names.push_back(n.get<std::string>());
+    return names;
+}
+
+// Every alliance question, member and non-member, over many seeds: the badge shown names
+// the group the question asks about (a G7 question under a badge reading G8 fails), and no
+// badge names a group another badge stands for or one often taken for ours.
+TEST(Emblems, EveryAllianceQuestionShowsTheBadgeOfTheGroupItNames) {
+    const int badges = manifest()["sets"]["emblemsx"]["to"].get<int>();
+    ASSERT_EQ(badges, 8);
+    EXPECT_TRUE(badge_names(1).empty()) << "picture 1 is the blank badge";
+    std::set<int> seen;
+    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+        globequiz::testing::LoadedGame game(seed);
+        ASSERT_EQ(game.startup_error(), "");
+        for (int type : {13, 14}) {
+            game.ask(type);
+            const int k = game.view().picture(globequiz::piece::emblemsx);
+            const std::string question = upper(game.part<globequiz::QuestionState>().questiontext);
+            const auto names = badge_names(k);
+            ASSERT_FALSE(names.empty()) << "badge " << k << " has no names";
+            seen.insert(k);
+            EXPECT_TRUE(std::any_of(
+                names.begin(), names.end(),
+                [&](const std::string& n) { return question.find(upper(n)) != std::string::npos; }))
+                << "badge " << k << " (" << names[0]
+                << ") under: " << game.part<globequiz::QuestionState>().questiontext;
+        }
+    }
+    EXPECT_EQ(seen.size(), 7u) << "not every alliance was asked";
+    const std::vector<std::string> confused{"G8", "G20", "GROUP OF EIGHT", "BRICS"};
+    for (int k = 2; k <= badges; ++k) {
+        const std::string text = upper(badge_names(k).at(0));
+        for (int other = 2; other <= badges; ++other)
+            if (other != k)
+                for (const auto& n : badge_names(other))
+                    EXPECT_EQ(text.find(upper(n)), std::string::npos)
+                        << "badge " << k << " reads " << text << ", the name of badge " << other;
+        for (const auto& n : confused)
+            EXPECT_EQ(text.find(n), std::string::npos) << "badge " << k << " reads " << text;
+    }
+}
+
 // ---- country outlines --------------------------------------------------------------------
 
-// The largest hole inside a drawn shape, in pixels: the largest group of transparent pixels
-// (joined edge to edge) that no transparent path from the picture's edge reaches.
+// The largest hole inside a drawn shape, in pixels: the largest group of pixels that are not
+// land (joined edge to edge) that no such path from the picture's edge reaches.
 int largest_enclosed_hole(const Image& image) {
     const int w = image.width, h = image.height;
-    const auto clear = [&](int at) { return image.at(at % w, at / w).a < 128; };
+    // Land is the outline's green; the card it lies on (and a lake cut out of the land,
+    // where the card shows through) is not.
+    const auto clear = [&](int at) {
+        const auto p = image.at(at % w, at / w);
+        return p.a < 128 || !(p.g > p.r + 20 && p.g > p.b + 20);
+    };
     // 0 unvisited, 1 reached from the edge, 2 counted in a hole
     std::vector<char> mark(static_cast<size_t>(w) * h, 0);
     const auto flood = [&](std::vector<int> stack, char as) {
@@ -623,10 +877,14 @@ int largest_enclosed_hole(const Image& image) {
             mark[at] = as;
             ++n;
             const int x = at % w, y = at / w;
-            if (x > 0) stack.push_back(at - 1);
-            if (x < w - 1) stack.push_back(at + 1);
-            if (y > 0) stack.push_back(at - w);
-            if (y < h - 1) stack.push_back(at + w);
+            if (x > 0)
+                stack.push_back(at - 1);
+            if (x < w - 1)
+                stack.push_back(at + 1);
+            if (y > 0)
+                stack.push_back(at - w);
+            if (y < h - 1)
+                stack.push_back(at + w);
         }
         return n;
     };
@@ -653,7 +911,7 @@ int largest_enclosed_hole(const Image& image) {
 TEST(Outlines, LakesAreCutOutOfTheCountries) {
     struct Case {
         const char* code;
-        int min_hole, max_hole;  // largest enclosed hole, in 1x pixels
+        int min_hole, max_hole;  // largest enclosed hole, in pixels of a 200 x 200 outline
     };
     const Case cases[] = {
         {"nl", 400, 2000},  // the IJsselmeer with the Markermeer
@@ -662,16 +920,18 @@ TEST(Outlines, LakesAreCutOutOfTheCountries) {
         {"fi", 25, 400},    // Saimaa
         {"au", 0, 10},      // no permanent lake large enough
         {"cu", 0, 10},
-        {"ie", 0, 10},      // Lough Neagh lies in the United Kingdom
+        {"ie", 0, 12},  // Lough Neagh lies in the United Kingdom; Lough Swilly closes
     };
     for (const Case& c : cases) {
         const int row = row_of_code("shapes.tsv", c.code);
         ASSERT_GT(row, 0) << c.code << " is not in shapes.tsv";
         const auto outline = load_png(kPictures / file_of("Shapes", row));
         ASSERT_TRUE(outline.has_value()) << c.code;
+        // The bounds scale with the picture's area.
+        const double area = outline->width * outline->height / (200.0 * 200.0);
         const int hole = largest_enclosed_hole(*outline);
-        EXPECT_GE(hole, c.min_hole) << c.code;
-        EXPECT_LE(hole, c.max_hole) << c.code;
+        EXPECT_GE(hole, c.min_hole * area) << c.code;
+        EXPECT_LE(hole, c.max_hole * area) << c.code;
     }
 }
 
@@ -793,15 +1053,16 @@ TEST(Credits, TheAboutTextNamesEveryCreditedSourceAndNoPhotograph) {
     ASSERT_TRUE(in.good());
     const std::string about((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     for (const char* source :
-         {"world-countries", "ODbL", "GeoNames", "CC BY 4.0", "flag-icons", "MIT", "Natural Earth",
-          "Noto Sans", "Open Font License"}) {
+         {"world-countries", "ODbL", "GeoNames", "CC BY 4.0", "country-flags", "flag-icons", "MIT",
+          "Natural Earth", "Noto Sans", "Open Font License"}) {
         EXPECT_NE(about.find(source), std::string::npos) << source;
     }
     const std::string drawn = "all " + std::to_string(data_rows("landmarks.tsv")) +
                               " landmark pictures are drawings made for Globe Quiz";
     EXPECT_NE(about.find(drawn), std::string::npos) << "the About text does not say: " << drawn;
     for (const char* stale : {"photograph", "CC0", "CC BY-SA", "GCompris"})
-        EXPECT_EQ(about.find(stale), std::string::npos) << "the About text still credits: " << stale;
+        EXPECT_EQ(about.find(stale), std::string::npos)
+            << "the About text still credits: " << stale;
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ struct CatalogueFixture {
         c.randomgentotal = 2;
         c.homonymtotal = 1;
         c.alsorighttotal = 1;
+        c.regiontotal = 4;
 
         constexpr std::string_view src = "https://example.org/source";
         content.set("flags.tsv", tsv_file({"flagname", "code"}, {
@@ -290,6 +291,13 @@ struct CatalogueFixture {
         content.set("homonyms.tsv", tsv_file({"homonymcity", "homonymcountry", "sharedwith",
                                               "geonameid", "population"},
                                              {{"Cairo", "Ghana", "Egypt", "1", "100000"}}));
+        content.set("regions.tsv",
+                    tsv_file({"regioncountry", "region"}, {
+                                                              {"Egypt", "X"},
+                                                              {"France", "Europe"},
+                                                              {"Japan", "Asia"},
+                                                              {"New Zealand", "Oceania"},
+                                                          }));
         content.set("also_right.tsv",
                     tsv_file({"column", "row", "alsoright", "reason"},
                              {{"continent", "Spain", "Africa", "Ceuta and Melilla"}}));

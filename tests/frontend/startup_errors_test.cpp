@@ -79,7 +79,7 @@ TEST(WindowStartUp, ABrokenPictureFontOrLayoutStopsItWithTheFilesNameAndWhatIsWr
              fs::remove(a / "pictures/flags/017@2x.png");
              fs::copy_file(shipped / "pictures/flags/017.png", a / "pictures/flags/017@2x.png");
          },
-         "flags/017@2x.png", "needs 320 x 240"},
+         "flags/017@2x.png", "needs 672 x 504"},
         // The header is whole but the pictures break off: found when first drawn.
         {"backgrounds cut short",
          [&](const fs::path& a) {

@@ -86,7 +86,9 @@ TEST(FitText, WrapsAtSpacesShrinksWhenItMustAndStopsAtTheSmallestSize) {
     }
 }
 
-const FrontendAssets& assets() { return testing::shipped_assets(); }
+const FrontendAssets& assets() {
+    return testing::shipped_assets();
+}
 
 // (screen, piece) -> every text the engine wrote into it.
 using Written = std::map<std::pair<Screen, std::string>, std::set<std::string>>;
@@ -306,22 +308,9 @@ TEST(ShippedTexts, EveryAnswerTheCatalogueCanOfferFitsEveryButton) {
 
 // Every wording of every question kind, filled from every row of its table.
 std::set<std::string> question_texts(const Catalogue& tables) {
-    std::set<std::string> texts;
-    for (const testing::WordingTemplate& w : testing::kWordings) {
-        const bool roman = w.type == 15 && w.kind == 5;
-        const int first = roman ? questions::kFirstRomanNumber : 1;
-        const int last =
-            roman ? questions::kLastRomanNumber : testing::rows_of(tables, w.type, w.kind);
-        for (int row = first; row <= last; ++row) {
-            // A nation on no continent is never asked about its continent.
-            if (w.type == 9 && tables.nation[row][1] == "X")
-                continue;
-            const std::string text =
-                testing::fill(w.text, testing::values_for(tables, w.type, w.kind, row));
-            EXPECT_EQ(text.find('{'), std::string::npos) << text;
-            texts.insert(text);
-        }
-    }
+    std::set<std::string> texts = testing::every_filled_wording(tables);
+    for (const std::string& text : texts)
+        EXPECT_EQ(text.find('{'), std::string::npos) << text;
     return texts;
 }
 

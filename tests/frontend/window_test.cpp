@@ -541,6 +541,36 @@ TEST(Window, AtAStoppedScreenNothingIsDueSoTheLoopSleepsInTheEventWait) {
     EXPECT_EQ(w.app().frames_presented(), frames + 1);
 }
 
+// The keyboard's focus ring follows the rounded shape of its control: bright along the
+// middle of the top edge, while the square corner of the ring's box stays the screen.
+TEST(Window, TheFocusRingFollowsTheRoundedCornersOfItsControl) {
+    Window w;
+    ASSERT_TRUE(w.reach(Screen::splash));
+    w.finger(piece::doit, false, false);
+    ASSERT_TRUE(w.reach(Screen::main_menu));
+    w.run(400);
+    const RgbaImage before = w.frame();
+    w.key(SDLK_TAB);
+    ASSERT_EQ(w.host().input().focus(), piece::startgamex);
+    w.run(100);
+    const RgbaImage after = w.frame();
+    const layout::Rect& r = w.control(piece::startgamex).rect;
+    const int top = static_cast<int>(r.y), left = static_cast<int>(r.x);
+    const int middle = static_cast<int>(r.x + r.width / 2);
+    // The yellow of the ring, two or three pixels above the control's top edge.
+    const auto yellow = [&](int x, int y) {
+        const auto p = after.at(x, y);
+        return p.r > 230 && p.g > 190 && p.b < 60;
+    };
+    EXPECT_TRUE(yellow(middle, top - 3) || yellow(middle, top - 2));
+    // Just outside the corner, where a square ring would lie, the frame is as before.
+    for (int d : {1, 3, 5}) {
+        const auto a = after.at(left - d, top - d), b = before.at(left - d, top - d);
+        EXPECT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b)
+            << "the ring squares its corner at " << d;
+    }
+}
+
 TEST(Window, AQuestionWaitsForPicturesStillToComeAndTheOtherScaleStandsInOnceItHasCome) {
     namespace fs = std::filesystem;
     // The browser build's start: every picture but the backgrounds and the menu buttons is

@@ -51,7 +51,7 @@ sleep 0.2
 click 240 320     # New game
 wait_for '"e":"question"'
 sleep 0.2
-click 262 477     # answer A
+click 262 514     # answer A
 wait_for '"e":"assess"'
 grep '"e":"assess"' "$work/trace.jsonl" | head -1 | grep -q '"tapped":1' || fail "the answer tapped was not A"
 

@@ -61,7 +61,7 @@ TEST_P(PiecesOverSeededSessions, LayoutAndEngineNameTheSamePiecesOnEveryScreen) 
             }
         }
     });
-    const auto problem = walk.play(/*games=*/15);
+    const auto problem = walk.play(/*games=*/25);
     ASSERT_FALSE(problem) << *problem;
 
     Seen seen;
@@ -107,10 +107,10 @@ TEST_P(PiecesOverSeededSessions, LayoutAndEngineNameTheSamePiecesOnEveryScreen) 
                     << screen << " has the control \"" << p.name
                     << "\", and the engine never lets it take input there";
             } else if (p.source == Source::view) {
-                EXPECT_TRUE(written) << screen << " places \"" << p.name
-                                     << "\" for the engine to set, and the engine never does"
-                                     << (p.set_on ? " on " + std::string(screen_name(set_on))
-                                                  : std::string());
+                EXPECT_TRUE(written)
+                    << screen << " places \"" << p.name
+                    << "\" for the engine to set, and the engine never does"
+                    << (p.set_on ? " on " + std::string(screen_name(set_on)) : std::string());
             }
         }
     }

@@ -91,7 +91,7 @@ TEST(Assessment, ACorrectAnswerShowsTheTickTheStarsAndRaisesTallies) {
     EXPECT_EQ(v.picture(piece::ButtonC), 6);
     EXPECT_EQ(v.picture(piece::answeranimy_tickc), 2);
     EXPECT_EQ(v.picture(piece::answeranimy_ticka), 1);
-    EXPECT_EQ(v.get(piece::starsx).y, 650);
+    EXPECT_EQ(v.get(piece::starsx).y, 670);
     EXPECT_EQ(v.get(piece::starsx_starsxx).plays, 1);
     EXPECT_TRUE(v.visible(piece::ButtonC_glowx));
     EXPECT_EQ(v.text(piece::totalscoreX_score), "28");
@@ -115,7 +115,8 @@ TEST(Assessment, AWrongAnswerRevealsTheCorrectOneAndCrossesTheTappedSlot) {
     game.tap_slot(2);
     const View& v = game.view();
     EXPECT_EQ(v.picture(piece::ButtonD), 6);
-    EXPECT_EQ(v.picture(piece::ButtonB), 5);
+    EXPECT_EQ(v.picture(piece::ButtonB), 9) << "the tapped wrong answer turns red";
+    EXPECT_EQ(v.picture(piece::ButtonA), 5);
     EXPECT_EQ(v.picture(piece::answeranimy_crossb), 2);
     EXPECT_EQ(v.picture(piece::answeranimy_tickd), 1);
     EXPECT_EQ(v.get(piece::starsx).plays, 0);

@@ -17,6 +17,7 @@
 #include "questions/assembly.h"
 #include "questions/coordinate_questions.h"
 #include "questions/general_questions.h"
+#include "questions/question_start.h"
 #include "questions/question_state.h"
 #include "support/loaded_game.h"
 
@@ -76,31 +77,27 @@ TEST(FlagQuestions, BothFlagTypesShareOneAskedListSoNoFlagRepeatsBeforeRenewal) 
     EXPECT_EQ(game.part<AskedLists>().flagasked.count_marked(), 1);
 }
 
-TEST(CityQuestions, OnceEveryWidelyKnownCityWasAskedTheCoordinateDrawEndsThroughTheCap) {
+TEST(CityQuestions, OnceEveryWidelyKnownCityWasAskedTheCityDrawsRenewAndAskAWidelyKnownOne) {
     LoadedGame game(5);
     ASSERT_EQ(game.startup_error(), "");
     QuestionState& question = game.part<QuestionState>();
     AskedLists& lists = game.part<AskedLists>();
     const Catalogue& tables = game.catalogue();
+    int widely_known = 0;
     for (int r = 1; r <= tables.coordtotal; ++r) {
         if (tables.coordcitiesx[r] == "x") {
+            ++widely_known;
             lists.coordcountriesasked.mark(r);
             lists.coordcitiesasked.mark(r);
             lists.citieslatitudeasked.mark(r);
         }
     }
-    int capped = 0;
-    for (int n = 0; n < 20; ++n) {
-        game.ask(7);
-        ++capped;
-        EXPECT_EQ(question.whilex, questions::kDrawCap + 1);
-        EXPECT_EQ(lists.citieslatitudeasked.count_marked(), 194);  // the row asked stays unmarked
-        std::set<std::string> answers(question.answers.begin() + 1, question.answers.begin() + 5);
-        EXPECT_EQ(answers.size(), 4u);
-    }
-    EXPECT_GT(capped, 10);
-    // The city questions of type 5 count only the cities they may ask, so they renew their
-    // lists instead and ask a widely known city.
+    // The coordinate question and the two city kinds count only the cities they may ask, so
+    // they renew their lists and ask a widely known city, never through the cap.
+    game.ask(7);
+    EXPECT_EQ(tables.coordcitiesx[question.randomA], "x");
+    EXPECT_LE(question.whilex, questions::kDrawCap);
+    EXPECT_EQ(lists.citieslatitudeasked.count_marked(), 1);
     int renewed = 0;
     for (int n = 0; n < 40 && renewed < 4; ++n) {
         game.ask(5);
@@ -114,6 +111,16 @@ TEST(CityQuestions, OnceEveryWidelyKnownCityWasAskedTheCoordinateDrawEndsThrough
         EXPECT_TRUE(list.marked(question.randomA));
     }
     EXPECT_EQ(renewed, 4);
+    // Over several renewals every coordinate question asks a widely known city, and none twice
+    // before the list renews.
+    std::set<int> since_renewal;
+    for (int n = 0; n < 3 * widely_known; ++n) {
+        game.ask(7);
+        ASSERT_EQ(tables.coordcitiesx[question.randomA], "x") << "question " << n;
+        if (lists.citieslatitudeasked.count_marked() == 1)
+            since_renewal.clear();
+        EXPECT_TRUE(since_renewal.insert(question.randomA).second) << "question " << n;
+    }
 }
 
 TEST(CoordinateQuestions, MapPositionsFollowWholeDegreesAndTheHemisphereLetter) {
@@ -123,11 +130,11 @@ TEST(CoordinateQuestions, MapPositionsFollowWholeDegreesAndTheHemisphereLetter) 
         int x, y;
     };
     const Case cases[] = {
-        {"45°00′N", "90°00′W", 197, 146},  {"46°00′S", "180°00′W", 122, 219},
-        {"0°00′N", "0°00′E", 271, 182},    {"0°30′S", "0°05′E/W", 271, 182},
-        {"48°51'N", "2°21'E", 272, 144},   {"48°51′N", "2°21′E", 272, 144},
-        {"33°52′S", "151°12′E", 396, 208}, {"33º52′S", "151º12′E", 396, 208},
-        {"1°17′N", "103°5′E", 356, 182},
+        {"45°00′N", "90°00′W", 166, 192},  {"46°00′S", "180°00′W", 91, 265},
+        {"0°00′N", "0°00′E", 240, 228},    {"0°30′S", "0°05′E/W", 240, 228},
+        {"48°51'N", "2°21'E", 241, 190},   {"48°51′N", "2°21′E", 241, 190},
+        {"33°52′S", "151°12′E", 365, 254}, {"33º52′S", "151º12′E", 365, 254},
+        {"1°17′N", "103°5′E", 325, 228},
     };
     for (const Case& c : cases) {
         const auto p = questions::map_position(c.lat, c.lon);
@@ -211,6 +218,37 @@ TEST(BorderQuestions, ANationWithSevenNeighboursGetsEachOfThemAsTheAnswer) {
         EXPECT_GT(count, 50) << name;
 }
 
+// Within one game no row comes up twice, in any wording, even where its asked list renews
+// during the game and the rows asked earlier in it are unmarked again.
+TEST(WorldCupQuestions, NoTournamentComesUpTwiceInAGameAcrossARenewal) {
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        LoadedGame game(seed);
+        ASSERT_EQ(game.startup_error(), "");
+        QuestionState& question = game.part<QuestionState>();
+        AskedLists& lists = game.part<AskedLists>();
+        const Catalogue& tables = game.catalogue();
+        forget_game_questions(question);
+        // Earlier games asked all but five tournaments: the third of this game renews the list.
+        for (int r = 6; r <= tables.worldcuptotal; ++r)
+            lists.worldcupasked.mark(r);
+        std::set<int> rows;
+        std::set<std::string> texts;
+        bool renewed = false;
+        while (rows.size() < 10) {
+            const int marked = lists.worldcupasked.count_marked();
+            game.ask_in_game(11);
+            renewed = renewed || lists.worldcupasked.count_marked() < marked;
+            if (question.randomD < 3)
+                continue;  // an Olympic question
+            ASSERT_TRUE(rows.insert(question.randomA).second)
+                << "seed " << seed << ": tournament " << question.randomA
+                << " again: " << question.questiontext;
+            EXPECT_TRUE(texts.insert(question.questiontext).second) << question.questiontext;
+        }
+        EXPECT_TRUE(renewed);
+    }
+}
+
 TEST(WorldCupQuestions, NoTournamentIsAskedAgainBeforeFewerThanFourAreLeft) {
     LoadedGame game(5);
     ASSERT_EQ(game.startup_error(), "");
@@ -246,12 +284,12 @@ TEST(WorldCupQuestions, AFinalScoreReadsTrueForFinalsWonInPlayAndOnPenalties) {
     // 1994, 2006 and 2022 were drawn after extra time and settled by a shoot-out. (A final
     // the host played, as in 1998, is never asked this way: the answer would name the host.)
     for (const char* text :
-         {"Argentina beat France, 3 - 3 on penalties, to win which Football World Cup?",
-          "Brazil beat Italy, 0 - 0 on penalties, to win which Football World Cup?",
-          "Spain beat the Netherlands, 1 - 0, to win which Football World Cup?"}) {
+         {"Argentina beat France on penalties after a 3–3 draw to win which Football World Cup?",
+          "Brazil beat Italy on penalties after a 0–0 draw to win which Football World Cup?",
+          "Spain beat the Netherlands 1–0 to win which Football World Cup?"}) {
         EXPECT_TRUE(texts.count(text)) << text;
     }
-    EXPECT_FALSE(texts.count("Argentina beat France, 3 - 3, to win which Football World Cup?"));
+    EXPECT_FALSE(texts.count("Argentina beat France 3–3 to win which Football World Cup?"));
 }
 
 TEST(AllianceQuestions, RenewalLimitsCountMarksOfBothTypes) {

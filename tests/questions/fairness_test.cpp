@@ -8,6 +8,8 @@
 #include <cctype>
 #include <functional>
 #include <initializer_list>
+#include <iostream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "catalogue/fairness.h"
 #include "names/piece_names.h"
 #include "questions/general_questions.h"
+#include "questions/names_in_text.h"
 #include "questions/question_state.h"
 #include "questions/wording_support.h"
 #include "support/loaded_game.h"
@@ -74,7 +77,9 @@ std::string answer_of(const testing::QuestionView& s, int type, int kind, int r)
             if (kind == 5)
                 return s.tables.worldcup[r][1];
             if (kind == 7)
-                return s.tables.worldcup[r][0] + " in " + s.tables.worldcup[r][1];
+                return s.tables.worldcup[r][0] + " in " +
+                       questions::in_sentence(s.tables.worldcup[r][1],
+                                              questions::NameKind::country);
             return s.tables.worldcup[r][0];
         case 12:
             return kind == 1 ? s.tables.studydescription[r] : s.tables.studyname[r];
@@ -235,11 +240,13 @@ bool names_whole(const std::string& text, const std::string& answer) {
 // Asks `rounds` questions of each type in `types`, for each seed, and returns every wrong
 // answer shown that is also right, described.
 std::set<std::string> faults_shown(std::initializer_list<std::uint64_t> seeds,
-                                   std::initializer_list<int> types, int rounds) {
+                                   std::initializer_list<int> types, int rounds,
+                                   bool expert = false) {
     std::set<std::string> faults;
     for (std::uint64_t seed : seeds) {
         testing::LoadedGame game(seed);
         EXPECT_EQ(game.startup_error(), "");
+        game.part<QuestionState>().expertquestions = expert;
         const QuestionState& question = game.part<QuestionState>();
         const testing::QuestionView s = game.question_view();
         for (int round = 0; round < rounds; ++round) {
@@ -261,8 +268,10 @@ std::set<std::string> faults_shown(std::initializer_list<std::uint64_t> seeds,
                      {std::pair<const char*, std::function<bool(const std::string&)>>{
                           "a pair of places",
                           [&](const std::string& a) {
+                              // A final is named by its year and all its hosts.
                               return a.find('/') != std::string::npos ||
-                                     (type == 11 && a.find(" and ") != std::string::npos);
+                                     (type == 11 && kind != 7 &&
+                                      a.find(" and ") != std::string::npos);
                           }},
                       {"a year before Christ",
                        [](const std::string& a) { return a.ends_with(" BC"); }}}) {
@@ -304,6 +313,16 @@ std::set<std::string> faults_shown(std::initializer_list<std::uint64_t> seeds,
 TEST(Fairness, NoWrongAnswerOnScreenIsAlsoRight) {
     for (const std::string& fault :
          faults_shown({11u, 12u}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 250))
+        ADD_FAILURE() << fault;
+}
+
+// Expert questions draw wrong answers near the right one, where second right answers and
+// give-aways lie closest: every rule holds for every type with them on.
+TEST(Fairness, NoWrongAnswerOnScreenIsAlsoRightWithExpertQuestions) {
+    for (const std::string& fault : faults_shown(
+             {13u, 14u}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 250, /*expert=*/true))
+        ADD_FAILURE() << fault;
+    for (const std::string& fault : faults_shown({22u}, {5}, 3000, /*expert=*/true))
         ADD_FAILURE() << fault;
 }
 
@@ -392,6 +411,104 @@ TEST(Fairness, AQuestionGivesAwayAnAnswerItNamesByWordAdjectiveOrStem) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(gives_away(c.text, c.answer), c.gives_away) << c.text << " / " << c.answer;
+}
+
+// A state is no answer about a year it did not exist in: West Germany in 2014, Germany in
+// 1974, the Soviet Union in 2000, Russia in 1976.
+TEST(Fairness, AStateIsOfferedOnlyForTheYearsItExisted) {
+    const struct {
+        const char* state;
+        int year;
+        bool existed;
+    } cases[] = {
+        {"West Germany", 1954, true}, {"West Germany", 1990, true},  {"West Germany", 2014, false},
+        {"Germany", 1936, true},      {"Germany", 1974, false},      {"Germany", 2014, true},
+        {"Soviet Union", 1980, true}, {"Soviet Union", 2000, false}, {"Russia", 1976, false},
+        {"Russia", 2018, true},       {"Yugoslavia", 1984, true},    {"Yugoslavia", 1998, false},
+        {"Croatia", 1962, false},     {"Brazil", 1950, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(existed_in(c.state, c.year), c.existed) << c.state << " in " << c.year;
+}
+
+TEST(Fairness, TwoSidesOfARowNamedFromOneStemGiveEachOtherAway) {
+    const struct {
+        const char* text;
+        const char* answer;
+        bool alike;
+    } cases[] = {
+        // A field of study and what it studies, either way round.
+        {"spiders and other arachnids", "arachnology", true},
+        {"What is volcanology a study of?", "volcanoes", true},
+        {"genes and heredity", "genetics", true},
+        {"crime and criminals", "criminology", true},
+        {"the larynx and its diseases", "laryngology", true},
+        {"museums", "museology", true},
+        {"diet and nutrition for health", "dietetics", true},
+        {"myths", "mythology", true},
+        // A currency named after its country, a capital named like it.
+        {"Which monetary unit does Bolivia use?", "boliviano", true},
+        {"Afghanistan", "afghani", true},
+        {"Brazil", "Brasília", true},
+        {"Which of these cities is the capital of Algeria?", "Algiers", true},
+        {"Santo Domingo", "Dominican Republic", true},
+        {"Mexico City", "Mexico", true},  // as the give-away rule had it
+        // Names and words that only share a few letters.
+        {"insects", "entomology", false},
+        {"the heart and its diseases", "cardiology", false},
+        {"Sweden", "krona", false},
+        {"Mali", "Bamako", false},
+        {"Malta", "Valletta", false},
+        {"Belize", "Belmopan", false},
+        {"Maldives", "Malé", false},
+        {"Paraguay", "Paris", false},
+        {"Canada", "Canberra", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(named_alike(c.text, c.answer), c.alike) << c.text << " / " << c.answer;
+}
+
+// The fields of study, currencies and capitals named from their answer are never asked in
+// the direction that shows both; the rest still are.
+TEST(Fairness, NoStudyCurrencyOrCapitalIsAskedBesideTheAnswerItIsNamedFrom) {
+    testing::LoadedGame game(12);
+    ASSERT_EQ(game.startup_error(), "");
+    const Catalogue& tables = game.catalogue();
+    const QuestionState& question = game.part<QuestionState>();
+    int studies_held_back = 0;
+    std::string held_back;
+    for (int r = 1; r <= tables.studytotal; ++r) {
+        if (named_alike(tables.studyname[r], tables.studydescription[r])) {
+            ++studies_held_back;
+            held_back += " " + tables.studyname[r];
+        }
+    }
+    for (int r = 1; r <= tables.currencytotal; ++r) {
+        if (named_alike(tables.currencycountry[r], tables.currency[r]))
+            held_back += " " + tables.currency[r];
+    }
+    for (int r = 1; r <= tables.capitalstotal; ++r) {
+        if (named_alike(tables.capitalscountry[r], tables.capitalsname[r]))
+            held_back += " " + tables.capitalsname[r];
+    }
+    std::cout << "held back:" << held_back << "\n";
+    EXPECT_GE(studies_held_back, 18);
+    EXPECT_LE(studies_held_back, 30);
+    std::map<int, int> asked;
+    for (int round = 0; round < 600; ++round) {
+        for (int type : {5, 6, 12}) {
+            game.ask(type);
+            if (type == 5 && question.randomD > 2)
+                continue;
+            ++asked[type];
+            const std::string& correct = question.answers[question.answer];
+            EXPECT_FALSE(named_alike(question.questiontext, correct))
+                << question.questiontext << " / " << correct;
+        }
+    }
+    EXPECT_GT(asked[5], 200);
+    EXPECT_GT(asked[6], 500);
+    EXPECT_GT(asked[12], 500);
 }
 
 }  // namespace

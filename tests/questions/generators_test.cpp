@@ -13,6 +13,7 @@
 #include "names/piece_names.h"
 #include "questions/answer_forms.h"
 #include "questions/coordinate_questions.h"
+#include "questions/names_in_text.h"
 #include "questions/wording_support.h"
 #include "support/loaded_game.h"
 
@@ -318,7 +319,8 @@ class Checker {
             for (int slot = 1; slot <= 4; ++slot)
                 years.insert(q_.answers[slot].substr(0, 4));
             return expect(
-                       correct_ == row[0] + " in " + std::string(questions::places_of(row[1])[0]),
+                       correct_ == row[0] + " in " +
+                                       questions::in_sentence(row[1], questions::NameKind::country),
                        "wrong tournament") +
                    expect(years.size() == 4, "two answers of the same year");
         }

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/fairness.h"
+#include "catalogue/leading_number.h"
 #include "questions/names_in_text.h"
 #include "questions/question_state.h"
 #include "questions/wording_support.h"
@@ -197,6 +199,205 @@ TEST(TrustedWording, EveryQuestionWritesItsNamesAsASentenceDoesAndButtonsBare) {
     }
     EXPECT_GT(named, 20);
     EXPECT_GT(currencies, 20);
+}
+
+// Every question text the game can show, each wording filled from every row, read for the
+// English a native editor would change.
+TEST(TrustedWording, EveryFilledWordingReadsAsAnEditorWouldWriteIt) {
+    testing::LoadedGame game;
+    ASSERT_EQ(game.startup_error(), "");
+    const Catalogue& tables = game.catalogue();
+    const std::set<std::string> texts = testing::every_filled_wording(tables);
+    ASSERT_GT(texts.size(), 5000u);
+    // Set phrases in their English order and spelling; shown values never join two roles or
+    // places by a slash.
+    const char* faults[] = {
+        "borders with", "World Cup Football", "Martial Art", "multi-national", "their flag", "/",
+        " & ",          "St. Vincent",        " - "};
+    int landmarks_named = 0;
+    for (const std::string& text : texts) {
+        for (const char* fault : faults)
+            EXPECT_EQ(text.find(fault), std::string::npos) << text;
+        // No comma sets a number apart from what it stands for ("the number, 2604").
+        for (auto at = text.find(", "); at != std::string::npos; at = text.find(", ", at + 1)) {
+            const char next = at + 2 < text.size() ? text[at + 2] : ' ';
+            EXPECT_FALSE(next >= '0' && next <= '9') << text;
+        }
+        // "The capital city of Kingston" reads as Kingston's capital: "capital of" is followed
+        // by a country, never by a capital.
+        // (A city state is its own capital: "the capital of Monaco" names the country.)
+        for (const std::string lead : {"capital city of ", "capital of "}) {
+            for (auto at = text.find(lead); at != std::string::npos; at = text.find(lead, at + 1)) {
+                const std::string named = text.substr(at + lead.size());
+                bool country = named.starts_with("which ");
+                for (int r = 1; r <= tables.capitalstotal; ++r) {
+                    const std::string k = questions::in_sentence(tables.capitalscountry[r],
+                                                                 questions::NameKind::country);
+                    country = country || named.starts_with(k);
+                }
+                EXPECT_TRUE(country) << text;
+            }
+        }
+        // A landmark that English names with "the" has it wherever a question names it.
+        for (int r = 1; r <= tables.landmarktotal; ++r) {
+            const std::string& name = tables.landmarkname[r];
+            if (!questions::landmark_takes_the(name))
+                continue;
+            for (auto at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+                ++landmarks_named;
+                EXPECT_TRUE(at >= 4 &&
+                            (text.substr(at - 4, 4) == "the " || text.substr(at - 4, 4) == "The "))
+                    << text;
+            }
+        }
+    }
+    EXPECT_GT(landmarks_named, 100);
+}
+
+TEST(TrustedWording, EveryLandmarkListedAsTakingTheIsARowOfTheTable) {
+    testing::LoadedGame game;
+    ASSERT_EQ(game.startup_error(), "");
+    const Catalogue& tables = game.catalogue();
+    int with_the = 0;
+    for (int r = 1; r <= tables.landmarktotal; ++r)
+        with_the += questions::landmark_takes_the(tables.landmarkname[r]) ? 1 : 0;
+    EXPECT_EQ(with_the, 41);
+    EXPECT_EQ(questions::in_sentence("Taj Mahal", questions::NameKind::landmark, true),
+              "The Taj Mahal");
+    EXPECT_EQ(questions::in_sentence("Big Ben", questions::NameKind::landmark), "Big Ben");
+}
+
+// Country names in their short common English form, in every table that names countries.
+TEST(TrustedFacts, EveryCountryIsNamedInItsShortCommonEnglishForm) {
+    testing::LoadedGame game;
+    ASSERT_EQ(game.startup_error(), "");
+    const Catalogue& tables = game.catalogue();
+    std::vector<std::string> names;
+    const auto add = [&names](const Column& column, int total) {
+        for (int r = 1; r <= total; ++r)
+            names.push_back(column[r]);
+    };
+    add(tables.flagname, tables.flagtotal);
+    add(tables.shapename, tables.shapetotal);
+    add(tables.capitalscountry, tables.capitalstotal);
+    add(tables.currencycountry, tables.currencytotal);
+    add(tables.coordcountries, tables.coordtotal);
+    add(tables.allyname, tables.allytotal);
+    add(tables.personcountry, tables.persontotal);
+    add(tables.landmarkcountry, tables.landmarktotal);
+    for (int r = 1; r <= tables.nationtotal; ++r)
+        names.push_back(tables.nation[r][0]);
+    bool saint_vincent = false;
+    for (const std::string& name : names) {
+        // No abbreviation a reader must expand: "St.", "&", "Rep.", "Is.".
+        for (const char* short_form : {"St.", "&", "Rep.", "Is.", "Fed."})
+            EXPECT_EQ(name.find(short_form), std::string::npos) << name;
+        saint_vincent = saint_vincent || name == "Saint Vincent and the Grenadines";
+    }
+    EXPECT_TRUE(saint_vincent);
+}
+
+// A birthplace renamed since is shown by the name it had when the person was born, with its
+// present name beside it. The reviewed renamings of the birthplaces in the table, with the
+// year the present name came in.
+TEST(TrustedFacts, ABirthplaceIsNamedAsItWasThenWithItsNameOfToday) {
+    const struct {
+        const char* now;
+        const char* then;
+        int renamed;
+    } renamings[] = {
+        {"Kaliningrad", "Königsberg", 1946},
+        {"Szczecin", "Stettin", 1945},
+        {"Mumbai", "Bombay", 1995},
+        {"Kolkata", "Calcutta", 2001},
+        {"Tokyo", "Edo", 1868},
+        {"Thessaloniki", "Salonica", 1912},
+        {"Dréan", "Mondovi", 1962},
+        {"Chennai", "Madras", 1996},
+        {"Saint Petersburg", "Leningrad", 1991},
+        {"Istanbul", "Constantinople", 1930},
+        {"Gdańsk", "Danzig", 1945},
+        {"Wrocław", "Breslau", 1945},
+        {"Ho Chi Minh City", "Saigon", 1976},
+        {"Yangon", "Rangoon", 1989},
+        {"Harare", "Salisbury", 1982},
+        {"Kinshasa", "Léopoldville", 1966},
+    };
+    testing::LoadedGame game;
+    ASSERT_EQ(game.startup_error(), "");
+    const Catalogue& tables = game.catalogue();
+    int shown_with_both = 0;
+    for (int r = 1; r <= tables.persontotal; ++r) {
+        const std::string& city = tables.personcity[r];
+        const int born = leading_number(tables.personborn[r]).value_or(0);
+        for (const auto& n : renamings) {
+            const std::string both = std::string(n.then) + " (now " + n.now + ")";
+            if (born < n.renamed) {
+                EXPECT_NE(city, n.now) << tables.personname[r] << " was born in " << n.then;
+            }
+            if (city == both) {
+                EXPECT_LT(born, n.renamed) << tables.personname[r];
+                ++shown_with_both;
+            }
+        }
+    }
+    EXPECT_GE(shown_with_both, 8);
+}
+
+TEST(TrustedFacts, PeopleBornBritishSubjectsAbroadHaveTheUnitedKingdomRightToo) {
+    testing::LoadedGame game;
+    ASSERT_EQ(game.startup_error(), "");
+    const Catalogue& tables = game.catalogue();
+    for (const char* person : {"Freddie Mercury", "Rudyard Kipling", "George Orwell"})
+        EXPECT_TRUE(also_right(tables, "personcountry", person, "United Kingdom")) << person;
+}
+
+// A final held by two hosts is named by both wherever it is named: in the text, and on the
+// buttons of the final's question; no question asks for one host of it.
+TEST(TrustedFacts, NoSportsQuestionLeavesOutACoHost) {
+    testing::LoadedGame game(8);
+    ASSERT_EQ(game.startup_error(), "");
+    const QuestionState& question = game.part<QuestionState>();
+    const Catalogue& tables = game.catalogue();
+    int co_hosted = 0;
+    for (int n = 0; n < 3000; ++n) {
+        game.ask(11);
+        // Nor is a city asked of Games held in two.
+        if (question.randomD == 1) {
+            EXPECT_EQ(tables.olympiccityname[question.randomA].find(" and "), std::string::npos)
+                << question.questiontext;
+        }
+        if (question.randomD < 3 ||
+            tables.worldcup[question.randomA][1].find('/') == std::string::npos)
+            continue;
+        ++co_hosted;
+        EXPECT_NE(question.randomD, 5) << question.questiontext;
+        const std::string both = questions::in_sentence(tables.worldcup[question.randomA][1],
+                                                        questions::NameKind::country);
+        if (question.randomD == 7) {
+            EXPECT_EQ(question.answers[question.answer],
+                      tables.worldcup[question.randomA][0] + " in " + both);
+        } else {
+            EXPECT_NE(question.questiontext.find(both), std::string::npos) << question.questiontext;
+        }
+    }
+    EXPECT_GT(co_hosted, 20);
+}
+
+// The area or city of a landmark is an area or a city: a river is no answer to "which area or
+// city" (the great waterfalls are given by the towns on their banks).
+TEST(TrustedFacts, NoLandmarkIsPlacedOnARiverOrOtherWater) {
+    testing::LoadedGame game;
+    ASSERT_EQ(game.startup_error(), "");
+    const Catalogue& tables = game.catalogue();
+    for (int r = 1; r <= tables.landmarktotal; ++r) {
+        for (const char* water : {"River", "Lake", "Sea", "Ocean", "Bay"}) {
+            const std::string& area = tables.landmarkcity[r];
+            EXPECT_FALSE(area.ends_with(water) ||
+                         area.find(std::string(water) + "/") != std::string::npos)
+                << tables.landmarkname[r] << ": " << area;
+        }
+    }
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <cctype>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "questions/general_questions.h"
 #include "questions/names_in_text.h"
 
 namespace globequiz::testing {
@@ -59,11 +61,18 @@ inline Values values_for(const Catalogue& s, int type, int kind, int row) {
     Values v;
     switch (type) {
         case 3:
-            v["N"] = s.landmarkname[row];
+            v["N"] = questions::in_sentence(s.landmarkname[row], questions::NameKind::landmark);
+            v["N^"] =
+                questions::in_sentence(s.landmarkname[row], questions::NameKind::landmark, true);
             break;
         case 4:
             v["F"] = s.personfamous[row];
             v["P"] = s.personname[row];
+            // A role that ends in a phrase of its own sets the name apart by commas.
+            if (v["F"].find(" of ") != std::string::npos) {
+                v["F"] += ",";
+                v["P"] += ",";
+            }
             break;
         case 5:
             if (kind == 1)
@@ -109,7 +118,10 @@ inline Values values_for(const Catalogue& s, int type, int kind, int row) {
                     v["cell" + std::to_string(cell) + "^"] =
                         questions::in_sentence(team, questions::NameKind::country, true);
                 }
-                v["decided"] = s.worldcup[row][3] == s.worldcup[row][4] ? " on penalties" : "";
+                const std::string score = s.worldcup[row][3] + "–" + s.worldcup[row][4];
+                v["score"] = s.worldcup[row][3] == s.worldcup[row][4]
+                                 ? " on penalties after a " + score + " draw"
+                                 : " " + score;
             }
             break;
         case 12:
@@ -181,6 +193,24 @@ inline int rows_of(const Catalogue& s, int type, int kind) {
                     return s.randomwhattotal;
             }
     }
+}
+
+// Every wording of every question kind filled from every row of its table (for the Roman
+// numerals, every number asked): each question text the game can show, once.
+inline std::set<std::string> every_filled_wording(const Catalogue& s) {
+    std::set<std::string> texts;
+    for (const WordingTemplate& w : kWordings) {
+        const bool roman = w.type == 15 && w.kind == 5;
+        const int first = roman ? questions::kFirstRomanNumber : 1;
+        const int last = roman ? questions::kLastRomanNumber : rows_of(s, w.type, w.kind);
+        for (int row = first; row <= last; ++row) {
+            // A nation on no continent is never asked about its continent.
+            if (w.type == 9 && s.nation[row][1] == "X")
+                continue;
+            texts.insert(fill(w.text, values_for(s, w.type, w.kind, row)));
+        }
+    }
+    return texts;
 }
 
 }  // namespace globequiz::testing

@@ -74,6 +74,28 @@ TEST(Splash, FlagTilesShowFlagsAndLandmarkTilesLandmarksOrTheThreeFurtherPicture
         EXPECT_TRUE(landmark_pictures.count(further)) << further;
 }
 
+// No two tiles of a kind show one picture at any moment, from the first frame through the
+// eighty changes, over many seeds.
+TEST(Splash, NoPictureIsOnTwoTilesAtOnce) {
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        GameHarness game(seed);
+        game.boot();
+        game.engine().touch_down(piece::doit);
+        for (int tick = 0; tick <= 165; ++tick) {
+            std::set<int> flags, landmarks;
+            for (int tile = 1; tile <= 10; ++tile) {
+                const int picture = game.view().picture(
+                    piece::numbered::splashy_splashmov[static_cast<std::size_t>(tile - 1)]);
+                auto& seen = (tile == 3 || tile == 8 || tile == 9) ? flags : landmarks;
+                EXPECT_TRUE(seen.insert(picture).second)
+                    << "seed " << seed << " tick " << tick << ": picture " << picture
+                    << " on two tiles";
+            }
+            game.driver().tick();
+        }
+    }
+}
+
 TEST(MainMenu, LabelsLooksBannersAndOneTouchOnly) {
     GameHarness game;
     to_main_menu(game);

@@ -95,7 +95,9 @@ class GameHarness : public StatePartsAccess<GameHarness> {
         for (int t = 1; t <= 15; ++t)
             marked += play.questionsspread[t];
         spread_marks.push_back(marked);
-        question.questiontext = "Question of type " + std::to_string(type);
+        // A text of its own, as no question repeats in a game.
+        question.questiontext =
+            "Question " + std::to_string(asked_types.size()) + " of type " + std::to_string(type);
         for (int slot = 1; slot <= 4; ++slot)
             question.answers[slot] = "A" + std::to_string(slot);
         question.answer = correct_slot;

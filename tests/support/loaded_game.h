@@ -10,6 +10,7 @@
 #include "platform/directory_content_source.h"
 #include "platform/key_value_store.h"
 #include "play/play_state.h"
+#include "questions/question_start.h"
 #include "questions/question_state.h"
 #include "shell/positions.h"
 #include "shell/random.h"
@@ -41,7 +42,15 @@ class LoadedGame : public StatePartsAccess<LoadedGame> {
     // Empty when start-up went through; otherwise the loader's message.
     std::string startup_error() const { return engine_.startup_error().value_or(""); }
 
+    // Each question is asked as the first of a game, so the draws of the asked lists show
+    // alone, untouched by the game's rule against repeats; ask_in_game keeps to that rule.
     void ask(int type) {
+        forget_game_questions(engine_.part<QuestionState>());
+        ask_in_game(type);
+    }
+
+    // Asks a question as the next of the game under way.
+    void ask_in_game(int type) {
         PlayState& play = engine_.part<PlayState>();
         QuestionState& question = engine_.part<QuestionState>();
         question.questiontype = type;

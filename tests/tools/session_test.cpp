@@ -19,6 +19,7 @@
 #include "options.h"
 #include "platform/directory_content_source.h"
 #include "platform/encrypted_file_store.h"
+#include "platform/key_value_store.h"
 #include "platform/offline_advertising_client.h"
 #include "platform/temporary_folder.h"
 #include "records/records.h"
@@ -233,6 +234,33 @@ TEST(Session, QuickAnswersAndForegroundLossesCannotStretchAGame) {
         EXPECT_GT(away, steady * 0.95);
         EXPECT_LT(away, steady * 1.05);
     }
+}
+
+// Over many seeded games, long ones among them, no question comes up twice in one game: the
+// session fails a game that shows a question text beside the same picture again. Asked lists
+// renew during many of these games.
+TEST(Session, NoQuestionIsAskedTwiceInOneGame) {
+    int questions = 0;
+    for (std::uint64_t seed : {3u, 4u, 5u, 6u}) {
+        sim::SessionConfig config;
+        config.seed = seed;
+        config.games = 100;
+        config.player = sim::PlayerKind::accuracy;
+        config.accuracy = 0.9;
+        config.answer_after = 1;
+        // Records in memory: four hundred games of written-through counters on disk would
+        // spend their time in the file system.
+        MemoryKeyValueStore store;
+        DirectoryContentSource content(std::string(GLOBEQUIZ_ASSETS_DIR) + "/content");
+        OfflineAdvertisingClient ads;
+        sim::Session session(config, store, content, &ads);
+        const sim::SessionResult result = session.run();
+        ASSERT_EQ(result.error, "") << "seed " << seed;
+        for (const sim::GameSummary& game : result.games)
+            questions += game.questions;
+    }
+    // About a hundred questions a game: every flag and landmark list renews many times over.
+    EXPECT_GT(questions, 400 * 50);
 }
 
 TEST(Session, ASeedReproducesTheWholeTrace) {

@@ -86,8 +86,7 @@ void expect_lines(const std::string& screen, const std::vector<std::string>& lin
     std::size_t from = 0;
     for (const std::string& line : lines) {
         const auto at = screen.find("\n" + line + "\n", from);
-        ASSERT_NE(at, std::string::npos) << "no line \"" << line << "\" (in order) in:\n"
-                                         << screen;
+        ASSERT_NE(at, std::string::npos) << "no line \"" << line << "\" (in order) in:\n" << screen;
         from = at + 1;
     }
 }
@@ -102,11 +101,14 @@ TEST(TerminalScreen, EachScreenOffersTheLayoutsKeysUnderTheNamesItsControlsShow)
                                  "  4  About", "  5  Close app", "  6  Categories"});
 
     EXPECT_TRUE(game.press('6'));
-    expect_lines(game.screen(), {"  1  [on ] Currencies", "  6  [on ] Coordinates", "",
-                                 "  m  Main menu"});
+    expect_lines(game.screen(), {"  1  [on ] Currencies", "  6  [on ] Coordinates",
+                                 "  7  Expert questions: off", "", "  m  Main menu"});
     EXPECT_TRUE(game.press('1'));
     expect_lines(game.screen(), {"  1  [off] Currencies", "  2  [on ] Olympics & World Cup"});
-    EXPECT_FALSE(game.press('7')) << "no seventh group";
+    EXPECT_TRUE(game.press('7'));
+    expect_lines(game.screen(), {"  7  Expert questions: on"});
+    EXPECT_TRUE(game.press('7'));
+    EXPECT_FALSE(game.press('8')) << "no eighth control";
     EXPECT_TRUE(game.press('m'));
 
     EXPECT_TRUE(game.press('2'));
@@ -136,9 +138,9 @@ TEST(TerminalScreen, EachScreenOffersTheLayoutsKeysUnderTheNamesItsControlsShow)
                                  "  l  Sports: level 0", "  m  Main menu"});
     EXPECT_TRUE(game.press('d'));
     EXPECT_EQ(game.engine().screen(), Screen::medal_detail);
-    expect_lines(game.screen(), {"  World flags : 0", "",
-                                 "  No achievements in this chain have been awarded yet.", "",
-                                 "  1  Achievements", "  2  Main menu"});
+    expect_lines(game.screen(),
+                 {"  World flags : 0", "", "  No achievements in this chain have been awarded yet.",
+                  "", "  1  Achievements", "  2  Main menu"});
     EXPECT_TRUE(game.press('2'));
 
     EXPECT_TRUE(game.press('1'));

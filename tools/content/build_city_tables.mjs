@@ -560,7 +560,16 @@ function buildNations(countryName, countries) {
     rows.push({ cca3, name: countryName.get(cca3), continent: continentOf(cca3), neighbours });
   }
   rows.sort((a, b) => alpha(a.name, b.name));
-  return { rows, borders };
+  // The region of every country of the game, for wrong answers drawn near the right one:
+  // its continent as above, and Oceania by name where the nation table says "X".
+  const regions = [...countryName.keys()]
+    .map((cca3) => {
+      const continent = continentOf(cca3);
+      const oceania = continent === 'X' && byCca3.get(cca3)?.region === 'Oceania';
+      return [countryName.get(cca3), oceania ? 'Oceania' : continent];
+    })
+    .sort((a, b) => alpha(a[0], b[0]));
+  return { rows, borders, regions };
 }
 
 function checkNations(rows, borders, countryName) {
@@ -747,6 +756,14 @@ of at least ${NOTABLE_POPULATION.toLocaleString('en')} people that a player may 
 The five continents with their adjectives, in the order North America, South
 America, Asia, Europe, Africa.
 
+## The regions (assets/content/regions.tsv)
+
+Every country of \`tools/content/country_names.tsv\` with its region: the
+continent the nation table would give it (with the same reviewed fixes), and
+"Oceania" for the countries of that region of world-countries, which the nation
+table leaves on no continent ("X"). Expert questions draw wrong answers from the
+region of the right one.
+
 ## Every override and why
 
 ${overrideTable('city-country-codes.tsv', ['geonames_code', 'cca3', 'reason'])}
@@ -779,7 +796,7 @@ function main() {
   if (process.argv.includes('--homonyms')) {
     for (const h of homonyms) console.log([h.city, h.row.country, h.country, h.place, h.id, h.population].join('\t'));
   }
-  const { rows: nationRows, borders } = buildNations(countryName, countries);
+  const { rows: nationRows, borders, regions } = buildNations(countryName, countries);
   checkNations(nationRows, borders, countryName);
 
   fs.mkdirSync(OUT_DIR, { recursive: true });
@@ -794,6 +811,7 @@ function main() {
     nationRows.map((r) => [r.name, r.continent, ...r.neighbours, ...Array(MAX_NEIGHBOURS - r.neighbours.length).fill('N')]),
   );
   writeTsv(path.join(OUT_DIR, 'continents.tsv'), ['nationcont', 'nationcontx'], CONTINENTS);
+  writeTsv(path.join(OUT_DIR, 'regions.tsv'), ['regioncountry', 'region'], regions);
   writeTsv(
     path.join(OUT_DIR, 'homonyms.tsv'),
     ['homonymcity', 'homonymcountry', 'sharedwith', 'geonameid', 'population'],
@@ -802,7 +820,7 @@ function main() {
   writeSources(versions, cityRows, nationRows, homonyms);
 
   for (const line of summary) console.log(`ok  ${line}`);
-  console.log('wrote assets/content/cities.tsv, nations.tsv, continents.tsv, homonyms.tsv and SOURCES-cities.md');
+  console.log('wrote assets/content/cities.tsv, nations.tsv, continents.tsv, regions.tsv, homonyms.tsv and SOURCES-cities.md');
 }
 
 try {

@@ -128,7 +128,7 @@ const states = worldCountries
 }
 states.sort((a, b) => byKey(a.name, b.name));
 distinct(states.map((s) => s.name), 'country_names.tsv', 'name');
-for (const s of states) check(chars(s.name) <= 24, 'country_names.tsv', `"${s.name}" is longer than 24 characters`);
+for (const s of states) check(chars(s.name) <= 32, 'country_names.tsv', `"${s.name}" is longer than 32 characters`);
 
 const stateBy = new Map(states.map((s) => [s.cca3, s]));
 const nameOf = (cca3) => {
@@ -222,7 +222,7 @@ function buildCapitals() {
   }
   for (const [country, cap] of rows) {
     check(chars(cap) >= 2 && chars(cap) <= 19, 'capitals', `${country}: capital "${cap}" is longer than 19 characters`);
-    check(chars(country) <= 24, 'capitals', `"${country}" is longer than 24 characters`);
+    check(chars(country) <= 32, 'capitals', `"${country}" is longer than 32 characters`);
   }
   distinct(rows.map((r) => r[0]), 'capitals', 'country');
   distinct(rows.map((r) => r[1]), 'capitals', 'capital');
@@ -312,7 +312,7 @@ function buildCurrencies() {
   // the order given above.
   const order = rows.map((r, i) => [r, i]).sort((a, b) => byKey(a[0][0], b[0][0]) || a[1] - b[1]).map((x) => x[0]);
   for (const [country, cur] of order) {
-    check(chars(country) <= 24, 'currencies', `"${country}" is longer than 24 characters`);
+    check(chars(country) <= 32, 'currencies', `"${country}" is longer than 32 characters`);
     check(chars(cur) >= 3 && chars(cur) <= 11, 'currencies', `${country}: "${cur}" is not 3 to 11 characters`);
     check(cur === cur.toLowerCase() && /^\p{Ll}+$/u.test(cur), 'currencies', `${country}: "${cur}" is not one lower-case word`);
   }

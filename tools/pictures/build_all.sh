@@ -29,8 +29,13 @@ node build_landmarks.mjs
 
 # Shrink every picture the game loads. pngquant
 # keeps a file as it is when it cannot do better within the quality range (exit 98 or 99).
-find "$root/assets/pictures" -name '*.png' -print0 |
-  xargs -0 -n 16 -P "$(nproc)" sh -c 'pngquant --force --skip-if-larger --ext .png --quality 70-95 --speed 3 "$@"; rc=$?; [ $rc -eq 0 ] || [ $rc -eq 98 ] || [ $rc -eq 99 ]' sh
+# Flags are flat fields on a translucent card: without dithering their fields stay one
+# colour each and the card keeps one alpha, so no noise costs bytes or blurs the flag's box.
+shrink() {
+  xargs -0 -n 16 -P "$(nproc)" sh -c 'pngquant --force --skip-if-larger --ext .png --quality 70-95 --speed 3 '"$1"' "$@"; rc=$?; [ $rc -eq 0 ] || [ $rc -eq 98 ] || [ $rc -eq 99 ]' sh
+}
+find "$root/assets/pictures" -path "$root/assets/pictures/flags" -prune -o -name '*.png' -print0 | shrink ''
+find "$root/assets/pictures/flags" -name '*.png' -print0 | shrink --nofs
 
 node build_manifest.mjs
 node contact_sheet.mjs

@@ -75,7 +75,14 @@ ${t.deco(rnd)}
 // the side) that every mask shape keeps.
 const ICON = 256;
 const gi = globe([-15, -25], 118, 140, 88);
-const iconSvg = (contentScale) => `${svgOpen(ICON, ICON)}
+// The icon's graticule stops short of the poles (every 30 degrees, meridians between 60 S
+// and 60 N), so no knot of converging lines sits on the visible north pole; sizes of 64
+// and less leave it out and draw the coast in a lighter, thinner line that does not fill
+// the small land shapes.
+const iconGraticule = d3.geoPath(d3.geoOrthographic().rotate([-15, -25]).translate([118, 140]).scale(88).clipAngle(90).precision(0.3))(
+  d3.geoGraticule().stepMinor([30, 30]).extentMinor([[-180, -60.001], [180, 60.001]]).stepMajor([360, 360])(),
+);
+const iconSvg = (contentScale, small = false) => `${svgOpen(ICON, ICON)}
 <defs>
   <linearGradient id="tile" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="${shade(c.blue, 0.25)}"/><stop offset="1" stop-color="${c.blueDark}"/></linearGradient>
   <radialGradient id="sea" cx="0.38" cy="0.32" r="0.8"><stop offset="0" stop-color="#8fd3ff"/><stop offset="1" stop-color="${c.oceanDark}"/></radialGradient>
@@ -84,8 +91,8 @@ const iconSvg = (contentScale) => `${svgOpen(ICON, ICON)}
 <g transform="translate(128 128) scale(${contentScale}) translate(-128 -128)">
 <circle cx="118" cy="146" r="88" fill="#000000" fill-opacity="0.18"/>
 <path d="${gi.sphere}" fill="url(#sea)" stroke="#ffffff" stroke-width="5"/>
-<path d="${gi.graticule}" fill="none" stroke="#ffffff" stroke-opacity="0.25" stroke-width="1.2"/>
-<path d="${gi.land}" fill="${c.land}" stroke="${c.landDark}" stroke-width="1"/>
+${small ? '' : `<path d="${iconGraticule}" fill="none" stroke="#ffffff" stroke-opacity="0.25" stroke-width="1.2"/>`}
+<path d="${gi.land}" fill="${c.land}" stroke="${small ? shade(c.landDark, 0.45) : c.landDark}" stroke-width="${small ? 0.8 : 1}"/>
 <path d="M150 30 H222 A18 18 0 0 1 240 48 V98 A18 18 0 0 1 222 116 H196 L178 136 L180 116 H168 A18 18 0 0 1 150 98 V48 A18 18 0 0 1 168 30 Z" fill="${c.yellow}" stroke="#ffffff" stroke-width="5" stroke-linejoin="round"/>
 <text x="195" y="100" font-family="'Noto Sans', sans-serif" font-weight="700" font-size="70" fill="${c.ink}" text-anchor="middle">?</text>
 </g>
@@ -101,9 +108,12 @@ writeFileSync(join(iconDir, 'appicon.svg'), `${iconSvg(0.9)}\n`);
 rasterisePair(iconSvg(0.9), join(iconDir, 'appicon'), ICON, ICON);
 ['appicon.png', 'appicon@2x.png'].forEach((f) => opaque(join(iconDir, f)));
 const icon = (scale, file, size) => {
-  rasteriseTo(iconSvg(scale), file, size, size);
+  rasteriseTo(iconSvg(scale, size <= 64), file, size, size);
   opaque(file);
 };
 for (const size of ICON_SIZES) icon(0.9, join(iconDir, `appicon-${size}.png`), size);
 for (const size of MASKABLE_SIZES) icon(0.62, join(iconDir, `appicon-maskable-${size}.png`), size);
+// The scalable drawing, for packagers that want the icon at a size of their own, its
+// coordinates to a tenth of a unit (a 256-unit drawing needs no finer) to keep it small.
+writeFileSync(join(iconDir, 'appicon.svg'), iconSvg(0.9).replace(/(\d+\.\d)\d+/g, '$1'));
 console.log(`backgrounds: ${THEMES.length} pictures; app icon in ${ICON_SIZES.length + MASKABLE_SIZES.length + 2} sizes and as SVG`);

@@ -13,8 +13,11 @@ import { ensureDir, importNpm, pad3, photoDir, picturesDir, rasterisePair, readT
 import { POSTCARD } from './pieces.mjs';
 
 const { w: W, h: H } = POSTCARD;
-const INSET = 10; // the white border of the card; the window is ART_W x ART_H
-if (W - 2 * INSET !== ART_W || H - 2 * INSET !== ART_H) throw new Error('postcard window and art size differ');
+const INSET = 14; // the white border of the card
+// The window the drawing fills: the art's own 220 x 160 drawing units, scaled.
+const WIN_W = W - 2 * INSET;
+const WIN_H = H - 2 * INSET;
+if (WIN_W * ART_H !== WIN_H * ART_W) throw new Error('the postcard window does not have the shape of the art');
 
 const srcDir = photoDir;
 const outDir = ensureDir(join(picturesDir, 'landmarks'));
@@ -28,12 +31,12 @@ function postcard(content) {
   <pattern id="air" width="16" height="16" patternUnits="userSpaceOnUse" patternTransform="rotate(45)">
     <rect width="16" height="16" fill="#fffdf8"/><rect width="4" height="16" fill="#e8453c"/><rect x="8" width="4" height="16" fill="#2f6fd0"/>
   </pattern>
-  <clipPath id="win"><rect x="${INSET}" y="${INSET}" width="${ART_W}" height="${ART_H}" rx="3"/></clipPath>
+  <clipPath id="win"><rect x="${INSET}" y="${INSET}" width="${WIN_W}" height="${WIN_H}" rx="4"/></clipPath>
 </defs>
-<rect x="0.5" y="0.5" width="${W - 1}" height="${H - 1}" rx="9" fill="url(#air)" stroke="#c9c2b4" stroke-width="1"/>
-<rect x="4" y="4" width="${W - 8}" height="${H - 8}" rx="6" fill="#fffdf8"/>
-<g clip-path="url(#win)"><svg x="${INSET}" y="${INSET}" width="${ART_W}" height="${ART_H}" viewBox="0 0 ${ART_W} ${ART_H}" preserveAspectRatio="xMidYMid slice">${content}</svg></g>
-<rect x="${INSET - 0.5}" y="${INSET - 0.5}" width="${ART_W + 1}" height="${ART_H + 1}" rx="3.5" fill="none" stroke="#000000" stroke-opacity="0.18" stroke-width="1"/>
+<rect x="0.5" y="0.5" width="${W - 1}" height="${H - 1}" rx="12" fill="url(#air)" stroke="#c9c2b4" stroke-width="1"/>
+<rect x="5.5" y="5.5" width="${W - 11}" height="${H - 11}" rx="8" fill="#fffdf8"/>
+<g clip-path="url(#win)"><svg x="${INSET}" y="${INSET}" width="${WIN_W}" height="${WIN_H}" viewBox="0 0 ${ART_W} ${ART_H}" preserveAspectRatio="xMidYMid slice">${content}</svg></g>
+<rect x="${INSET - 0.5}" y="${INSET - 0.5}" width="${WIN_W + 1}" height="${WIN_H + 1}" rx="4.5" fill="none" stroke="#000000" stroke-opacity="0.18" stroke-width="1"/>
 </svg>`;
 }
 
@@ -47,8 +50,8 @@ function cropOf(width, height, crop, name) {
   if (![fx, fy, zoom].every(Number.isFinite) || fx < 0 || fx > 1 || fy < 0 || fy > 1 || zoom < 1) {
     throw new Error(`landmark_photos.tsv: ${name} has crop "${crop}"; expected "fx fy zoom" with fx, fy in 0-1 and zoom >= 1`);
   }
-  const pw = ART_W * 2;
-  const ph = ART_H * 2;
+  const pw = WIN_W * 2;
+  const ph = WIN_H * 2;
   const fit = Math.min(width / pw, height / ph);
   const w = Math.floor((pw * fit) / zoom);
   const h = Math.floor((ph * fit) / zoom);
@@ -65,7 +68,7 @@ function photoWindow(file, crop, size, name) {
   const [width, height] = execFileSync('identify', ['-format', '%w %h', file], { encoding: 'utf8' }).trim().split(' ').map(Number);
   if (size !== `${width}x${height}`) throw new Error(`landmark_photos.tsv gives ${name} the size "${size}", but ${file} is ${width}x${height}`);
   const c = cropOf(width, height, crop, name);
-  const png = execFileSync('convert', [file, '-crop', `${c.w}x${c.h}+${c.x}+${c.y}`, '+repage', '-resize', `${ART_W * 2}x${ART_H * 2}!`, '-strip', 'png:-'], {
+  const png = execFileSync('convert', [file, '-crop', `${c.w}x${c.h}+${c.x}+${c.y}`, '+repage', '-resize', `${WIN_W * 2}x${WIN_H * 2}!`, '-strip', 'png:-'], {
     maxBuffer: 64 << 20,
   });
   return `<image x="0" y="0" width="${ART_W}" height="${ART_H}" preserveAspectRatio="none" xlink:href="data:image/png;base64,${png.toString('base64')}"/>`;
@@ -98,6 +101,9 @@ rows.forEach((row, i) => {
       return;
     }
     content = ART[row.landmarkname]();
+    // A question may ask which country a landmark is in: a drawing writes no words (an
+    // inscription such as a country's name would answer it) and its flags are left out.
+    if (/<text\b/.test(content)) throw new Error(`landmark ${row.landmarkname}: the drawing writes a text; drawings carry no words`);
   } else {
     throw new Error(`landmark_photos.tsv row ${k} (${row.landmarkname}): picture is "${kind}", expected photograph or drawing`);
   }

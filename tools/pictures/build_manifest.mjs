@@ -4,8 +4,9 @@
 // twice its 1x file.
 import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { BUBBLE, BUTTON, DISPLAY, GLOW, ICON_SIZES, LABEL_MIN_CONTRAST, MASKABLE_SIZES, LOOKS, MENU_BUTTON, OLYMPICS } from './pieces.mjs';
+import { BUBBLE, BUTTON, DISPLAY, EMBLEMS, GLOW, ICON_SIZES, LABEL_MIN_CONTRAST, MASKABLE_SIZES, LOOKS, MENU_BUTTON, OLYMPICS } from './pieces.mjs';
 import { picturesDir, readTsv } from './lib.mjs';
+import { FLAG_RATIOS, NEPAL_HEIGHT } from './flag_ratios.mjs';
 
 // Width and height of a PNG, from its header.
 function pngSize(file) {
@@ -25,6 +26,9 @@ const sets = {
   FlagsloadMov: range(1, count('flags.tsv'), 'flags/{n}.png', {
     rows: 'flags.tsv',
     keys: keysOf('flags.tsv', 'code'),
+    // Each row's flag in its official proportions, height:width; the picture draws it so,
+    // inside the set's frame.
+    ratios: keysOf('flags.tsv', 'code').map((code) => (FLAG_RATIOS[code] === 'nepal' ? `${NEPAL_HEIGHT}:1` : FLAG_RATIOS[code])),
     used_by: ['FlagsloadMov', 'flagbanner1-7', 'splashmov3', 'splashmov8', 'splashmov9'],
   }),
   Shapes: range(1, count('shapes.tsv'), 'shapes/{n}.png', { rows: 'shapes.tsv', keys: keysOf('shapes.tsv', 'code'), used_by: ['Shapes'] }),
@@ -41,15 +45,15 @@ const sets = {
     note: 'pictures 98-100 of the landmark tiles of the splash screen',
   }),
   backgroundx: range(1, 8, 'backgrounds/{n}.png', { used_by: ['backgroundx'] }),
-  buttons: range(1, 8, 'ui/buttons/{n}.png', {
+  buttons: range(1, LOOKS.length, 'ui/buttons/{n}.png', {
     used_by: ['ButtonA', 'ButtonB', 'ButtonC', 'ButtonD'],
     looks: LOOKS.map((l) => l.name),
     label_colours: LOOKS.map((l) => l.label),
     text_box: BUTTON.text,
     label_min_contrast: LABEL_MIN_CONTRAST,
-    note: 'answer buttons show look 1 while offered, 5 when assessed and 6 for the correct answer; write label k in label_colours[k-1] inside text_box, shrinking a long label to fit: every label colour keeps label_min_contrast (WCAG 2.x body text) against every face pixel of the box',
+    note: 'answer buttons show look 1 while offered, 5 when assessed, 6 for the correct answer and 9 for a wrong answer tapped; write label k in label_colours[k-1] inside text_box, shrinking a long label to fit: every label colour keeps label_min_contrast (WCAG 2.x body text) against every face pixel of the box',
   }),
-  menubuttons: range(1, 8, 'ui/menubuttons/{n}.png', {
+  menubuttons: range(1, LOOKS.length, 'ui/menubuttons/{n}.png', {
     used_by: ['startgamex', 'helpx', 'challengex', 'settings', 'quitgamex', 'settingsx', 'ach', 'ach2', 'newgame', 'mainmenux', 'mainmenux2', 'mainmenux6', 'mainmenux10', 'gotomenu', 'gotomenup', 'quitgamexxx', 'doit'],
     looks: LOOKS.map((l) => l.name),
     label_colours: LOOKS.map((l) => l.label),
@@ -71,7 +75,9 @@ const sets = {
   snowx: single('ui/snow.png', { used_by: ['Olympics.snowx'], offset: [0, 0], note: 'drawn over Olympics at the same place, under its year text' }),
   emblemsx: range(1, 8, 'ui/emblems/{n}.png', {
     used_by: ['emblemsx'],
-    note: '1 blank badge; 2 OPEC, 3 NATO, 4 UN Security Council, 5 European Union, 6 Arab League, 7 ASEAN, 8 G8',
+    // The names each badge stands for, its text first: a question under badge k names one.
+    names: [[], ...EMBLEMS.map((e) => e.names)],
+    note: '1 blank badge; 2 OPEC, 3 NATO, 4 UN Security Council, 5 European Union, 6 Arab League, 7 ASEAN, 8 G7',
   }),
   medals: range(1, 11, 'ui/medals/{n}.png', { used_by: ['medalsx1-12', 'medalzoomx'], note: '1 no medal yet; L + 1 the medal of level L' }),
   ...Object.fromEntries(
@@ -81,6 +87,7 @@ const sets = {
   mapdotx: single('map/mapdot.png', { used_by: ['mapdotx'], layout: '../layout/screens.json' }),
   latitudelinex: single('map/latitudeline.png', { used_by: ['latitudelinex'], layout: '../layout/screens.json' }),
   longitudeliney: single('map/longitudeline.png', { used_by: ['longitudeliney'], layout: '../layout/screens.json' }),
+  splashtitle: single('ui/title.png', { used_by: ['splashtitle'], note: "the game's title over the splash tiles" }),
   appicon: single('icon/appicon.png', { used_by: ['the app icon'] }),
 };
 

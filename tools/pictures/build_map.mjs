@@ -3,20 +3,21 @@
 // The map is drawn in the game's own plate carrée, the projection that the layout file
 // (assets/layout/screens.json, "world_map") gives and the game's questions are built with:
 // a point at latitude lat and longitude lon (degrees, north and east positive) lies at
-// x = 271 + 0.83 lon, y = 182 - 0.81 lat in layout units, so the whole world fills x 121.6
-// to 420.4 and y 109.1 to 254.9. The picture covers the rectangle of the game screen's
+// x = 240 + 0.83 lon, y = 228 - 0.81 lat in layout units, so the whole world fills x 90.6
+// to 389.4 (the screen's middle, with equal margins) and y 155.1 to 300.9. The picture covers the rectangle of the game screen's
 // worldmap piece; the markers are drawn at the sizes of their pieces, each with its anchor
 // (the centre of the dot, the middle row or column of a line) on its drawn pixels. Land is
 // Natural Earth 1:50m (world-atlas land-50m); d3-geo cuts the rings that cross the
 // antimeridian and closes Antarctica along the bottom edge. The large lakes (Natural Earth
 // 1:50m lakes, those of MAP_LAKE_AREA or more: the Great Lakes, Victoria, Baikal, Ladoga,
-// Titicaca and some thirty more) are drawn as water over the land.
+// Titicaca and some thirty more) are drawn as water over the land, and the borders between
+// countries (Natural Earth 1:50m countries, world-atlas countries-50m) as thin light lines.
 //
 // Output, in assets/pictures/map/: worldmap.png (+@2x), mapdot, latitudeline and
 // longitudeline.
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { loadLakes, loadTopo, pathData } from './geo.mjs';
+import { loadBorders, loadLakes, loadTopo, pathData } from './geo.mjs';
 import { assetsDir, ensureDir, importNpm, picturesDir, rasterisePair } from './lib.mjs';
 import { palette, svgOpen } from './style.mjs';
 
@@ -57,6 +58,7 @@ const out = ensureDir(join(picturesDir, 'map'));
 const degrees = d3.geoEquirectangular().scale(180 / Math.PI).translate([0, 0]).precision(0.05);
 const path = d3.geoPath(degrees);
 const landPath = path(land);
+const borderPath = path(loadBorders('countries-50m.json', 'countries'));
 // Lakes lie far from the antimeridian, so plain degrees (x = lon, y = -lat) serve. Each is
 // drawn a quarter of a degree wider all round, as small-scale maps widen narrow water, so
 // that Titicaca and Baikal read as water and not as a dark smudge of shoreline; a thin
@@ -79,6 +81,7 @@ const mapSvg = `${svgOpen(CROP.width, CROP.height)}
   <g transform="${toCrop}">
     <path d="${graticule}" fill="none" stroke="#ffffff" stroke-opacity="0.35" stroke-width="0.5"/>
     <path d="${landPath}" fill="${palette.land}" stroke="${palette.landDark}" stroke-width="0.45" stroke-linejoin="round"/>
+    <path d="${borderPath}" fill="none" stroke="${palette.landDark}" stroke-opacity="0.8" stroke-width="0.5" stroke-linejoin="round"/>
     <path d="${lakePath}" fill="none" stroke="${palette.landDark}" stroke-width="0.95" stroke-linejoin="round"/>
     <path d="${lakePath}" fill="${palette.ocean}" fill-rule="evenodd" stroke="${palette.ocean}" stroke-width="0.55" stroke-linejoin="round"/>
   </g>

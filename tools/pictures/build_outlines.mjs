@@ -4,7 +4,7 @@
 // Natural Earth's countries cover their lakes; the outline cuts out every Natural Earth
 // 1:50m lake that would show at the picture's size (the IJsselmeer in the Netherlands, the
 // Great Lakes along Canada's border, Titicaca in Peru), with the outline's edge along the
-// shore.
+// shore. The outline lies on a plain light card that fills the picture.
 import { join } from 'node:path';
 import { arcDegrees, azimuthalEqualArea, loadLakes, loadTopo, pathData, polygonArea, polygonsOf, ringCentroid } from './geo.mjs';
 import { ensureDir, pad3, picturesDir, rasterisePair, readTsv, requireNpm } from './lib.mjs';
@@ -12,8 +12,8 @@ import { palette, shadowFilter, svgOpen, vGradient } from './style.mjs';
 
 const isoCodes = requireNpm('i18n-iso-countries');
 
-export const SHAPE_SIZE = 200;
-const MARGIN = 14;
+export const SHAPE_SIZE = 252;
+const MARGIN = 22;
 
 // Which islands belong to the picture. A polygon is kept when its area is at least
 // `minFrac` of the largest polygon's and its centre lies within `maxArc` degrees of the
@@ -80,12 +80,17 @@ function outlineSvg(kept) {
     })
     .map((l) => l.rings.map((r) => r.map(project).map(toPicture)))
     .filter((rings) => Math.abs(planeArea(rings[0])) >= MIN_LAKE_PX);
+  // The plain card the outline lies on, as the flags lie on theirs: light and a little
+  // translucent, so it sits on any background without the background's globe showing
+  // through the country's shape.
+  const card = `<rect x="2" y="2" width="${SHAPE_SIZE - 4}" height="${SHAPE_SIZE - 5}" rx="16" fill="#ffffff" fill-opacity="0.82"/>`;
   const body = `<g filter="url(#shadow)">
   <path d="${d}" fill="url(#fill)" fill-rule="evenodd" stroke="${palette.greenDark}" stroke-width="1.6" stroke-linejoin="round"/>
 </g>`;
   if (!lakes.length) {
     return { lakes: 0, svg: `${svgOpen(SHAPE_SIZE, SHAPE_SIZE)}
 <defs>${shadowFilter('shadow', 2.2, 2.5, 0.35)}${vGradient('fill', '#7fd88f', palette.green)}</defs>
+${card}
 ${body}
 </svg>` };
   }
@@ -100,6 +105,7 @@ ${body}
     <path d="${lakeD}" fill="#000" fill-rule="evenodd"/>
   </mask>
 </defs>
+${card}
 <g mask="url(#lakes)">
 ${body}
   <path d="${lakeD}" clip-path="url(#country)" fill="none" stroke="${palette.greenDark}" stroke-width="1.6" stroke-linejoin="round"/>

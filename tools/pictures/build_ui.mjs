@@ -3,9 +3,10 @@
 // the Olympic picture and its snow part, alliance emblems, medals and category toggles.
 // Every piece is drawn here as SVG in the game's style and rasterised at 1x and 2x.
 import { join } from 'node:path';
-import { ensureDir, pad3, picturesDir, rasterisePair, xml } from './lib.mjs';
-import { BUBBLE, buttonFace, BURST, BURST_FRAMES, BUTTON, DISPLAY, EMBLEM, GLOW, LETTER, LOOKS, MARK, MEDAL, MENU_BUTTON, MENU_ICON, OLYMPICS, TOGGLE } from './pieces.mjs';
-import { font, palette as c, requireContrast, shade, shadowFilter, svgOpen, vGradient } from './style.mjs';
+import { readFileSync } from 'node:fs';
+import { ensureDir, npmPath, pad3, picturesDir, rasterisePair, xml } from './lib.mjs';
+import { BUBBLE, buttonFace, BURST, BURST_FRAMES, BUTTON, DISPLAY, EMBLEM, EMBLEM_SHOWN, EMBLEMS, GLOW, LETTER, LOOKS, MARK, MEDAL, MENU_BUTTON, MENU_ICON, OLYMPICS, OLYMPICS_ART, OTHER_GROUPS, TITLE, TOGGLE } from './pieces.mjs';
+import { contrast, font, palette as c, requireContrast, shade, shadowFilter, svgOpen, vGradient } from './style.mjs';
 
 const ui = (...p) => join(picturesDir, 'ui', ...p);
 const put = (svg, base, w, h) => {
@@ -52,13 +53,14 @@ put(glowSvg(MENU_BUTTON.w, MENU_BUTTON.h), ui('menubuttons', 'glow'), MENU_BUTTO
 
 // ---------------------------------------------------------------------------------------
 // Tick and cross marks: picture 1 shows nothing, picture 2 the mark. The tick is a round
-// green disc with a check, the cross an octagonal red sign with an X, so they differ in
-// outline and in symbol, not only in colour.
+// white disc with a green check and rim, so that it stands out on the green of the correct
+// answer's button; the cross an octagonal red sign with an X, so they differ in outline and
+// in symbol, not only in colour.
 const blank = (w, h) => `${svgOpen(w, h)}</svg>`;
 const tickSvg = `${svgOpen(MARK, MARK)}
-<defs>${shadowFilter('s', 1.2, 1.5, 0.35)}${vGradient('g', shade(c.green, 0.3), c.greenDark)}</defs>
-<g filter="url(#s)"><circle cx="24" cy="23" r="20" fill="url(#g)" stroke="#ffffff" stroke-width="3"/></g>
-<path d="M14 23.5 L21 30.5 L34.5 16" fill="none" stroke="#ffffff" stroke-width="5.5" stroke-linecap="round" stroke-linejoin="round"/>
+<defs>${shadowFilter('s', 1.2, 1.5, 0.35)}</defs>
+<g filter="url(#s)"><circle cx="24" cy="23" r="20" fill="#ffffff" stroke="${c.greenDark}" stroke-width="3"/></g>
+<path d="M14 23.5 L21 30.5 L34.5 16" fill="none" stroke="${c.greenDark}" stroke-width="5.5" stroke-linecap="round" stroke-linejoin="round"/>
 </svg>`;
 const oct = (cx, cy, r) =>
   Array.from({ length: 8 }, (_, k) => {
@@ -125,7 +127,7 @@ for (const [set, kind] of [['stars', 1], ['stars2', 2]]) {
 const bubbleSvg = `${svgOpen(BUBBLE.w, BUBBLE.h)}
 <defs>${shadowFilter('s', 2.5, 2.5, 0.25)}${vGradient('g', '#ffffff', '#f1f6fb')}</defs>
 <g filter="url(#s)">
-<path d="M24 14 H200 L228 2 L232 14 H432 A20 20 0 0 1 452 34 V124 A20 20 0 0 1 432 144 H24 A20 20 0 0 1 4 124 V34 A20 20 0 0 1 24 14 Z" fill="url(#g)" stroke="${c.inkSoft}" stroke-opacity="0.45" stroke-width="2" stroke-linejoin="round"/>
+<path d="M24 14 H200 L228 2 L232 14 H432 A20 20 0 0 1 452 34 V${BUBBLE.h - 26} A20 20 0 0 1 432 ${BUBBLE.h - 6} H24 A20 20 0 0 1 4 ${BUBBLE.h - 26} V34 A20 20 0 0 1 24 14 Z" fill="url(#g)" stroke="${c.inkSoft}" stroke-opacity="0.45" stroke-width="2" stroke-linejoin="round"/>
 </g>
 </svg>`;
 put(bubbleSvg, ui('questionbubble'), BUBBLE.w, BUBBLE.h);
@@ -179,19 +181,37 @@ put(menuSvg, ui('menubutton'), MENU_ICON, MENU_ICON);
 // The Olympic picture: a torch between laurel branches over summer hills, with a plaque
 // for the year. The snow part lies over it: snow on the hills and plaque, falling flakes
 // and a cloud across the sun. Our own drawing: no rings or other Games symbols.
+// A laurel branch: pointed leaves in pairs along a stem that curves up and out beside the
+// torch, with one leaf at its tip; side -1 is the left branch, 1 its mirror.
 const laurel = (side) => {
+  const at = (t) => {
+    // The stem, a quadratic curve from the foot of the torch up and outward.
+    const [x0, y0, x1, y1, x2, y2] = [110 + side * 16, 116, 110 + side * 62, 96, 110 + side * 44, 34];
+    const u = 1 - t;
+    return {
+      x: u * u * x0 + 2 * u * t * x1 + t * t * x2,
+      y: u * u * y0 + 2 * u * t * y1 + t * t * y2,
+      dx: 2 * u * (x1 - x0) + 2 * t * (x2 - x1),
+      dy: 2 * u * (y1 - y0) + 2 * t * (y2 - y1),
+    };
+  };
+  const leaf = (x, y, angle, size, fill) =>
+    `<path d="M0 0 Q${(5 * size).toFixed(2)} ${(-6 * size).toFixed(2)} 0 ${(-15 * size).toFixed(2)} Q${(-5 * size).toFixed(2)} ${(-6 * size).toFixed(2)} 0 0 Z" transform="translate(${x.toFixed(1)} ${y.toFixed(1)}) rotate(${angle.toFixed(1)})" fill="${fill}" stroke="#2f7f38" stroke-width="0.6"/>`;
   const leaves = [];
   for (let k = 0; k < 6; ++k) {
-    const t = k / 5;
-    const x = 110 + side * (34 + 20 * Math.sin(t * 2.4));
-    const y = 108 - t * 66;
-    const rot = side * (-30 - t * 40);
-    leaves.push(`<ellipse cx="${x.toFixed(1)}" cy="${y.toFixed(1)}" rx="5" ry="10" transform="rotate(${rot.toFixed(1)} ${x.toFixed(1)} ${y.toFixed(1)})" fill="${k % 2 ? '#5cbf5a' : '#3f9e45'}"/>`);
+    const t = 0.1 + k * 0.16;
+    const p = at(t);
+    const heading = (Math.atan2(p.dy, p.dx) * 180) / Math.PI + 90; // the stem's direction, leaves point along it
+    const size = 1 - k * 0.06;
+    leaves.push(leaf(p.x, p.y, heading - 38, size, '#4cae4f'), leaf(p.x, p.y, heading + 38, size, '#3a9442'));
   }
-  const stem = `<path d="M${110 + side * 34} 110 Q${110 + side * 64} 76 ${110 + side * 47} 42" fill="none" stroke="#3f9e45" stroke-width="2.5" stroke-linecap="round"/>`;
+  const tip = at(1);
+  leaves.push(leaf(tip.x, tip.y, (Math.atan2(tip.dy, tip.dx) * 180) / Math.PI + 90, 0.8, '#4cae4f'));
+  const a = at(0), b = at(1);
+  const stem = `<path d="M${a.x} ${a.y} Q${110 + side * 62} 96 ${b.x} ${b.y}" fill="none" stroke="#2f7f38" stroke-width="2.2" stroke-linecap="round"/>`;
   return stem + leaves.join('');
 };
-const olympicsSvg = `${svgOpen(OLYMPICS.w, OLYMPICS.h)}
+const olympicsSvg = `${svgOpen(OLYMPICS_ART.w, OLYMPICS_ART.h)}
 <defs>
   <clipPath id="card"><rect x="4" y="4" width="212" height="162" rx="22"/></clipPath>
   ${vGradient('sky', '#8fd3ff', '#e4f6ff')}${vGradient('flame', '#ffe066', '#ff6b2b')}${shadowFilter('s', 2, 2, 0.3)}
@@ -209,11 +229,13 @@ ${laurel(-1)}${laurel(1)}
 <path d="M110 30 C115 36 116 42 112 47 H107 C104 42 106 36 110 30 Z" fill="#fff3b0"/>
 <rect x="58" y="128" width="104" height="34" rx="10" fill="${c.cream}" stroke="${c.goldDark}" stroke-width="2.5"/>
 </svg>`;
+// A snowflake: six arms, each with a pair of short branches two thirds of the way out.
 const flake = (x, y, r) => {
-  const arms = [0, 60, 120].map((a) => `<line x1="${x}" y1="${y - r}" x2="${x}" y2="${y + r}" transform="rotate(${a} ${x} ${y})"/>`).join('');
-  return `<g stroke="#ffffff" stroke-width="${(r / 4).toFixed(2)}" stroke-linecap="round">${arms}</g>`;
+  const arm = `<line x1="0" y1="0" x2="0" y2="${-r}"/><path d="M${(-r * 0.32).toFixed(2)} ${(-r * 0.88).toFixed(2)} L0 ${(-r * 0.6).toFixed(2)} L${(r * 0.32).toFixed(2)} ${(-r * 0.88).toFixed(2)}" fill="none"/>`;
+  const arms = [0, 60, 120, 180, 240, 300].map((a) => `<g transform="rotate(${a})">${arm}</g>`).join('');
+  return `<g transform="translate(${x} ${y})" stroke="#ffffff" stroke-width="${(r / 5).toFixed(2)}" stroke-linecap="round" stroke-linejoin="round">${arms}</g>`;
 };
-const snowSvg = `${svgOpen(OLYMPICS.w, OLYMPICS.h)}
+const snowSvg = `${svgOpen(OLYMPICS_ART.w, OLYMPICS_ART.h)}
 <defs><clipPath id="card"><rect x="4" y="4" width="212" height="162" rx="22"/></clipPath></defs>
 <g clip-path="url(#card)">
   <rect x="4" y="4" width="212" height="162" fill="#dff1ff" fill-opacity="0.35"/>
@@ -230,51 +252,80 @@ put(olympicsSvg, ui('olympics'), OLYMPICS.w, OLYMPICS.h);
 put(snowSvg, ui('snow'), OLYMPICS.w, OLYMPICS.h);
 
 // ---------------------------------------------------------------------------------------
-// Alliance emblems, pictures 1-8: our own simple badges (a round medallion with a ribbon
-// carrying the short name), each with a symbol drawn for this game. Picture 1 is a blank
-// badge with no alliance; 2 OPEC, 3 NATO, 4 UN Security Council, 5 European Union, 6 Arab
-// League, 7 ASEAN, 8 G8.
-const emblemBase = (col, symbol, ribbon, ribbonSize = 17) => `${svgOpen(EMBLEM, EMBLEM)}
-<defs>${vGradient('g', shade(col, 0.3), shade(col, -0.15))}${shadowFilter('s', 1.8, 2, 0.3)}</defs>
+// The title of the splash screens: a globe with its meridians and the game's name in white
+// with a deep blue edge, which reads on every background.
+const titleSvg = `${svgOpen(TITLE.w, TITLE.h)}
+<defs>${shadowFilter('s', 2, 2.5, 0.35)}${vGradient('sea', '#6cc0f5', c.blueDark)}</defs>
+<g filter="url(#s)">
+  <circle cx="46" cy="40" r="33" fill="url(#sea)" stroke="#ffffff" stroke-width="4"/>
+  <path d="M30 22 Q40 16 48 22 Q52 30 44 34 Q36 36 34 44 Q30 50 24 42 Q20 30 30 22 Z M52 44 Q62 40 68 48 Q66 60 56 64 Q50 58 52 44 Z" fill="${c.land}" stroke="${c.landDark}" stroke-width="1.2"/>
+  <g fill="none" stroke="#ffffff" stroke-opacity="0.55" stroke-width="1.6"><ellipse cx="46" cy="40" rx="14" ry="33"/><line x1="13" y1="40" x2="79" y2="40"/></g>
+  ${text(92, 58, 50, '#ffffff', TITLE.name, { anchor: 'start', extra: `stroke="${c.blueDark}" stroke-width="8" stroke-linejoin="round" paint-order="stroke"` })}
+</g>
+</svg>`;
+put(titleSvg, ui('title'), TITLE.w, TITLE.h);
+
+// ---------------------------------------------------------------------------------------
+// Alliance emblems, pictures 1-8. Picture 1 is a blank medallion with no alliance; 2-8 are
+// the badges of EMBLEMS: the organisation's own flag (flag-icons' drawing) over a ribbon
+// with its name, or, where no freely licensed drawing of its flag exists, a plain medallion
+// with its name and no symbol of ours (a symbol we invented could be taken for the real one).
+const medallion = (col) => `<defs>${vGradient('g', shade(col, 0.3), shade(col, -0.15))}${shadowFilter('s', 1.8, 2, 0.3)}</defs>
 <g filter="url(#s)">
   <circle cx="60" cy="54" r="48" fill="url(#g)" stroke="#ffffff" stroke-width="4"/>
   <circle cx="60" cy="54" r="40" fill="none" stroke="#ffffff" stroke-opacity="0.45" stroke-width="1.5"/>
-</g>
-${symbol}
-${ribbon ? `<g filter="url(#s)"><path d="M8 86 H112 L106 97 L112 108 H8 L14 97 Z" fill="${c.cream}" stroke="${shade(col, -0.3)}" stroke-width="2" stroke-linejoin="round"/></g>
-${text(60, 97 + ribbonSize * 0.36, ribbonSize, shade(col, -0.45), ribbon)}` : ''}
-</svg>`;
-// An arc of a circle from angle a0 to a1 (degrees, clockwise from east on screen).
-const arcPath = (cx, cy, r, a0, a1) => {
-  const p = (a) => [(cx + r * Math.cos((a * Math.PI) / 180)).toFixed(2), (cy + r * Math.sin((a * Math.PI) / 180)).toFixed(2)];
-  const [x0, y0] = p(a0);
-  const [x1, y1] = p(a1);
-  return `M${x0} ${y0} A${r} ${r} 0 ${a1 - a0 > 180 ? 1 : 0} 1 ${x1} ${y1}`;
+</g>`;
+// The ribbon under a badge, its text sized to the ribbon's width (bold capitals are about
+// 0.7 em wide).
+const ribbonOf = (col, words) => {
+  const size = Math.min(17, 84 / (0.7 * words.length));
+  requireContrast(`emblem ribbon ${words}`, shade(col, -0.45), c.cream, size);
+  return `<g filter="url(#s)"><path d="M8 86 H112 L106 97 L112 108 H8 L14 97 Z" fill="${c.cream}" stroke="${shade(col, -0.3)}" stroke-width="2" stroke-linejoin="round"/></g>
+${text(60, 97 + size * 0.36, size.toFixed(1), shade(col, -0.45), words)}`;
 };
-const G8_GOLD = '#e6a817';
-const G8_INK = shade(G8_GOLD, -0.72);
-const emblemSymbols = [
-  // 1 blank: a plain globe outline
-  [c.grey, `<g fill="none" stroke="#ffffff" stroke-width="3"><circle cx="60" cy="52" r="24"/><ellipse cx="60" cy="52" rx="11" ry="24"/><line x1="36" y1="52" x2="84" y2="52"/></g>`, null],
-  // 2 OPEC: an oil drop over a derrick's base line
-  ['#2e7d6f', `<path d="M60 18 C72 36 80 46 80 58 A20 20 0 0 1 40 58 C40 46 48 36 60 18 Z" fill="${c.ink}" stroke="#ffffff" stroke-width="3"/><path d="M52 56 A9 9 0 0 0 60 66" fill="none" stroke="#ffffff" stroke-opacity="0.7" stroke-width="3" stroke-linecap="round"/>`, 'OPEC'],
-  // 3 NATO: a shield with ocean waves (the North Atlantic)
-  ['#27508f', `<path d="M60 18 L84 26 V48 C84 64 74 74 60 80 C46 74 36 64 36 48 V26 Z" fill="#ffffff"/><path d="M40 50 Q47 44 54 50 T68 50 T82 50 M42 62 Q49 56 56 62 T70 62 T80 60" fill="none" stroke="#27508f" stroke-width="3.5" stroke-linecap="round"/>`, 'NATO'],
-  // 4 UN Security Council: the horseshoe council table seen from above, five seats, a globe
-  ['#3d9ad8', `<path d="${arcPath(60, 50, 21, 120, 420)}" fill="none" stroke="#ffffff" stroke-width="8" stroke-linecap="round"/>${[0, 1, 2, 3, 4].map((k) => { const a = ((200 + 35 * k) * Math.PI) / 180; return `<circle cx="${(60 + 32 * Math.cos(a)).toFixed(1)}" cy="${(50 + 32 * Math.sin(a)).toFixed(1)}" r="5.5" fill="${c.gold}" stroke="#ffffff" stroke-width="1.5"/>`; }).join('')}<g fill="none" stroke="#ffffff" stroke-width="1.6"><circle cx="60" cy="50" r="9"/><ellipse cx="60" cy="50" rx="4" ry="9"/><line x1="51" y1="50" x2="69" y2="50"/></g>`, 'UN SC'],
-  // 5 European Union: a bridge of three arches over a river
-  ['#2c5fc4', `<rect x="26" y="36" width="68" height="8" rx="2" fill="${c.gold}"/><path d="M30 76 V58 A10 10 0 0 1 50 58 V76 M50 58 A10 10 0 0 1 70 58 V76 M70 58 A10 10 0 0 1 90 58 V76 M30 48 H90" fill="none" stroke="#ffffff" stroke-width="5" stroke-linejoin="round"/><path d="M28 80 Q36 76 44 80 T60 80 T76 80 T92 80" fill="none" stroke="${c.sky}" stroke-width="3" stroke-linecap="round"/>`, 'EU'],
-  // 6 Arab League: a palm tree before a rising sun
-  ['#1e8a4c', `<circle cx="60" cy="62" r="18" fill="${c.gold}"/><path d="M22 66 Q44 56 62 64 T98 62 V86 H22 Z" fill="#e8b85c"/><path d="M58 76 Q60 56 62 40" fill="none" stroke="#8a5a2b" stroke-width="5" stroke-linecap="round"/><path d="M62 40 Q48 30 36 40 Q50 36 62 42 Q56 26 44 22 Q58 26 63 40 Q70 24 84 24 Q70 30 64 41 Q78 32 88 42 Q74 38 62 42 Z" fill="#ffffff"/>`, 'ARAB LEAGUE', 12],
-  // 7 ASEAN: a sailing boat on waves
-  ['#d9473b', `<path d="M62 20 V64 M62 22 L84 58 H62 M60 28 L42 58 H60" fill="#ffffff" stroke="#ffffff" stroke-width="3" stroke-linejoin="round"/><path d="M36 64 H88 L80 74 H44 Z" fill="${c.gold}" stroke="#ffffff" stroke-width="2" stroke-linejoin="round"/><path d="M30 80 Q38 76 46 80 T62 80 T78 80 T92 80" fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round"/>`, 'ASEAN'],
-  // 8 G8: the short name in a ring of eight dots
-  [G8_GOLD, `${Array.from({ length: 8 }, (_, k) => { const a = (k * Math.PI) / 4 - Math.PI / 2; return `<circle cx="${(60 + 31 * Math.cos(a)).toFixed(1)}" cy="${(52 + 31 * Math.sin(a)).toFixed(1)}" r="4.5" fill="#ffffff"/>`; }).join('')}${text(60, 63, 30, G8_INK, 'G8')}`, 'GROUP OF EIGHT', 10],
-];
-for (const t of [0.3, -0.15]) requireContrast('emblem 8 short name', G8_INK, shade(G8_GOLD, t), 30);
-emblemSymbols.forEach(([col, sym, ribbon, size], i) => {
-  if (ribbon) requireContrast(`emblem ${i + 1} ribbon`, shade(col, -0.45), c.cream, size ?? 17);
-  put(emblemBase(col, sym, ribbon, size), ui('emblems', pad3(i + 1)), EMBLEM, EMBLEM);
+// The badge never names a group it is not: another badge's names, or a group often taken
+// for one of ours.
+const escapeRegExp = (t) => t.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+const refuseOtherGroups = (i, texts) => {
+  const own = EMBLEMS[i].names.map((n) => n.toUpperCase());
+  const others = [...OTHER_GROUPS, ...EMBLEMS.filter((_, k) => k !== i).flatMap((e) => e.names)].map((n) => n.toUpperCase());
+  for (const t of texts) {
+    for (const o of others) {
+      if (own.some((n) => n.includes(o))) continue;
+      if (new RegExp(`(^|[^A-Z0-9])${escapeRegExp(o)}([^A-Z0-9]|$)`).test(t.toUpperCase())) {
+        throw new Error(`emblem ${i + 2} (${EMBLEMS[i].names[0]}) reads "${t}", which names ${o}`);
+      }
+    }
+  }
+};
+const flagBadge = (e) => {
+  const source = readFileSync(npmPath('flag-icons', 'flags', '4x3', `${e.flag}.svg`), 'utf8').replace(/<\?xml[^>]*\?>/, '').trim();
+  const inner = source.replace(/^<svg\b([^>]*)>/, (all, attrs) => `<svg${attrs.replace(/\s(width|height|x|y)="[^"]*"/g, '')} x="8" y="6" width="104" height="78">`);
+  return `${svgOpen(EMBLEM, EMBLEM)}
+<defs><clipPath id="fc"><rect x="8" y="6" width="104" height="78" rx="6"/></clipPath>${shadowFilter('s', 1.8, 2, 0.3)}</defs>
+<g filter="url(#s)"><rect x="6" y="4" width="108" height="82" rx="8" fill="#ffffff"/></g>
+<g clip-path="url(#fc)">${inner}</g>
+${ribbonOf(e.colour, e.ribbon)}
+</svg>`;
+};
+const nameBadge = (e) => {
+  const name = e.names[0];
+  const size = Math.min(40, 70 / (0.7 * name.length));
+  // White on the deep medallions; the gold one takes its own dark shade.
+  const ink = contrast('#ffffff', shade(e.colour, 0.3)) >= 3 ? '#ffffff' : shade(e.colour, -0.72);
+  for (const t of [0.3, -0.15]) requireContrast(`emblem ${name}`, ink, shade(e.colour, t), size);
+  return `${svgOpen(EMBLEM, EMBLEM)}
+${medallion(e.colour)}
+${text(60, (e.ribbon ? 50 : 54) + size * 0.36, size.toFixed(1), ink, name)}
+${e.ribbon ? ribbonOf(e.colour, e.ribbon) : ''}
+</svg>`;
+};
+put(`${svgOpen(EMBLEM, EMBLEM)}
+${medallion(c.grey)}
+</svg>`, ui('emblems', pad3(1)), EMBLEM_SHOWN, EMBLEM_SHOWN);
+EMBLEMS.forEach((e, i) => {
+  refuseOtherGroups(i, [e.names[0], e.ribbon ?? '']);
+  put(e.flag ? flagBadge(e) : nameBadge(e), ui('emblems', pad3(i + 2)), EMBLEM_SHOWN, EMBLEM_SHOWN);
 });
 
 // ---------------------------------------------------------------------------------------
@@ -338,7 +389,9 @@ ${text(50, numberY, size, shade(metal.dark, -0.25), String(level))}
 for (const metal of Object.values(metals)) {
   for (const face of [shade(metal.face, 0.55), metal.face]) requireContrast('medal number', shade(metal.dark, -0.25), face, 26);
 }
-for (let level = 0; level <= 10; ++level) put(medalSvg(level), ui('medals', pad3(level + 1)), MEDAL.w, MEDAL.h);
+// Drawn in MEDAL units and rasterised twice as large: the medal detail screen shows one at
+// 200 x 248, and no picture is enlarged on screen.
+for (let level = 0; level <= 10; ++level) put(medalSvg(level), ui('medals', pad3(level + 1)), MEDAL.w * 2, MEDAL.h * 2);
 
 // ---------------------------------------------------------------------------------------
 // Category toggles 1-6: picture 1 = the group on, picture 2 = off. The caption and icon are

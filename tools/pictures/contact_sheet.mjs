@@ -49,7 +49,15 @@ const named = (setName, table, column) => {
 };
 
 const sheets = {
-  flags: () => montage('flags', named('FlagsloadMov', 'flags.tsv', 'flagname'), { tile: '160x120', columns: 10 }),
+  // Each flag labelled with its official proportions (height:width), to compare its shape.
+  flags: () => {
+    const ratios = manifest.sets.FlagsloadMov.ratios;
+    const items = named('FlagsloadMov', 'flags.tsv', 'flagname').map((it, i) => ({
+      ...it,
+      label: `${it.label} ${ratios[i].startsWith('1.219') ? '1.219:1' : ratios[i]}`,
+    }));
+    montage('flags', items, { tile: '160x120', columns: 10 });
+  },
   outlines: () => montage('outlines', named('Shapes', 'shapes.tsv', 'shapename'), { tile: '200x200', columns: 8 }),
   landmarks: () => {
     const items = existsSync(join(picturesDir, 'landmarks', '001.png'))

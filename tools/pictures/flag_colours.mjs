@@ -1,80 +1,59 @@
-// Official colours for flags that flag-icons draws in web primaries (#090, #ff0, "red" and
-// the like). Each entry maps a colour of the flag-icons SVG, written as six-digit lower-case
-// hex, to the flag's own colour from its published specification, and names that
-// specification for SOURCES-pictures.md. The build fails when a listed flag-icons colour is
-// no longer in the SVG, so a new flag-icons version cannot leave a stale entry unnoticed.
+// Official colours for flags whose drawing uses web primaries (#f00, #ff0, "red" and the
+// like) or an older shade. Each entry maps a colour of the flag's SVG, written as six-digit
+// lower-case hex, to the flag's own colour from its published specification (or, where no
+// specification gives shades, a flag colour in place of a web primary), and names its source
+// for SOURCES-pictures.md. The build fails when a listed colour is no longer in the SVG, so a
+// new version of the flag drawings cannot leave a stale entry unnoticed.
 export const FLAG_COLOURS = {
+  al: {
+    map: { '#ff0000': '#e41e20' },
+    source: 'Albania: the flag law names red and black without shades; drawn in red #E41E20 in place of a web red',
+  },
   be: {
-    map: { '#000001': '#000000', '#ffd90c': '#fdda24', '#f31830': '#ef3340' },
+    map: { '#ed2939': '#ef3340', '#fae042': '#fdda24' },
     source: 'Belgium: black, yellow Pantone 115 C (#FDDA24) and red 032 C (#EF3340), the colours the federal protocol service gives for the flag',
   },
-  dj: {
-    map: { '#00cc00': '#12ad2b', '#6699ff': '#6ab2e7', '#fffefe': '#ffffff', '#ff0000': '#d7141a' },
-    source: 'Djibouti: light blue #6AB2E7, green #12AD2B, white and a red star #D7141A, the published colour scheme of the 1977 flag',
-  },
   ee: {
-    map: { '#1791ff': '#0072ce', '#000001': '#000000' },
+    map: { '#4891d9': '#0072ce' },
     source: 'Estonia: blue Pantone 285 C, sRGB #0072CE, as the Estonian flag law fixes it; black and white',
   },
-  gm: {
-    map: { '#ff0000': '#ce1126', '#000099': '#0c1c8c', '#009900': '#3a7728' },
-    source: 'The Gambia: red Pantone 186 (#CE1126), reflex blue (#0C1C8C), green (#3A7728), the published colour scheme of the 1965 flag',
+  ge: {
+    map: { '#ff0000': '#e8112d' },
+    source: 'Georgia: the flag law names white and red without shades; drawn in red Pantone 032 C (#E8112D) in place of a web red',
   },
-  gn: {
-    map: { '#ff0000': '#ce1126', '#ffff00': '#fcd116', '#009900': '#009460' },
-    source: 'Guinea: red Pantone 186 C (#CE1126), yellow 116 C (#FCD116), green 340 C (#009460)',
+  hr: {
+    map: { '#ff0000': '#da291c' },
+    source: 'Croatia: the flag law names red, white and blue without shades; the red drawn in Pantone 485 C (#DA291C) in place of a web red, the blue #171796 as drawn',
   },
-  jm: {
-    map: { '#000001': '#000000', '#009900': '#009b3a', '#ffcc00': '#fed100' },
-    source: 'Jamaica: green Pantone 355 C (#009B3A), gold 109 C (#FED100) and black, as the Jamaica Information Service gives them',
-  },
-  jo: {
-    map: { '#ff0000': '#ce1126', '#009900': '#007a3d', '#000001': '#000000' },
-    source: 'Jordan: red #CE1126 and green #007A3D (Pantone 186 C and 356 C), black and white, the published colour scheme of the flag',
-  },
-  kw: {
-    map: { '#00d941': '#007a3d', '#f31830': '#ce1126', '#000001': '#000000' },
-    source: 'Kuwait: the 1961 flag law names the colours only; the Pan-Arab shades published for it, green #007A3D and red #CE1126 (Pantone 356 C and 186 C), with black and white',
-  },
-  ml: {
-    map: { '#009a00': '#14b53a', '#ffff00': '#fcd116', '#ff0000': '#ce1126' },
-    source: 'Mali: green #14B53A, gold #FCD116, red #CE1126, the published colour scheme of the 1961 flag',
-  },
-  np: {
-    map: { '#ce0000': '#dc143c', '#000063': '#003893' },
-    source: 'Nepal: Article 8 and Schedule 1 of the Constitution of Nepal give a crimson field with deep blue borders; drawn in crimson #DC143C and blue #003893',
+  kg: {
+    map: { '#ff0000': '#e8112d', '#ffff00': '#ffcd00' },
+    source: 'Kyrgyzstan: the flag law names red and gold without shades; drawn in red Pantone 032 C (#E8112D) and gold 116 C (#FFCD00) in place of web primaries',
   },
   pt: {
     map: { '#006600': '#046a38', '#ff0000': '#da291c', '#ffff00': '#ffe900', '#003399': '#002d72' },
     source: 'Portugal: no law fixes the shades; the recommended Pantone 349 C green (#046A38), 485 C red (#DA291C), 803 C yellow (#FFE900) and 288 C blue (#002D72)',
   },
-  sn: {
-    map: { '#0b7226': '#00853f', '#ffff00': '#fdef42', '#bc0000': '#e31b23' },
-    source: 'Senegal: green #00853F, yellow #FDEF42 and red #E31B23, the published colour scheme of the 1960 flag',
-  },
-  sd: {
-    map: { '#ff0000': '#d21034', '#009a00': '#007229', '#000001': '#000000' },
-    source: 'Sudan: red Pantone 032 C (#D21034), green 355 C (#007229), black and white',
-  },
-  sl: {
-    map: { '#00cd00': '#1eb53a', '#0000cd': '#0072c6' },
-    source: 'Sierra Leone: green #1EB53A, white, blue #0072C6, the published colour scheme of the 1961 flag',
-  },
   tz: {
-    map: { '#009900': '#43b02a', '#ffff00': '#ffcd00', '#0099ff': '#00a3e0', '#000001': '#000000' },
+    map: { '#1eb53a': '#43b02a', '#fcd116': '#ffcd00', '#00a3dd': '#00a3e0' },
     source: 'Tanzania: green Pantone 361 C (#43B02A), yellow 116 C (#FFCD00), blue 299 C (#00A3E0) and black, as the National Flag page of the Government Portal gives them',
   },
+  ua: {
+    map: { '#005bbb': '#0057b8', '#ffd500': '#ffd700' },
+    source: 'Ukraine: blue #0057B8 and yellow #FFD700, the screen colours of the national standard DSTU 4512:2006',
+  },
+  vn: {
+    map: { '#ffff00': '#ffcd00' },
+    source: 'Vietnam: red Pantone 1788 (#DA251D) and yellow 116 (#FFCD00), the shades published for the flag',
+  },
 };
 
-// Flags whose flag-icons colours were checked against their specification and kept: the
-// specification itself gives these screen colours.
+// Flags whose drawing still holds a pure web primary that is kept: the colour fills a small
+// detail of an emblem that the flag's specification paints in that spectral colour.
 export const FLAG_COLOURS_KEPT = {
-  de: 'Germany: the Federal Government\'s corporate design gives black #000000, red #FF0000 and gold #FFCC00 for screens (RAL 9005, 3020 and 1021 for cloth), the colours flag-icons uses',
-  ua: 'Ukraine: the national standard DSTU 4512:2006 gives blue #0057B8 and yellow #FFD700, the colours flag-icons uses',
-  au: 'Australia: the Australian Government\'s style manual gives blue #00008B (Pantone 280 C), red #FF0000 (185 C) and white for screens, the colours flag-icons uses',
+  ni: 'Nicaragua: the rainbow over the five volcanoes of the coat of arms is drawn in spectral colours, a few pixels of the picture',
 };
 
-// SVG colour keywords that flag-icons uses, as hex.
+// SVG colour keywords that flag drawings use, as hex.
 const KEYWORDS = {
   red: '#ff0000',
   gold: '#ffd700',
@@ -114,7 +93,7 @@ export function applyOfficialColours(code, svg) {
       ++n;
       return `${attr}${sep}${to}`;
     });
-    if (n === 0) throw new Error(`flag ${code}: colour ${from} of the colour table is not in the flag-icons SVG`);
+    if (n === 0) throw new Error(`flag ${code}: colour ${from} of the colour table is not in the flag's SVG`);
   }
   return out;
 }

@@ -26,11 +26,11 @@ export const ART = DRAWINGS;
 
 // The three extra splash pictures (98, 99, 100).
 export const SPLASH_ART = [
-  // 98: the game's title card; `globe` holds the sphere and land paths of a small globe
+  // 98: a globe in the clouds (the splash screens carry the title over the tiles, so this
+  // tile writes no name); `globe` holds the sphere and land paths of a small globe
   (globe) =>
     sky('#2f8fe6', '#8fd3ff') + cloud(10, 110, 1.4, 0.5) + cloud(150, 20, 1.1, 0.5) +
-    path(globe.sphere, '#4a9fe0', 'stroke="#ffffff" stroke-width="4"') + path(globe.graticule, 'none', 'stroke="#ffffff" stroke-opacity="0.3" stroke-width="0.8"') + path(globe.land, '#8fd16f') +
-    `<text x="110" y="140" font-family="'Noto Sans', sans-serif" font-weight="700" font-size="26" fill="#ffffff" text-anchor="middle" stroke="#1c64b0" stroke-width="5" paint-order="stroke">Globe Quiz</text>`,
+    path(globe.sphere, '#4a9fe0', 'stroke="#ffffff" stroke-width="4"') + path(globe.graticule, 'none', 'stroke="#ffffff" stroke-opacity="0.3" stroke-width="0.8"') + path(globe.land, '#8fd16f'),
   // 99: a hot-air balloon over hills
   () =>
     sky('#ffb27a', '#ffe7b8') + sun(40, 40, 14, '#fff0b3') + cloud(150, 30, 1.1, 0.8) +

@@ -399,7 +399,9 @@ export const DRAWINGS = {
   },
 
   // The war memorial arch at the end of the Kartavya Path: the tall single arch of
-  // red and buff sandstone, its stepped attic, "INDIA" on the frieze and the shallow bowl on top.
+  // red and buff sandstone, its stepped attic with a plain carved panel on the frieze (no
+  // inscription: the picture must not name the country a question may ask for) and the
+  // shallow bowl on top.
   'India Gate': () => {
     const buff = '#e2c69a';
     const buffShade = '#c4a474';
@@ -414,7 +416,7 @@ export const DRAWINGS = {
       P('M92 128 V66 Q110 46 128 66 V128 Z', '#6d7f99') + P('M96 128 V68 Q110 52 124 68 V128 Z', '#8ea3ba', none) +
       R(74, 92, 18, 3, '#cfae7d', none) + R(128, 92, 18, 3, '#b6955f', none) + R(78, 98, 10, 16, '#d3b481', none) + R(132, 98, 10, 16, '#b6955f', none) +
       R(70, 32, 80, 8, buff) + R(70, 32, 80, 2, '#f0dcb6', none) +
-      `<text x="110" y="38.6" font-family="'Noto Sans', sans-serif" font-weight="bold" font-size="6" text-anchor="middle" fill="#8a6a40" letter-spacing="1.2">INDIA</text>` +
+      R(90, 34.5, 40, 3.6, '#d3b481', ink('#8a6a40', 0.4, 0.5)) +
       R(78, 24, 64, 8, buff) + R(130, 24, 12, 8, buffShade, none) + R(88, 18, 44, 6, buff) + R(124, 18, 8, 6, buffShade, none) +
       // the bowl meant for burning oil on anniversaries
       P('M96 18 Q110 8 124 18 Z', buff) + R(106, 8, 8, 3, buffShade);
@@ -533,6 +535,7 @@ export const DRAWINGS = {
   // The dark summit pyramid of the Himalayas, the jet stream tearing a plume of snow off
   // its top, Nuptse's ridge before it, and prayer flags strung over the Khumbu glacier.
   'Mount Everest': () => {
+    const peakClip = id('peak');
     const [rg, ru] = hgrad([[0, '#6b7689'], [0.45, '#4a5568'], [1, '#2c3444']]);
     return sky('#1f4f9a', '#bcd8f0', '#e6f0fa') +
       // the plume
@@ -542,6 +545,19 @@ export const DRAWINGS = {
       P('M124 30 L132 36 L126 40 L118 38 Z', '#f4f7fb', none) + P('M104 44 L112 52 L106 60 L98 56 Z', '#eef2f8', none) +
       P('M120 46 L130 54 L122 62 L116 56 Z', '#e9eef5', none) + P('M136 56 L150 70 L142 76 L134 66 Z', '#e4eaf2', none) +
       P('M90 74 L100 80 L92 88 L84 86 Z', '#e4eaf2', none) +
+      // the rock of the pyramid: the pale Yellow Band slanting across below the summit, the
+      // darker strata, the snow in the couloirs of the face and the lit south-east ridge
+      `<clipPath id="${peakClip}"><path d="M60 110 L104 44 L124 30 L140 40 L176 110 Z"/></clipPath>` +
+      `<g clip-path="url(#${peakClip})">` +
+      P('M60 58 L176 44 L176 52 L60 68 Z', '#b6a27a', none) +
+      range(7).map((k) => L(50, 74 + k * 7, 186, 62 + k * 7, '#3a4354', 0.6, 0.35)).join('') +
+      range(5).map((k) => {
+        // a snow couloir down the face, wide at its top and thinning below
+        const [x, y, len] = [96 + k * 11, 70 + (k % 2) * 8, 16 + (k % 3) * 6];
+        return P(`M${x - 2.4} ${y} L${x + 2.4} ${y} L${x - 2 + k * 0.8} ${y + len} Z`, '#e9eef5', 'stroke="none" fill-opacity="0.8"');
+      }).join('') +
+      '</g>' +
+      P('M124 30 L140 40 L176 110', 'none', 'stroke="#8d98ab" stroke-width="1.2" stroke-linejoin="round"') +
       // Lhotse right, Nuptse's long ridge in front, in snow
       P('M150 110 L186 62 L200 70 L220 96 V110 Z', '#7b879a') + P('M186 62 L200 70 L194 74 L184 68 Z', '#f4f7fb', none) +
       P('M0 118 L34 84 L58 92 L84 70 L112 96 L140 88 L170 104 L220 100 V124 H0 Z', '#eef2f7', ink('#6f7c90', 0.6, 0.6)) +
@@ -562,16 +578,30 @@ export const DRAWINGS = {
   // The Matterhorn alone above Zermatt: the steep pyramid with its summit hooked over to
   // the east, its north and east faces lit by the morning, snow on its ledges.
   Matterhorn: () => {
+    const hornClip = id('horn');
     const chalet = (x, y, s) =>
       `<g transform="translate(${x} ${y}) scale(${s})">${R(-8, -8, 16, 8, '#f1ece2')}${R(-8, -14, 16, 6, '#7a4a2a')}${P('M-10 -14 L0 -21 L10 -14 Z', '#4a3326')}${windowRow(-6, -12.5, 3, 4.6, 2.6, 3, '#f4e2b0')}${windowRow(-6, -6, 3, 4.6, 2.6, 3, '#5b6a78')}</g>`;
     return sky('#2f6fc4', '#d7e9f8', '#fff1dc') + cloud(20, 70, 0.8, 0.7) +
       // the far ridges
       P('M0 100 L30 80 L52 92 L72 78 L90 98 H0 Z', '#a9b7c8', none) + P('M150 100 L176 76 L196 88 L220 74 V100 Z', '#a9b7c8', none) +
       // the horn: the lit east face and the shaded north face
-      P('M70 112 L104 50 L110 26 Q116 18 122 22 L118 34 L150 112 Z', '#c98f5e', ink('#3a2e28', 0.6, 0.6)) +
-      P('M118 34 L122 22 L150 112 H124 Z', '#8a6248', none) +
+      P('M70 112 L104 50 L110 26 Q116 18 122 22 L118 34 L150 112 Z', '#b38b69', ink('#3a2e28', 0.6, 0.6)) +
+      P('M118 34 L122 22 L150 112 H124 Z', '#6f5a4c', none) +
       P('M110 26 Q116 18 122 22 L119 30 Q114 28 112 34 Z', '#fbfbf8', none) + P('M100 60 L110 56 L106 68 L96 70 Z', '#f4f6f8', none) +
       P('M116 50 L124 54 L120 64 L112 62 Z', '#eef2f6', none) + P('M88 84 L100 86 L94 96 L82 96 Z', '#eef2f6', none) + P('M126 76 L136 86 L128 92 Z', '#dfe6ee', none) +
+      // the rock: bands of strata across both faces, snow lying in the gullies and on the
+      // ledges, and the Hörnli ridge catching the light between the faces
+      `<clipPath id="${hornClip}"><path d="M70 112 L104 50 L110 26 Q116 18 122 22 L118 34 L150 112 Z"/></clipPath>` +
+      `<g clip-path="url(#${hornClip})">` +
+      range(9).map((k) => L(60, 44 + k * 8.4, 160, 36 + k * 8.4 + (k % 2) * 2, k % 2 ? '#6a5446' : '#927257', 0.7, 0.45)).join('') +
+      range(6).map((k) => {
+        // a snow couloir: wide where it starts under a ledge, thinning to a point below
+        const [x, y, len] = [94 + k * 8, 58 + (k % 3) * 7, 14 + (k % 3) * 5];
+        return P(`M${x - 2} ${y} L${x + 2} ${y} L${x - 3 - k * 0.5} ${y + len} Z`, '#f1f4f8', 'stroke="none" fill-opacity="0.85"');
+      }).join('') +
+      range(5).map((k) => P(`M${121 + k * 5} ${46 + k * 12} l5 2 l-2 3 Z`, '#eef2f6', none)).join('') +
+      '</g>' +
+      P('M118 34 L150 112', 'none', 'stroke="#e2b486" stroke-width="1.4" stroke-linecap="round"') +
       // the meadow, the larches and the village
       P('M0 108 Q60 100 110 110 T220 106 V160 H0 Z', '#7fba5a', none) + P('M0 126 Q60 118 110 126 T220 122 V160 H0 Z', '#5f9f48', none) +
       range(7).map((k) => `<g transform="translate(${12 + k * 30} ${118 + (k % 2) * 6})">${P('M0 -16 L5 0 H-5 Z', '#2f6a3a', none)}</g>`).join('') +
@@ -875,7 +905,8 @@ export const DRAWINGS = {
   },
 
   // The Arc de Triomphe at the top of the Champs-Élysées: the great arch with its
-  // sculpture groups on the piers, the frieze and the attic, the flag under the vault.
+  // sculpture groups on the piers, the frieze and the attic (no flag under the vault: it
+  // would name the country a question may ask for).
   'Arc de Triomphe': () => {
     const stone = '#e6dcc6';
     const shade = '#c4b699';
@@ -886,8 +917,6 @@ export const DRAWINGS = {
       groundShadow(110, 128, 56, 4, 0.35) +
       R(60, 30, 100, 98, stone) + R(136, 30, 24, 98, shade, none) +
       P('M92 128 V70 Q110 48 128 70 V128 Z', '#7b8da3') + P('M95 128 V72 Q110 54 125 72 V128 Z', '#93a4b8', none) +
-      // the flag hanging in the vault
-      R(106, 66, 8, 12, '#ffffff', none) + R(106, 66, 2.7, 12, '#1f4fa0', none) + R(111.3, 66, 2.7, 12, '#d8253a', none) +
       relief(66, 88) + relief(140, 88) + R(64, 84, 28, 2, '#d6c9ab', none) + R(128, 84, 28, 2, '#d6c9ab', none) +
       R(58, 46, 104, 5, '#eee5d2') + R(58, 32, 104, 14, stone) + range(12).map((k) => R(62 + k * 8.2, 35, 5, 8, '#d6c9ab', none)).join('') +
       R(56, 24, 108, 8, '#eee5d2') + R(138, 24, 26, 8, shade, none) + R(60, 20, 100, 4, '#d6c9ab') +
@@ -974,8 +1003,9 @@ export const DRAWINGS = {
       P('M0 150 H220 V160 H0 Z', '#cfc3a6', none);
   },
 
-  // Buckingham Palace: the pale Portland stone east front with its central portico and the
-  // Royal Standard, the gilded gates, and the Victoria Memorial in front.
+  // Buckingham Palace: the pale Portland stone east front with its central portico, the
+  // gilded gates, and the Victoria Memorial in front (no flag on the roof: a flag would
+  // name the country a question may ask for).
   'Buckingham Palace': () => {
     const stone = '#ebe4d4';
     const shade = '#c8c0ad';
@@ -983,8 +1013,6 @@ export const DRAWINGS = {
       R(6, 52, 208, 58, stone) + R(6, 52, 208, 5, '#ddd5c2') + windowRow(12, 62, 25, 8.1, 3.4, 9, '#7d8792') + windowRow(12, 78, 25, 8.1, 3.4, 9, '#7d8792') + windowRow(12, 94, 25, 8.1, 3.4, 9, '#7d8792') +
       range(8).map((k) => R(82 + k * 8, 58, 3, 44, '#f6f1e6', ink('#8a8474', 0.4, 0.5))).join('') +
       P('M78 52 L110 40 L142 52 Z', '#e2dac8', ink()) + C(110, 47, 3, '#c9a24a', none) +
-      // the standard on the roof
-      L(110, 40, 110, 22, '#5a5a5a', 0.8) + R(110, 22, 14, 9, '#c8202a', none) + R(110, 22, 7, 4.5, '#f2c230', none) + R(117, 26.5, 7, 4.5, '#2a4fa8', none) +
       // the forecourt railings and gates
       R(0, 110, 220, 14, '#d2cbbb', none) + range(56).map((k) => L(k * 4, 112, k * 4, 124, '#2a2a2a', 0.6)).join('') + L(0, 113, 220, 113, '#c9a24a', 0.8) +
       R(98, 108, 24, 16, 'none', ink('#c9a24a', 1, 1)) +
@@ -993,7 +1021,8 @@ export const DRAWINGS = {
   },
 
   // The Reichstag: the heavy neo-Renaissance front with its six-columned portico and corner
-  // towers, "DEM DEUTSCHEN VOLKE" over the door, Foster's glass dome and the flags.
+  // towers, the plain frieze over the door and Foster's glass dome; no inscription and no
+  // flags, which would name the country a question may ask for.
   'Reichstag Building': () => {
     const stone = '#d8cdb6';
     const shade = '#b3a68b';
@@ -1004,12 +1033,10 @@ export const DRAWINGS = {
       // the portico
       R(80, 56, 60, 64, '#e4dac4') + range(6).map((k) => R(83 + k * 10, 64, 4, 52, '#f2ead8', ink('#8a7a5a', 0.4, 0.5))).join('') +
       P('M76 56 L110 42 L144 56 Z', '#e6ddc8', ink()) + R(80, 56, 60, 6, '#d2c6ac') +
-      `<text x="110" y="60.6" font-family="'Noto Sans', sans-serif" font-size="3.6" font-weight="bold" text-anchor="middle" fill="#6a5a3a">DEM DEUTSCHEN VOLKE</text>` +
+      R(88, 57.6, 44, 2.6, '#c4b79a', none) +
       // the glass dome
       dome(110, 42, 22, 22, '#cfe0ea', '#8fa8bb') + range(7).map((k) => P(`M${90 + k * 6.7} 42 Q${100 + k * 1.7} 28 110 20`, 'none', 'stroke="#6f8598" stroke-width="0.5"')).join('') +
       range(4).map((k) => P(`M${88 + k * 0.5} ${38 - k * 5} Q110 ${34 - k * 5} ${132 - k * 0.5} ${38 - k * 5}`, 'none', 'stroke="#6f8598" stroke-width="0.5"')).join('') +
-      // the flags on the corner towers
-      [22, 196].map((x) => L(x, 40, x, 22, '#5a5a5a', 0.7) + R(x, 22, 10, 2.4, '#1d1d1d', none) + R(x, 24.4, 10, 2.4, '#dd0000', none) + R(x, 26.8, 10, 2.4, '#ffce00', none)).join('') +
       land(120, '#8cc76a', '#5ea84c');
   },
 
@@ -1235,43 +1262,81 @@ export const DRAWINGS = {
       R(18, 128, 12, 22, '#9a9a92') + P('M18 128 L24 118 L30 128 Z', '#7f7f78') + R(190, 130, 10, 20, '#9a9a92') + C(195, 126, 5, '#9a9a92');
   },
 
-  // The Great Barrier Reef from the air: the turquoise shallows and coral patches of a reef
-  // in the deep blue Coral Sea, a sand cay with a ring of beach, and a boat's wake.
+  // The Great Barrier Reef under water: sunlight slanting down through the turquoise shallows
+  // onto branching staghorn coral, a brain coral, pink sea fans and an anemone with its
+  // clownfish, a green sea turtle gliding over and a shoal of small blue fish.
   'Great Barrier Reef': () => {
-    const [sg, su] = vgrad([[0, '#1f5fa8'], [1, '#1a4a8a']]);
-    const reef = (x, y, rx, ry, rot) =>
-      `<g transform="rotate(${rot} ${x} ${y})">${E(x, y, rx + 8, ry + 6, '#3fb8c8', none)}${E(x, y, rx, ry, '#6fd6d0', none)}` +
-      range(10).map((k) => E(x - rx * 0.7 + ((k * 37) % 100) / 100 * rx * 1.4, y - ry * 0.6 + ((k * 53) % 100) / 100 * ry * 1.2, 3 + (k % 3), 2 + (k % 2), ['#8a7a5a', '#b98a6a', '#6a8a5a'][k % 3], none)).join('') + '</g>';
-    return sg + R(0, 0, 220, 160, su, none) +
-      range(18).map((k) => L((k * 41) % 220, (k * 29) % 160, (k * 41) % 220 + 12, (k * 29) % 160 + 2, '#ffffff', 0.5, 0.25)).join('') +
-      reef(60, 60, 44, 16, -20) + reef(160, 112, 38, 14, 15) + reef(170, 36, 22, 8, -8) +
-      // the cay
-      E(72, 58, 12, 6, '#f6e6b8', none) + E(72, 58, 8, 3.6, '#6fa84a', none) +
-      // a boat and its wake
-      P('M120 76 L150 96', 'none', 'stroke="#ffffff" stroke-width="3" stroke-opacity="0.5"') + P('M148 94 L154 98 L152 100 L146 96 Z', '#ffffff');
+    const [wg, wu] = vgrad([[0, '#5fd0e0'], [0.55, '#1f8fc0'], [1, '#14608f']]);
+    const rays = range(5).map((k) => P(`M${30 + k * 42} 0 L${44 + k * 42} 0 L${20 + k * 46} 160 L${4 + k * 46} 160 Z`, '#ffffff', 'stroke="none" fill-opacity="0.08"')).join('');
+    // a staghorn coral: branches forking upward from its foot
+    const staghorn = (x, y, s, col) => {
+      const branch = (x0, y0, a, len, depth) => {
+        const x1 = x0 + Math.sin(a) * len, y1 = y0 - Math.cos(a) * len;
+        const here = L(x0, y0, x1, y1, col, 3.2 * s * (0.6 + depth * 0.2), 1);
+        return depth === 0 ? here + C(x1, y1, 1.5 * s, col, none) : here + branch(x1, y1, a - 0.45, len * 0.72, depth - 1) + branch(x1, y1, a + 0.45, len * 0.72, depth - 1);
+      };
+      return branch(x, y, -0.15, 16 * s, 2) + branch(x, y, 0.5, 13 * s, 2);
+    };
+    const brain = (x, y, r) => E(x, y, r, r * 0.7, '#d9a35a', ink('#8a5a2a', 0.5, 0.6)) +
+      range(4).map((k) => P(`M${x - r * 0.8} ${y - r * 0.4 + k * r * 0.3} q${r * 0.2} ${-r * 0.2} ${r * 0.4} 0 t${r * 0.4} 0 t${r * 0.4} 0 t${r * 0.4} 0`, 'none', 'stroke="#a8742f" stroke-width="0.8"')).join('');
+    const fan = (x, y, r) => `<g fill="none" stroke="#e86a9a" stroke-width="1.1" stroke-linecap="round">${range(7).map((k) => { const a = -1.2 + k * 0.4; return `<path d="M${x} ${y} Q${(x + Math.sin(a) * r * 0.5).toFixed(1)} ${(y - r * 0.6).toFixed(1)} ${(x + Math.sin(a) * r).toFixed(1)} ${(y - Math.cos(a) * r).toFixed(1)}"/>`; }).join('')}</g>`;
+    const anemone = (x, y) => range(9).map((k) => { const a = -1.3 + k * 0.32; return P(`M${x} ${y} q${(Math.sin(a) * 6).toFixed(1)} -6 ${(Math.sin(a) * 10).toFixed(1)} ${(-Math.cos(a) * 12).toFixed(1)}`, 'none', 'stroke="#f2c6e0" stroke-width="2.2" stroke-linecap="round"'); }).join('');
+    const clownfish = (x, y, dir) => `<g transform="translate(${x} ${y}) scale(${dir} 1)">` +
+      E(0, 0, 7, 4, '#ff7a1a', ink('#3a1a08', 0.5, 0.8)) + P('M6 0 L11 -4 L11 4 Z', '#ff7a1a', ink('#3a1a08', 0.5, 0.8)) +
+      R(-4, -3.6, 1.8, 7.2, '#ffffff', none) + R(1.5, -3.8, 1.8, 7.6, '#ffffff', none) + C(-4.8, -1, 0.9, '#1a1a1a', none) + '</g>';
+    const turtle = (x, y) => `<g transform="translate(${x} ${y}) rotate(-12)">` +
+      E(-14, -6, 6, 2.4, '#6f9a5a', ink('#2f4a2a', 0.5, 0.7)) + E(-12, 8, 5, 2, '#6f9a5a', ink('#2f4a2a', 0.5, 0.7)) +
+      E(10, -7, 5, 2.2, '#6f9a5a', ink('#2f4a2a', 0.5, 0.7)) + E(9, 8, 4, 1.8, '#6f9a5a', ink('#2f4a2a', 0.5, 0.7)) +
+      E(0, 0, 14, 9, '#7a6a3a', ink('#3a2e18', 0.6, 0.8)) + P('M-8 0 L-3 -5 L4 -5 L9 0 L4 5 L-3 5 Z', '#8f7f48', ink('#3a2e18', 0.4, 0.6)) +
+      E(17, -1, 5, 3.4, '#7fa866', ink('#2f4a2a', 0.5, 0.7)) + C(19, -2, 0.8, '#1a1a1a', none) + '</g>';
+    const fish = (x, y) => E(x, y, 3.2, 1.4, '#3f7fe0', none) + P(`M${x + 3} ${y} l2.4 -1.6 v3.2 Z`, '#3f7fe0', none);
+    return wg + R(0, 0, 220, 160, wu, none) + rays +
+      // the sandy floor
+      P('M0 138 Q60 128 120 136 T220 132 V160 H0 Z', '#e6d29a', none) +
+      range(7).map((k) => fish(120 + (k % 4) * 9 + (k > 3 ? 4 : 0), 40 + Math.floor(k / 4) * 7 + (k % 2) * 2)).join('') +
+      turtle(70, 50) +
+      staghorn(30, 142, 1.2, '#c97ab0') + staghorn(196, 140, 1.1, '#8fb0e0') + fan(150, 140, 26) +
+      brain(96, 140, 14) + anemone(128, 146) + clownfish(124, 126, 1) + clownfish(140, 118, -1) +
+      staghorn(66, 146, 0.8, '#f0a060');
   },
 
-  // Park Güell: Gaudí's gingerbread gatehouse with its mushroom-capped tower and the
-  // serpentine bench of broken-tile mosaic, the salamander on the stairs, Barcelona below.
+  // Park Güell: the great mosaic salamander on the double stairway, its body of broken
+  // tiles in blue, green, yellow and orange, between the stairs' white crenellated walls,
+  // with the gingerbread gatehouse and its chequered tower and cross behind.
   'Park Güell': () => {
-    const stone = '#d9b88a';
-    const mosaic = (x, y, w, h) => range(Math.floor(w / 3) * Math.floor(h / 3)).map((k) => R(x + (k % Math.floor(w / 3)) * 3, y + Math.floor(k / Math.floor(w / 3)) * 3, 2.6, 2.6, ['#3f8fd0', '#f2f2ea', '#e8b43a', '#4fb06a', '#d8453a'][(k * 7) % 5], none)).join('');
+    const stone = '#e2c08e';
+    const tiles = ['#2f7fd0', '#4fb06a', '#f2c230', '#e8763a', '#3fb0c8', '#9ad05a'];
+    // broken-tile mosaic: irregular chips of colour, clipped to the shape they cover
+    const trencadis = (clip, x0, y0, w, h, palette, seed) =>
+      `<g clip-path="url(#${clip})">` + range(Math.ceil(w / 4) * Math.ceil(h / 4)).map((k) => {
+        const cols = Math.ceil(w / 4);
+        const x = x0 + (k % cols) * 4 + ((k * 13 + seed) % 3) * 0.4;
+        const y = y0 + Math.floor(k / cols) * 4 + ((k * 7 + seed) % 3) * 0.4;
+        return P(`M${n(x)} ${n(y)} l3.6 0.4 l-0.3 3.4 l-3.4 -0.2 Z`, palette[(k * 5 + seed + Math.floor(k / cols)) % palette.length], 'stroke="#fdf8ee" stroke-width="0.5"');
+      }).join('') + '</g>';
+    const body = 'M52 116 Q70 96 100 104 Q124 110 140 100 Q154 92 170 98 Q186 104 182 114 Q176 122 160 118 Q146 114 134 124 Q116 136 92 130 Q70 126 58 132 Q46 136 44 128 Q44 120 52 116 Z';
+    const bodyClip = id('drac');
+    const towerClip = id('tower');
     return sky('#4f96d8', '#eef4f8', '#ffffff') + cloud(150, 14, 0.7, 0.8) +
-      // the city and the sea beyond
-      P('M0 100 H220 V110 H0 Z', '#6fa8d8', none) + range(20).map((k) => R(k * 11, 104 - (k * 5) % 8, 9, 10, '#e6dccb', none)).join('') +
-      // the gatehouse
-      R(26, 60, 46, 54, stone) + P('M22 62 Q49 34 76 62 Z', '#8a5a3a') + mosaic(30, 48, 36, 6) + P('M22 62 Q49 34 76 62', 'none', 'stroke="#f2f2ea" stroke-width="1.6"') +
-      R(64, 26, 14, 88, stone) + mosaic(64, 40, 14, 30) + P('M60 28 Q71 10 82 28 Z', '#d8453a') + range(6).map((k) => C(62 + k * 4, 24, 1.4, '#f2f2ea', none)).join('') +
-      L(71, 16, 71, 6, '#6a6a6a', 0.8) + L(67, 10, 75, 10, '#6a6a6a', 0.8) +
-      windowRow(32, 76, 3, 12, 6, 10, '#5a3a22') +
-      // the serpentine bench
-      P('M80 110 Q100 96 120 110 T160 110 T200 110 T240 110 V120 H80 Z', '#f2f2ea') + mosaic(84, 110, 136, 6) +
-      // the salamander
-      P('M118 134 Q130 124 144 130 Q152 134 160 128 L162 132 Q150 140 140 136 Q128 132 120 138 Z', '#4fb06a', ink()) + mosaic(126, 128, 18, 3) +
-      R(0, 120, 220, 40, '#c9b08a', none) + range(6).map((k) => L(0, 124 + k * 6, 220, 124 + k * 6, '#b89a72', 0.5)).join('') +
-      P('M118 134 Q130 124 144 130 Q152 134 160 128 L162 132 Q150 140 140 136 Q128 132 120 138 Z', '#4fb06a', ink()) +
-      tree(200, 140, 1.5) + tree(12, 146, 1.4);
+      // the gatehouse and its tower behind the stairs
+      R(24, 44, 54, 56, stone) + P('M20 46 Q51 16 82 46 Z', '#8a5a3a') + P('M20 46 Q51 16 82 46', 'none', 'stroke="#fdf8ee" stroke-width="2"') +
+      windowRow(30, 60, 3, 12, 7, 12, '#5a3a22') +
+      `<clipPath id="${towerClip}"><rect x="150" y="20" width="16" height="80"/></clipPath>` + R(150, 20, 16, 80, stone) +
+      `<g clip-path="url(#${towerClip})">` + range(40).map((k) => R(150 + (k % 4) * 4, 30 + Math.floor(k / 4) * 4, 4, 4, (k + Math.floor(k / 4)) % 2 ? '#2f7fd0' : '#fdf8ee', none)).join('') + '</g>' +
+      P('M146 22 Q158 4 170 22 Z', '#d8453a') + range(6).map((k) => C(148 + k * 4.4, 18, 1.4, '#fdf8ee', none)).join('') +
+      L(158, 10, 158, 0, '#6a6a6a', 1) + L(154, 4, 162, 4, '#6a6a6a', 1) +
+      // the stairway: white crenellated walls either side, the steps between
+      R(0, 100, 220, 60, '#d9c3a0', none) + range(8).map((k) => L(30, 104 + k * 7, 190, 104 + k * 7, '#c2a980', 0.8)).join('') +
+      P('M0 96 H30 V160 H0 Z', '#f4efe4', ink('#a89a80', 0.5, 0.6)) + P('M190 96 H220 V160 H190 Z', '#f4efe4', ink('#a89a80', 0.5, 0.6)) +
+      range(4).map((k) => R(2 + k * 7, 91, 4, 6, '#f4efe4', none) + R(192 + k * 7, 91, 4, 6, '#f4efe4', none)).join('') +
+      // the salamander, its head raised at the left, its tail curling at the right
+      groundShadow(112, 132, 66, 5, 0.3) +
+      `<clipPath id="${bodyClip}"><path d="${body}"/></clipPath>` + P(body, '#4fb06a', ink('#2a4a6a', 0.8, 0.8)) + trencadis(bodyClip, 40, 90, 150, 48, tiles, 3) + P(body, 'none', ink('#2a4a6a', 0.8, 0.8)) +
+      E(52, 118, 3, 2.2, '#1d2a3a', none) + C(51, 117.4, 0.8, '#ffffff', none) + P('M44 126 Q48 128 52 126', 'none', 'stroke="#8a2a2a" stroke-width="1"') +
+      // the feet
+      [[70, 128], [86, 130], [140, 118], [160, 116]].map(([x, y]) => E(x, y + 4, 4, 2, '#2f7fd0', ink('#2a4a6a', 0.5, 0.7))).join('');
   },
+
   // The Eiffel Tower from the Champ de Mars: the four splayed legs on their great arch, the
   // two platforms, the lattice of wrought iron narrowing to the top, the lawns and trees.
   'Eiffel Tower': () => {
@@ -1480,6 +1545,7 @@ export const DRAWINGS = {
   // The Brandenburg Gate at dusk: the twelve Doric columns in six pairs, the entablature and
   // attic, and the Quadriga, the four-horse chariot of Victory, on top.
   'Brandenburg Gate': () => {
+    const copper = '#5c8a72';
     const stone = '#e8c88a';
     const shade = '#b8955a';
     const column = (x) => R(x - 3, 64, 6, 62, stone, ink('#5a4020', 0.5, 0.6)) + R(x + 0.6, 64, 2.4, 62, shade, none) + R(x - 4, 62, 8, 2.4, '#d8b474', none) + R(x - 4, 124, 8, 2.4, '#d8b474', none);
@@ -1487,30 +1553,68 @@ export const DRAWINGS = {
       range(6).map((k) => column(44 + k * 26.4) + column(52 + k * 26.4)).join('') +
       R(34, 48, 152, 14, stone, ink('#5a4020', 0.5, 0.6)) + R(34, 58, 152, 4, '#d8b474', none) + windowRow(38, 51, 18, 8.3, 4, 5, '#c9a464') +
       R(72, 36, 76, 12, stone, ink('#5a4020', 0.5, 0.6)) + R(132, 36, 16, 12, shade, none) +
-      // the Quadriga
-      P('M90 36 Q92 26 98 24 L100 20 L104 22 L106 18 Q110 16 114 18 L116 22 L120 20 L122 24 Q128 26 130 36 Z', '#3f5a4a', ink('#1d2a22', 0.5, 0.7)) +
-      P('M108 18 L110 6 L112 18 Z', '#3f5a4a', none) + L(110, 6, 110, 2, '#3f5a4a', 0.8) + P('M104 10 Q110 4 116 10', 'none', 'stroke="#3f5a4a" stroke-width="1"') +
+      // the Quadriga in green copper: Victory standing in her chariot with her staff and
+      // wreath and her wings spread, the four horses abreast before her, the outer two
+      // turning their heads outward
+      P('M100 36 V28 H120 V36 Z', copper, ink('#1d2a22', 0.5, 0.7)) +
+      P('M102 16 Q96 12 94 18 Q98 18 104 21 Z M118 16 Q124 12 126 18 Q122 18 116 21 Z', copper, ink('#1d2a22', 0.4, 0.7)) +
+      P('M106 29 L110 12 L114 29 Z', copper, ink('#1d2a22', 0.5, 0.7)) + C(110, 10.4, 2, copper, ink('#1d2a22', 0.4, 0.7)) +
+      L(114, 26, 117, 2, '#2f4a3c', 0.9) + C(117.2, 2.6, 1.8, 'none', 'stroke="#2f4a3c" stroke-width="0.8"') +
+      [[96, -1], [104, -0.4], [116, 0.4], [124, 1]].map(([x, turn]) =>
+        // legs, the body seen from the front, the arched neck and the head
+        L(x - 1.6, 36, x - 1.6, 31, '#2f4a3c', 1.1) + L(x + 1.6, 36, x + 1.6 + turn, 30.5, '#2f4a3c', 1.1) +
+        E(x, 28, 3.4, 4.2, copper, ink('#1d2a22', 0.4, 0.7)) +
+        P(`M${x - 1.8} 25 Q${x - 2 + turn * 2} 19 ${x + turn * 2.5} 16.5 Q${x + 2.6 + turn * 3} 16 ${x + 2.4 + turn * 3.2} 19.5 Q${x + 1 + turn} 21 ${x + 1.8} 25 Z`, copper, ink('#1d2a22', 0.4, 0.7)) +
+        L(x + turn * 2.5 - 0.6, 16.6, x + turn * 2.5 - 1, 14.8, '#2f4a3c', 0.7)).join('') +
       // the lit gaps and the square
       R(0, 126, 220, 34, '#6a6070', none) + range(5).map((k) => L(0, 130 + k * 6, 220, 130 + k * 6, '#5a5060', 0.6)).join('') +
       range(9).map((k) => R(20 + k * 22, 118 + (k % 3) * 2, 2, 8, '#2a2430', none) + C(21, 117, 1.4, '#2a2430', none).replace('cx="21"', `cx="${21 + k * 22}"`).replace('cy="117"', `cy="${117 + (k % 3) * 2}"`)).join('');
   },
 
-  // Mount Rushmore: the four presidents' heads carved in the granite of the Black Hills,
-  // Washington, Jefferson, Roosevelt and Lincoln, above the talus and the pines.
+  // Mount Rushmore: the four presidents' heads carved in the granite of the Black Hills, each
+  // his own: Washington broad and forward with his hair tied back, Jefferson set back and
+  // turned up beside him, Roosevelt deep in the cleft with his spectacles and moustache, and
+  // Lincoln at the right with his beard and hollow cheeks; the talus and the pines below.
   'Mount Rushmore': () => {
-    const granite = '#cfcac0';
-    const shade = '#9f998e';
-    const head = (x, y, s, turn) => `<g transform="translate(${x} ${y}) scale(${s})">` +
-      P('M-12 -22 Q-14 -34 0 -36 Q14 -34 12 -22 L12 -4 Q10 12 0 16 Q-10 12 -12 -4 Z', granite, ink('#5a554c', 0.6, 0.6)) +
-      P(`M${turn} -36 Q14 -34 12 -22 L12 -4 Q10 12 0 16 Z`, shade, none) +
-      P('M-9 -14 Q-5 -17 -1 -14 M2 -14 Q6 -17 10 -14', 'none', 'stroke="#5a554c" stroke-width="1.6"') +
-      E(-5, -10, 2.2, 1.4, '#6f6a60', none) + E(6, -10, 2.2, 1.4, '#6f6a60', none) +
-      P('M0 -12 L-2 0 H2 Z', '#b3ada2', none) + L(-4, 5, 4, 5, '#6f6a60', 1) + '</g>';
+    const granite = '#d3cec4';
+    const shade = '#a39d92';
+    const dark = '#5a554c';
+    const line = (d, w = 1.3) => P(d, 'none', `stroke="${dark}" stroke-width="${w}" stroke-linecap="round" stroke-linejoin="round" stroke-opacity="0.85"`);
+    const eyes = (y, gap) => E(-gap, y, 2.3, 1.5, '#6f6a60', none) + E(gap, y, 2.3, 1.5, '#6f6a60', none);
+    // A head drawn about its own origin (the nose's root), with a face outline, a shaded side
+    // and the features that tell it apart.
+    const head = (x, y, s, face, side, features) => `<g transform="translate(${x} ${y}) scale(${s})">` +
+      P(face, granite, ink(dark, 0.6, 0.6)) + P(side, shade, none) + features + '</g>';
+    const washington = head(60, 92, 1.15,
+      'M-16 -20 Q-16 -38 0 -38 Q16 -38 15 -22 L14 -2 Q12 14 0 18 Q-12 14 -14 -2 Z',
+      'M8 -37 Q16 -34 15 -22 L14 -2 Q12 14 4 17 Q10 2 8 -37 Z',
+      // the hair tied back at the left, the strong brow, the firm mouth and chin
+      P('M-16 -22 Q-22 -26 -24 -16 Q-22 -6 -15 -6 Z', shade, ink(dark, 0.5, 0.5)) + line('M-10 -15 Q-5 -19 -1 -15 M2 -15 Q7 -19 11 -15', 1.6) + eyes(-11, 6) +
+        P('M0 -13 L-2.5 1 H2.5 Z', '#b7b1a6', none) + line('M-5 7 Q0 9 5 7') + line('M-4 13 Q0 16 4 13', 1));
+    const jefferson = head(96, 80, 0.95,
+      'M-13 -22 Q-12 -38 2 -38 Q15 -37 14 -22 L12 -4 Q9 11 1 14 Q-9 11 -11 -4 Z',
+      'M7 -37 Q15 -35 14 -22 L12 -4 Q9 11 3 13 Q8 0 7 -37 Z',
+      // the wavy hair, the face turned a little up and right
+      line('M-12 -30 Q-8 -36 -3 -32 Q2 -38 7 -33 Q11 -37 13 -30', 1.4) + line('M-8 -16 Q-4 -19 0 -16 M3 -17 Q7 -20 10 -17', 1.4) + eyes(-13, 5) +
+        P('M1 -14 L-1 -1 H3 Z', '#b7b1a6', none) + line('M-3 5 Q1 7 5 4'));
+    const roosevelt = head(128, 94, 0.82,
+      'M-12 -20 Q-12 -34 0 -34 Q12 -34 12 -20 L11 -4 Q9 10 0 13 Q-9 10 -11 -4 Z',
+      'M6 -33 Q12 -31 12 -20 L11 -4 Q9 10 3 12 Q8 -2 6 -33 Z',
+      // deep in the rock: the spectacles and the moustache
+      `<circle cx="-5" cy="-11" r="4" fill="none" stroke="${dark}" stroke-width="1.3"/><circle cx="5" cy="-11" r="4" fill="none" stroke="${dark}" stroke-width="1.3"/>` +
+        line('M-1 -11 H1', 1.2) + P('M0 -9 L-2 0 H2 Z', '#b7b1a6', none) + P('M-7 3 Q0 -1 7 3 Q3 6 0 4 Q-3 6 -7 3 Z', '#7d776c', none));
+    const lincoln = head(166, 90, 1.1,
+      'M-14 -22 Q-14 -38 0 -38 Q14 -38 14 -22 L13 -6 Q14 8 8 16 Q0 22 -8 16 Q-14 8 -13 -6 Z',
+      'M7 -37 Q14 -34 14 -22 L13 -6 Q14 8 8 16 Q4 19 2 18 Q9 4 7 -37 Z',
+      // the heavy brow, the hollow cheeks and the beard along the jaw, no moustache
+      line('M-10 -16 Q-5 -20 -1 -16 M2 -16 Q7 -20 11 -16', 1.8) + eyes(-12, 6) + P('M0 -14 L-2.5 -1 H2.5 Z', '#b7b1a6', none) +
+        line('M-9 -6 Q-8 0 -9 4 M9 -6 Q8 0 9 4', 1) + line('M-4 5 H4', 1.1) +
+        P('M-13 -2 Q-12 12 -6 17 Q0 22 6 17 Q12 12 13 -2 Q10 10 4 12 Q0 14 -4 12 Q-10 10 -13 -2 Z', '#8f897e', none));
     return sky('#3f86d4', '#dcecf8', '#ffffff') +
-      // the mountain
-      P('M0 160 V96 Q20 70 40 62 Q70 40 110 38 Q150 36 180 56 Q204 70 220 92 V160 Z', '#b9b3a8', ink('#5a554c', 0.5, 0.4)) +
-      P('M150 40 Q190 56 220 92 V160 H160 Z', '#9f998e', none) +
-      head(62, 90, 1.1, 2) + head(98, 84, 1.05, 3) + head(130, 94, 0.9, 2) + head(162, 92, 1.05, 3) +
+      // the mountain, with the cleft behind Roosevelt in shadow
+      P('M0 160 V96 Q20 70 40 62 Q70 40 110 38 Q150 36 180 56 Q204 70 220 92 V160 Z', '#b9b3a8', ink(dark, 0.5, 0.4)) +
+      P('M150 40 Q190 56 220 92 V160 H160 Z', '#9f998e', none) + P('M114 64 Q130 56 146 64 Q151 90 144 112 Q128 117 112 110 Q107 86 114 64 Z', '#989287', none) +
+      jefferson + washington + roosevelt + lincoln +
       // the talus and the pines
       P('M0 130 Q60 118 110 128 T220 122 V160 H0 Z', '#bdb6aa', none) +
       range(14).map((k) => `<g transform="translate(${6 + k * 16} ${156 - (k % 3) * 4})">${P('M0 -20 L6 0 H-6 Z', k % 2 ? '#2f5a32' : '#3a6a3a', none)}</g>`).join('');

@@ -171,6 +171,7 @@ int main(int argc, char** argv) {
     sim::SessionConfig config{
         seed,        options.games,      options.player, options.accuracy, options.answer_after,
         options.off, options.background, trace,          game_settings};
+    config.expert = options.expert;
     sim::Session session(config, store, content, &ads, &*pictures);
     const auto started = std::chrono::steady_clock::now();
     const sim::SessionResult result = session.run();

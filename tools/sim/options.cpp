@@ -37,6 +37,7 @@ constexpr platform::OptionSpec kOptions[] = {
      "subject groups switched off, e.g. 1,4\n"
      "(1 currency, 2 Olympics and World Cup, 3 shapes, 4 alliances,\n"
      " 5 studies, 6 coordinates)"},
+    {"--expert", "", "expert questions: wrong answers drawn near the right one"},
     {"--background", "N", "lose and regain the foreground at about N moments per game"},
     {"--store", "DIR", "records folder (default: a fresh temporary folder, removed at exit)"},
     {"--trace", "FILE", "write a JSON Lines trace to FILE (\"-\" for standard output)"},
@@ -166,6 +167,8 @@ std::variant<Options, std::string> parse_options(const std::vector<std::string>&
                     break;
                 from = comma + 1;
             }
+        } else if (arg == "--expert") {
+            o.expert = true;
         } else if (arg == "--background") {
             if (!parse_number(v, o.background) || o.background < 0) {
                 return "--background needs a whole number of 0 or more, got \"" + v + "\"";

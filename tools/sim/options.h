@@ -19,6 +19,7 @@ struct Options {
     double accuracy = 1.0;      // for PlayerKind::accuracy
     double answer_after = 2.0;  // seconds before the player taps
     std::vector<int> off;       // subject groups switched off, 1-6
+    bool expert = false;        // expert questions switched on
     int background = 0;         // foreground losses per game, about
     std::string store;          // records folder; empty: a fresh temporary one
     std::string trace;          // JSON Lines file, "-" for standard output

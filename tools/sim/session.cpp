@@ -108,6 +108,18 @@ void Session::question_shown(const QuestionEvent& q) {
     }
     if (distinct.size() != 4)
         fail(where + ": two buttons show the same answer: " + std::string(q.text));
+    // No question comes up twice in one game: the same text beside the same picture.
+    std::string asked(q.text);
+    if (q.picture)
+        asked += " [" + std::string(q.picture->set) + " " + std::to_string(q.picture->index) + "]";
+    // A game played by a person (two seconds or more a question) asks at most some sixty
+    // questions. A player answering in a fraction of a second asks hundreds, more than a
+    // small table holds texts (five permanent Security Council members), and the generators'
+    // bounded redraw then lets a question come again rather than loop.
+    constexpr std::size_t kQuestionsEveryGameHoldsDistinct = 150;
+    if (!asked_in_game_.insert(asked).second &&
+        asked_in_game_.size() < kQuestionsEveryGameHoldsDistinct)
+        fail(where + ": asked before in this game: " + asked);
     tap_slot_ = choose_slot(q.correct);
     // The player sees the question once its frame is drawn, so its tap comes with a later
     // frame at the soonest: a tap in the frame that showed the question would take no time
@@ -157,10 +169,12 @@ bool Session::boot_to_main_menu() {
         fail("the splash animation did not reach the main menu");
         return false;
     }
-    if (!config_.off.empty()) {
+    if (!config_.off.empty() || config_.expert) {
         engine_->tap(piece::settingsx);
         for (int group : config_.off)
             engine_->tap(piece::numbered::togglex[static_cast<std::size_t>(group - 1)]);
+        if (config_.expert)
+            engine_->tap(piece::expertx);
         engine_->tap(role::categories::back);
         if (engine_->screen() != Screen::main_menu) {
             fail("the categories screen did not return to the main menu");
@@ -193,6 +207,7 @@ bool Session::play_one_game(int game) {
     game_ = game;
     game_over_ = false;
     questions_in_game_ = 0;
+    asked_in_game_.clear();
     measured_ = {};
     game_started_ = driver_->ticks();
     away_in_game_ = 0;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct SessionConfig {
     int background = 0;
     std::ostream* trace = nullptr;  // JSON Lines, one event a line; null for none
     GameSettings settings = {};
+    bool expert = false;  // switch expert questions on at the categories screen
 };
 
 struct GameSummary {
@@ -98,10 +100,11 @@ class Session final : private EngineObserver {
     bool game_over_ = false;
     std::optional<bool> started_;
     int questions_in_game_ = 0;
-    GameSummary measured_;           // the measured fields of the game under way
-    std::int64_t game_started_ = 0;  // tick of "New game"
-    std::int64_t away_in_game_ = 0;  // ticks away from the game since then
-    std::int64_t question_at_ = -1;  // tick of the question waiting; -1: none
+    std::set<std::string> asked_in_game_;  // question texts, with their pictures, of this game
+    GameSummary measured_;                 // the measured fields of the game under way
+    std::int64_t game_started_ = 0;        // tick of "New game"
+    std::int64_t away_in_game_ = 0;        // ticks away from the game since then
+    std::int64_t question_at_ = -1;        // tick of the question waiting; -1: none
     std::int64_t away_in_question_ = 0;
 };
 

@@ -153,6 +153,23 @@ function assert_not_blank(png, what, least_colours = 64) {
   return variety;
 }
 
+// The box [x, y, w, h] of a picture's (nearly) fully opaque pixels; the whole picture when
+// it has no alpha.
+function opaque_box(png) {
+  if (png.channels !== 4) return [0, 0, png.width, png.height];
+  let [x0, y0, x1, y1] = [png.width, png.height, -1, -1];
+  for (let y = 0; y < png.height; y++) {
+    for (let x = 0; x < png.width; x++) {
+      if (png.pixels[(y * png.width + x) * 4 + 3] < 250) continue;
+      x0 = Math.min(x0, x);
+      y0 = Math.min(y0, y);
+      x1 = Math.max(x1, x);
+      y1 = Math.max(y1, y);
+    }
+  }
+  return x1 < 0 ? [0, 0, png.width, png.height] : [x0, y0, x1 - x0 + 1, y1 - y0 + 1];
+}
+
 // A rectangle shrunk by `part` of its size on every side, clear of edges and frames.
 function inset([x, y, w, h], part) {
   return [x + w * part, y + h * part, w * (1 - 2 * part), h * (1 - 2 * part)];
@@ -333,10 +350,13 @@ test('a whole game played by tapping the answers, then game over and achievement
       assert.ok(flag, `no flag painted: ${JSON.stringify(painted.map((p) => p.piece))}`);
       const file = path.join(pictures, pictures_manifest.sets.FlagsloadMov.pattern.replace('{n}', String(flag.index).padStart(3, '0')).replace('.png', '@2x.png'));
       // The same part of both, clear of the edges: a flag's bands and emblems are not
-      // spread evenly, so the whole file's mean would not be the inner part's.
-      const drawn = mean_colour(region(shot, inset(flag.rect, 0.1)));
+      // spread evenly, so the whole file's mean would not be the inner part's. The flag is
+      // the fully opaque box of its picture (the card around it lets the screen through).
       const png = decode_png(readFileSync(file));
-      const wanted = mean_colour(crop(png, inset([0, 0, png.width, png.height], 0.1)));
+      const box = opaque_box(png);
+      const [fx, fy, fw, fh] = flag.rect;
+      const drawn = mean_colour(region(shot, inset([fx + (box[0] * fw) / png.width, fy + (box[1] * fh) / png.height, (box[2] * fw) / png.width, (box[3] * fh) / png.height], 0.1)));
+      const wanted = mean_colour(crop(png, inset(box, 0.1)));
       const off = Math.max(...drawn.map((v, i) => Math.abs(v - wanted[i])));
       assert.ok(off < 12, `the flag drawn (mean ${drawn.map(Math.round)}) is not ${path.basename(file)} (mean ${wanted.map(Math.round)})`);
       figures['question picture'] = `${path.basename(file)} drawn, mean colour within ${off.toFixed(1)} of the file`;

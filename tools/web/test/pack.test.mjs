@@ -68,7 +68,7 @@ test('a missing, damaged or wrongly sized picture is named with what is wrong', 
       what: 'the 1x file as its 2x twin',
       file: 'pictures/landmarks/005@2x.png',
       damage: (f) => writeFileSync(f, readFileSync(f.replace('@2x', ''))),
-      why: /is 240 x 180 pixels; needs 480 x 360/,
+      why: /is 336 x 252 pixels; needs 672 x 504/,
     },
   ];
   for (const c of cases) {
