@@ -18,6 +18,7 @@ Usage: globequiz [options]
   --renderer KIND      auto | software | accelerated (default auto: the software renderer
                        where OpenGL itself would run in software)
   --size WxH           open the window at W x H screen units
+  --mute               play no sound (the main menu's sound switch turns it off for good)
   --trace FILE         write what the game shows, asks and assesses as JSON Lines
   --exit-after-frames N  leave after presenting N frames (for start-up measurements)
   --version            print the version and exit
@@ -82,6 +83,8 @@ std::variant<AppOptions, std::string> parse_app_options(const std::vector<std::s
             } else {
                 return "--renderer takes auto, software or accelerated, not \"" + text + "\"";
             }
+        } else if (arg == "--mute") {
+            options.mute = true;
         } else if (arg == "--trace") {
             if (auto problem = value(options.trace))
                 return *problem;
@@ -93,11 +96,10 @@ std::variant<AppOptions, std::string> parse_app_options(const std::vector<std::s
             int h = 0;
             const char* begin = text.data();
             const char* end = begin + text.size();
-            const bool ok =
-                x != std::string::npos &&
-                std::from_chars(begin, begin + x, w).ptr == begin + x &&
-                std::from_chars(begin + x + 1, end, h).ptr == end && w >= 1 && h >= 1 &&
-                w <= 16384 && h <= 16384;
+            const bool ok = x != std::string::npos &&
+                            std::from_chars(begin, begin + x, w).ptr == begin + x &&
+                            std::from_chars(begin + x + 1, end, h).ptr == end && w >= 1 && h >= 1 &&
+                            w <= 16384 && h <= 16384;
             if (!ok)
                 return "--size takes a width and height such as 480x800, not \"" + text + "\"";
             options.width = w;

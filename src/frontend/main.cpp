@@ -15,6 +15,7 @@
 #include "frontend/game_host.h"
 #include "frontend/screenshots.h"
 #include "frontend/sdl_app.h"
+#include "frontend/sdl_sound.h"
 #include "platform/asset_paths.h"
 #include "platform/encrypted_file_store.h"
 #include "platform/settings.h"
@@ -129,8 +130,8 @@ int main(int argc, char** argv) {
     if (!settings)
         return 1;
     EncryptedFileStoreOptions store_options;
-    store_options.folder =
-        options.store.empty() ? default_data_folder().value_or(fs::path()) : fs::path(options.store);
+    store_options.folder = options.store.empty() ? default_data_folder().value_or(fs::path())
+                                                 : fs::path(options.store);
     if (store_options.folder.empty()) {
         std::cerr << "globequiz: no folder for the records: set HOME or XDG_DATA_HOME, or give "
                      "--store DIR\n";
@@ -154,20 +155,44 @@ int main(int argc, char** argv) {
     }
 
     if (!display) {
-        std::cerr << "globequiz: no display to open the game window on (" << display_error
-                  << ")\n";
+        std::cerr << "globequiz: no display to open the game window on (" << display_error << ")\n";
         return kNoDisplay;
+    }
+    // The effects load with the other assets: a damaged one stops start-up by name. A
+    // machine with no sound output plays the game silent.
+    std::optional<SdlSound::Effects> loaded_effects;
+    std::unique_ptr<SdlSound> sound;
+    if (!options.mute) {
+        std::optional<SdlSound::Effects> effects = SdlSound::load(found.folder, error);
+        if (!effects) {
+            std::cerr << "globequiz: " << error << '\n';
+            return 1;
+        }
+        loaded_effects = std::move(effects);
     }
     GameHost host(*assets, *opened.store,
                   GameHost::Config{seed,
-                                   {settings->ad_application_id,
-                                    settings->ad_interstitial_id},
-                                   trace.is_open() ? &trace : nullptr});
+                                   {settings->ad_application_id, settings->ad_interstitial_id},
+                                   trace.is_open() ? &trace : nullptr,
+                                   nullptr,
+                                   options.mute});
     SdlApp::Options window;
     window.renderer = options.renderer;
     window.width = options.width;
     window.height = options.height;
     window.exit_after_frames = options.exit_after_frames;
+    // Starting the sound output takes as long as opening the window: the first frame is
+    // shown first.
+    window.after_first_frame = [&] {
+        if (!loaded_effects)
+            return;
+        sound = SdlSound::open(std::move(*loaded_effects), error);
+        loaded_effects.reset();
+        if (sound)
+            host.set_sound(sound.get());
+        else
+            std::cerr << "globequiz: " << error << '\n';
+    };
     auto app = SdlApp::open(host, *assets, window, error);
     if (!app) {
         std::cerr << "globequiz: " << error << '\n';
@@ -175,6 +200,7 @@ int main(int argc, char** argv) {
     }
     host.start(app->now());
     run_main_loop(*app);
+    host.set_sound(nullptr);
     if (!app->fault().empty()) {
         std::cerr << "globequiz: " << app->fault() << '\n';
         return 1;

@@ -31,6 +31,11 @@ struct DrawItem {
     // Countdown: the part of the question clock left, 0 to 1, and the bar's colour.
     double left = 0;
     layout::Colour colour;
+    // How a control's picture answers the pointer: brighter under the mouse, darker held
+    // down; and how opaque the item is drawn (a question fading out).
+    enum class Tint { none, hover, pressed };
+    Tint tint = Tint::none;
+    double alpha = 1;
 
     bool operator==(const DrawItem& other) const;
 };
@@ -49,8 +54,7 @@ struct SceneContext {
     std::string focus;
     Engine::ClockReading question_clock;
     // Label colour of each look of a button picture set (look 1 first), by set.
-    const std::map<std::string, std::vector<layout::Colour>, std::less<>>* label_colours =
-        nullptr;
+    const std::map<std::string, std::vector<layout::Colour>, std::less<>>* label_colours = nullptr;
     // The page of file texts on show.
     int page = 0;
     // Texts of the files the layout names (the About screen's credits), by file name.

@@ -34,6 +34,8 @@ class SdlApp {
         // The host's monotonic time in milliseconds; empty: the system's steady clock.
         // Tests run the window on virtual time through this.
         std::function<Millis()> clock;
+        // Run once, right after the first frame is presented (unless that frame ends the run).
+        std::function<void()> after_first_frame;
     };
 
     // On failure, null with the reason in `error`.
@@ -91,6 +93,7 @@ class SdlApp {
     int frames_ = 0;
     int exit_after_frames_ = 0;
     std::function<Millis()> clock_;
+    std::function<void()> after_first_frame_;
     std::string fault_;
 };
 

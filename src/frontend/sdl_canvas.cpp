@@ -102,8 +102,8 @@ SDL_Texture* SdlCanvas::picture(const std::vector<std::string>& sets, int index,
             // A graphics device scales as it draws.
             SDL_Surface* sized = source;
             if (width > 0 && height > 0 && (source->w != width || source->h != height)) {
-                sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
-                                                       SDL_PIXELFORMAT_ARGB8888);
+                sized =
+                    SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
                 if (sized && SDL_SoftStretchLinear(source, nullptr, sized, nullptr) != 0) {
                     SDL_FreeSurface(sized);
                     sized = nullptr;
@@ -129,8 +129,8 @@ SDL_Texture* SdlCanvas::picture(const std::vector<std::string>& sets, int index,
                     texture = nullptr;
                 }
                 if (texture) {
-                    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE
-                                                            : SDL_BLENDMODE_BLEND);
+                    SDL_SetTextureBlendMode(texture,
+                                            opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
                 }
                 if (sized != source)
@@ -205,6 +205,28 @@ SDL_Texture* SdlCanvas::line_texture(const std::string& font, int size, layout::
     return texture;
 }
 
+void SdlCanvas::copy_with_look(SDL_Texture* texture, const SDL_Rect& to, const DrawItem& item) {
+    const Uint8 alpha = static_cast<Uint8>(std::lround(std::clamp(item.alpha, 0.0, 1.0) * 255));
+    if (alpha == 0)
+        return;
+    SDL_SetTextureAlphaMod(texture, alpha);
+    // Held down: a shade darker.
+    if (item.tint == DrawItem::Tint::pressed)
+        SDL_SetTextureColorMod(texture, 200, 200, 200);
+    SDL_RenderCopy(renderer_, texture, nullptr, &to);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    if (item.tint == DrawItem::Tint::hover) {
+        // Under the mouse: the picture once more, added faintly, brightens its own shape.
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(texture, &mode);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+        SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(alpha * 45 / 255));
+        SDL_RenderCopy(renderer_, texture, nullptr, &to);
+        SDL_SetTextureBlendMode(texture, mode);
+    }
+    SDL_SetTextureAlphaMod(texture, 255);
+}
+
 void SdlCanvas::paint_text(const DrawItem& paged, const Letterbox& box) {
     const Letterbox::PixelRect area = box.to_pixels(paged.rect);
     if (area.w < 1 || area.h < 1)
@@ -216,10 +238,10 @@ void SdlCanvas::paint_text(const DrawItem& paged, const Letterbox& box) {
         item.text = pages[static_cast<std::size_t>(item.page) % pages.size()];
         item.style.min_size = item.style.size;  // pages are cut to fit at the full size
     }
-    const auto key = std::make_tuple(
-        item.text, item.style.font,
-        std::make_tuple(item.style.size, item.style.min_size, item.style.wrap), area.w, area.h,
-        static_cast<int>(std::lround(box.scale() * 1000)));
+    const auto key =
+        std::make_tuple(item.text, item.style.font,
+                        std::make_tuple(item.style.size, item.style.min_size, item.style.wrap),
+                        area.w, area.h, static_cast<int>(std::lround(box.scale() * 1000)));
     auto found = fits_.find(key);
     if (found == fits_.end()) {
         found =
@@ -238,10 +260,9 @@ void SdlCanvas::paint_text(const DrawItem& paged, const Letterbox& box) {
     for (const std::string& line : fitted.lines) {
         int w = 0;
         int h = 0;
-        if (SDL_Texture* t =
-                line.empty() ? nullptr
-                             : line_texture(item.style.font, fitted.pixel_size, item.style.colour,
-                                            line, w, h)) {
+        if (SDL_Texture* t = line.empty() ? nullptr
+                                          : line_texture(item.style.font, fitted.pixel_size,
+                                                         item.style.colour, line, w, h)) {
             int x = area.x;
             if (item.style.align == layout::Align::centre)
                 x = area.x + (area.w - w) / 2;
@@ -253,17 +274,17 @@ void SdlCanvas::paint_text(const DrawItem& paged, const Letterbox& box) {
                 // backgrounds too.
                 int sw = 0;
                 int sh = 0;
-                if (SDL_Texture* shadow = line_texture(item.style.font, fitted.pixel_size,
-                                                       layout::Colour{16, 24, 38, 190}, line, sw,
-                                                       sh)) {
-                    for (const SDL_Point at : {SDL_Point{offset, offset}, SDL_Point{0, offset},
-                                               SDL_Point{offset, 0}}) {
+                if (SDL_Texture* shadow =
+                        line_texture(item.style.font, fitted.pixel_size,
+                                     layout::Colour{16, 24, 38, 190}, line, sw, sh)) {
+                    for (const SDL_Point at :
+                         {SDL_Point{offset, offset}, SDL_Point{0, offset}, SDL_Point{offset, 0}}) {
                         const SDL_Rect under{x + at.x, y + at.y, sw, sh};
-                        SDL_RenderCopy(renderer_, shadow, nullptr, &under);
+                        copy_with_look(shadow, under, item);
                     }
                 }
             }
-            SDL_RenderCopy(renderer_, t, nullptr, &to);
+            copy_with_look(t, to, item);
             const int right = std::max(ink.x + ink.w, x + w);
             ink.x = std::min(ink.x, x);
             ink.w = right - ink.x;
@@ -308,9 +329,9 @@ void SdlCanvas::paint(const std::vector<DrawItem>& items, const Letterbox& box) 
         if (!layer_ || layer_w_ != box.output_width() || layer_h_ != box.output_height()) {
             if (layer_)
                 SDL_DestroyTexture(layer_);
-            layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_TARGET, box.output_width(),
-                                       box.output_height());
+            layer_ =
+                SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                  box.output_width(), box.output_height());
             layer_w_ = box.output_width();
             layer_h_ = box.output_height();
         }
@@ -341,7 +362,7 @@ void SdlCanvas::draw(const std::vector<DrawItem>& items, const Letterbox& box, b
     // an opaque picture covers it all (the backgrounds do).
     const SDL_Rect viewport = sdl_rect(box.viewport());
     if (ground && (viewport.x > 0 || viewport.y > 0 || viewport.w < box.output_width() ||
-        viewport.h < box.output_height())) {
+                   viewport.h < box.output_height())) {
         SDL_SetRenderDrawColor(renderer_, 16, 24, 38, 255);
         SDL_RenderClear(renderer_);
     }
@@ -372,7 +393,7 @@ void SdlCanvas::draw(const std::vector<DrawItem>& items, const Letterbox& box, b
                         at.x = to.x + (to.w - at.w) / 2;
                     }
                     if (at.w > 0 && at.h > 0)
-                        SDL_RenderCopy(renderer_, t, nullptr, &at);
+                        copy_with_look(t, at, item);
                 }
                 break;
             case DrawItem::Kind::text:

@@ -80,6 +80,8 @@ class SdlCanvas {
     // ground first.
     void draw(const std::vector<DrawItem>& items, const Letterbox& box, bool ground);
     void paint_text(const DrawItem& item, const Letterbox& box);
+    // Copies a texture as the item's look asks: its opacity, and the hover or pressed tint.
+    void copy_with_look(SDL_Texture* texture, const SDL_Rect& to, const DrawItem& item);
     SDL_Texture* line_texture(const std::string& font, int size, layout::Colour colour,
                               const std::string& line, int& w, int& h);
 
@@ -110,7 +112,8 @@ class SdlCanvas {
     };
     using LineKey = std::tuple<std::string, int, std::uint32_t, std::string>;
     std::map<LineKey, Line> lines_;
-    using FitKey = std::tuple<std::string, std::string, std::tuple<double, double, bool>, int, int, int>;
+    using FitKey =
+        std::tuple<std::string, std::string, std::tuple<double, double, bool>, int, int, int>;
     std::map<FitKey, FittedText> fits_;
     std::vector<PaintedText> painted_;
     std::string fault_;

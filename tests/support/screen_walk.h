@@ -20,9 +20,9 @@ namespace globequiz::testing {
 // One thing a host did to the engine (a frame, a tap, a touch-down, the foreground going
 // or coming) and what came of it.
 struct WalkStep {
-    Screen before = Screen::loading;  // the screen on show before the step
-    Screen after = Screen::loading;   // and after it
-    std::vector<std::string> written;  // the view's pieces the step wrote
+    Screen before = Screen::loading;    // the screen on show before the step
+    Screen after = Screen::loading;     // and after it
+    std::vector<std::string> written;   // the view's pieces the step wrote
     std::vector<std::string> attached;  // controls taking input after the step, not before
 };
 
@@ -129,7 +129,11 @@ class ScreenWalk {
                 return "the engine stopped: " + *engine.error();
             const Screen screen = engine.screen();
             const auto live = live_controls(engine);
-            if (chance(1) && screen != Screen::loading) {
+            // A chance per step, smaller in the splash animation: its 165 ticks are a step
+            // each, and at the full chance most animations would be cut short, leaving the
+            // tiles it turns unseen.
+            const std::uint64_t per_thousand = screen == Screen::splash_animation ? 2 : 10;
+            if (screen != Screen::loading && pick(1000) < per_thousand) {
                 background(engine);
                 continue;
             }
