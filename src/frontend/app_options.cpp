@@ -96,10 +96,11 @@ std::variant<AppOptions, std::string> parse_app_options(const std::vector<std::s
             int h = 0;
             const char* begin = text.data();
             const char* end = begin + text.size();
-            const bool ok = x != std::string::npos &&
-                            std::from_chars(begin, begin + x, w).ptr == begin + x &&
-                            std::from_chars(begin + x + 1, end, h).ptr == end && w >= 1 && h >= 1 &&
-                            w <= 16384 && h <= 16384;
+            const bool ok =
+                x != std::string::npos &&
+                std::from_chars(begin, begin + x, w).ptr == begin + x &&
+                std::from_chars(begin + x + 1, end, h).ptr == end && w >= 1 && h >= 1 &&
+                w <= 16384 && h <= 16384;
             if (!ok)
                 return "--size takes a width and height such as 480x800, not \"" + text + "\"";
             options.width = w;

@@ -20,8 +20,8 @@ struct AppOptions {
     RendererChoice renderer = RendererChoice::automatic;
     bool mute = false;  // no sound, whatever the main menu's sound switch says
     // For tests, tools and benchmarks:
-    std::string trace;  // JSON Lines of the positions, questions and assessments
-    int width = 0;      // window size; 0: as the display suits
+    std::string trace;        // JSON Lines of the positions, questions and assessments
+    int width = 0;            // window size; 0: as the display suits
     int height = 0;
     int exit_after_frames = 0;  // when above 0: leave after presenting that many frames
     bool help = false;

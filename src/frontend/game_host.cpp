@@ -179,8 +179,7 @@ std::vector<DrawItem> GameHost::scene(Millis now) {
     feedback_.apply(items, engine_->screen(), {router_.hovered(), router_.pressed()}, now);
     // A held question is not read before its clock runs: its texts wait with it.
     if (held_)
-        std::erase_if(items,
-                      [](const DrawItem& item) { return item.kind == DrawItem::Kind::text; });
+        std::erase_if(items, [](const DrawItem& item) { return item.kind == DrawItem::Kind::text; });
     return items;
 }
 

@@ -130,8 +130,8 @@ int main(int argc, char** argv) {
     if (!settings)
         return 1;
     EncryptedFileStoreOptions store_options;
-    store_options.folder = options.store.empty() ? default_data_folder().value_or(fs::path())
-                                                 : fs::path(options.store);
+    store_options.folder =
+        options.store.empty() ? default_data_folder().value_or(fs::path()) : fs::path(options.store);
     if (store_options.folder.empty()) {
         std::cerr << "globequiz: no folder for the records: set HOME or XDG_DATA_HOME, or give "
                      "--store DIR\n";
@@ -155,7 +155,8 @@ int main(int argc, char** argv) {
     }
 
     if (!display) {
-        std::cerr << "globequiz: no display to open the game window on (" << display_error << ")\n";
+        std::cerr << "globequiz: no display to open the game window on (" << display_error
+                  << ")\n";
         return kNoDisplay;
     }
     // The effects load with the other assets: a damaged one stops start-up by name. A

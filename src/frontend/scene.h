@@ -54,7 +54,8 @@ struct SceneContext {
     std::string focus;
     Engine::ClockReading question_clock;
     // Label colour of each look of a button picture set (look 1 first), by set.
-    const std::map<std::string, std::vector<layout::Colour>, std::less<>>* label_colours = nullptr;
+    const std::map<std::string, std::vector<layout::Colour>, std::less<>>* label_colours =
+        nullptr;
     // The page of file texts on show.
     int page = 0;
     // Texts of the files the layout names (the About screen's credits), by file name.

@@ -112,8 +112,7 @@ class SdlCanvas {
     };
     using LineKey = std::tuple<std::string, int, std::uint32_t, std::string>;
     std::map<LineKey, Line> lines_;
-    using FitKey =
-        std::tuple<std::string, std::string, std::tuple<double, double, bool>, int, int, int>;
+    using FitKey = std::tuple<std::string, std::string, std::tuple<double, double, bool>, int, int, int>;
     std::map<FitKey, FittedText> fits_;
     std::vector<PaintedText> painted_;
     std::string fault_;

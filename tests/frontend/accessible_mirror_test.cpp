@@ -14,9 +14,7 @@
 namespace globequiz::frontend {
 namespace {
 
-const FrontendAssets& assets() {
-    return testing::shipped_assets();
-}
+const FrontendAssets& assets() { return testing::shipped_assets(); }
 
 // The game as the browser build drives it, without a canvas: the mirror is all it shows.
 class MirroredGame {
@@ -164,8 +162,7 @@ TEST(AccessibleMirror, TheQuestionIsLiveAndTheAnswersAreItsButtons) {
     // Tapping the right answer's button is the tap of that answer.
     const int correct = question["correct"];
     game.tap(question["answers"][correct - 1].get<std::string>());
-    ASSERT_TRUE(
-        game.run_until([&] { return game.trace().find("\"e\":\"assess\"") != std::string::npos; }));
+    ASSERT_TRUE(game.run_until([&] { return game.trace().find("\"e\":\"assess\"") != std::string::npos; }));
     EXPECT_NE(game.trace().find("\"result\":\"correct\""), std::string::npos);
     const Mirror assessed = game.mirror();
     const MirrorText* result = find_text(assessed.live, "displayxxx.displayit");

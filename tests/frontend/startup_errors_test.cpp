@@ -24,9 +24,9 @@ struct GameRun {
 
 GameRun run_game(const fs::path& assets, const fs::path& store, const std::string& extra = "",
                  const std::string& environment = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy") {
-    const std::string command =
-        "env " + environment + " \"" GLOBEQUIZ_WINDOW_BINARY "\" --assets \"" + assets.string() +
-        "\" --store \"" + store.string() + "\" --seed 1 --exit-after-frames 3 " + extra + " 2>&1";
+    const std::string command = "env " + environment + " \"" GLOBEQUIZ_WINDOW_BINARY "\" --assets \"" +
+                                assets.string() + "\" --store \"" + store.string() +
+                                "\" --seed 1 --exit-after-frames 3 " + extra + " 2>&1";
     GameRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -71,9 +71,7 @@ TEST(WindowStartUp, ABrokenPictureFontOrLayoutStopsItWithTheFilesNameAndWhatIsWr
         {"missing flag", [](const fs::path& a) { fs::remove(a / "pictures/flags/017.png"); },
          "flags/017.png", "missing"},
         {"flag that is no picture",
-         [](const fs::path& a) {
-             replace(a / "pictures/flags/017.png", "not a picture at all, really");
-         },
+         [](const fs::path& a) { replace(a / "pictures/flags/017.png", "not a picture at all, really"); },
          "flags/017.png", "not a PNG file"},
         {"twice-as-large picture of the wrong size",
          [&](const fs::path& a) {
@@ -119,8 +117,7 @@ TEST(WindowStartUp, ABrokenPictureFontOrLayoutStopsItWithTheFilesNameAndWhatIsWr
         // One line of the game's says it (a picture library may say its own first).
         const std::size_t line = run.output.find("globequiz: ");
         ASSERT_NE(line, std::string::npos) << c.what << ": " << run.output;
-        EXPECT_EQ(run.output.find('\n', line), run.output.size() - 1)
-            << c.what << ": " << run.output;
+        EXPECT_EQ(run.output.find('\n', line), run.output.size() - 1) << c.what << ": " << run.output;
         EXPECT_NE(run.output.find(c.file, line), std::string::npos) << c.what << ": " << run.output;
     }
 }

@@ -20,9 +20,9 @@ namespace globequiz::testing {
 // One thing a host did to the engine (a frame, a tap, a touch-down, the foreground going
 // or coming) and what came of it.
 struct WalkStep {
-    Screen before = Screen::loading;    // the screen on show before the step
-    Screen after = Screen::loading;     // and after it
-    std::vector<std::string> written;   // the view's pieces the step wrote
+    Screen before = Screen::loading;  // the screen on show before the step
+    Screen after = Screen::loading;   // and after it
+    std::vector<std::string> written;  // the view's pieces the step wrote
     std::vector<std::string> attached;  // controls taking input after the step, not before
 };
 
