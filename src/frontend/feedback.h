@@ -55,7 +55,7 @@ class Feedback {
 
 // The game clock's text colour in its last ten seconds, and the hover and pressed looks of
 // a control's picture, for the canvas.
-inline constexpr layout::Colour kClockWarningColour{255, 186, 73, 255};
+inline constexpr layout::Colour kClockWarningColour{255, 239, 153, 255};
 // Controls held down are drawn this far lower, in layout units.
 inline constexpr double kPressedDrop = 2;
 
