@@ -62,6 +62,7 @@ struct Libraries {
 }  // namespace
 
 int main(int argc, char** argv) {
+    hand_back_freed_memory();
     auto parsed = parse_app_options(std::vector<std::string>(argv + 1, argv + argc));
     if (auto* message = std::get_if<std::string>(&parsed)) {
         std::cerr << "globequiz: " << *message << '\n';

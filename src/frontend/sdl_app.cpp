@@ -2,6 +2,10 @@
 
 #include <SDL_image.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +25,16 @@ bool env_set(const char* name) {
 }
 
 }  // namespace
+
+void hand_back_freed_memory() {
+#if defined(__GLIBC__)
+    // Blocks of 64 KB and more (pictures, text lines, their surfaces) are mapped apart and
+    // unmapped when freed, and the heap's free top is trimmed from 256 KB; glibc would
+    // otherwise raise its threshold to the largest block freed and keep such memory.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024);
+#endif
+}
 
 bool software_rendering_preferred() {
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -263,6 +277,10 @@ void SdlApp::pictures_arrived() {
 }
 
 void SdlApp::paint() {
+    // The window's pixels may have gone (a resize, an exposure, new pictures): all of the
+    // frame is painted again.
+    if (dirty_)
+        canvas_->refresh();
     canvas_->paint(painted_, box_);
     SDL_RenderPresent(renderer_);
     ++frames_;

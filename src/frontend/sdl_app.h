@@ -97,6 +97,11 @@ class SdlApp {
     std::string fault_;
 };
 
+// Asks the C library to hand freed memory back to the system at once: the window frees
+// large pictures and text lines as screens change, which would otherwise stay counted
+// against the game. Call first thing in main.
+void hand_back_freed_memory();
+
 // The SDL main loop of the desktop window: steps the app and sleeps in the event wait for
 // as long as it allows. The browser build puts its own frame callback in place of this.
 void run_main_loop(SdlApp& app);
