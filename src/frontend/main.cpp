@@ -87,7 +87,14 @@ int main(int argc, char** argv) {
     // the two run side by side.
     std::string error;
     std::optional<FrontendAssets> assets;
-    std::thread loading([&] { assets = FrontendAssets::load(found.folder, error); });
+    // The sound effects load there too; a damaged one stops start-up by name.
+    std::optional<SdlSound::Effects> loaded_effects;
+    std::string sound_error;
+    std::thread loading([&] {
+        assets = FrontendAssets::load(found.folder, error);
+        if (!options.mute && options.screenshots.empty())
+            loaded_effects = SdlSound::load(found.folder, sound_error);
+    });
     const bool window_wanted = options.screenshots.empty();
     bool display = window_wanted && SDL_Init(SDL_INIT_VIDEO) == 0;
     std::string display_error = display ? "" : SDL_GetError();
@@ -160,17 +167,11 @@ int main(int argc, char** argv) {
                   << ")\n";
         return kNoDisplay;
     }
-    // The effects load with the other assets: a damaged one stops start-up by name. A
-    // machine with no sound output plays the game silent.
-    std::optional<SdlSound::Effects> loaded_effects;
+    // A machine with no sound output plays the game silent.
     std::unique_ptr<SdlSound> sound;
-    if (!options.mute) {
-        std::optional<SdlSound::Effects> effects = SdlSound::load(found.folder, error);
-        if (!effects) {
-            std::cerr << "globequiz: " << error << '\n';
-            return 1;
-        }
-        loaded_effects = std::move(effects);
+    if (!options.mute && !loaded_effects) {
+        std::cerr << "globequiz: " << sound_error << '\n';
+        return 1;
     }
     GameHost host(*assets, *opened.store,
                   GameHost::Config{seed,

@@ -14,6 +14,8 @@ constexpr std::size_t kVoices = 8;
 
 std::optional<SdlSound::Effects> SdlSound::load(const std::filesystem::path& assets_folder,
                                                 std::string& error) {
+    // A file cut short is damaged, not a shorter sound.
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "verystrict");
     Effects effects;
     for (std::size_t i = 0; i < kEffects.size(); ++i) {
         const std::filesystem::path file =

@@ -71,7 +71,9 @@ TEST(WindowStartUp, ABrokenPictureFontOrLayoutStopsItWithTheFilesNameAndWhatIsWr
         {"missing flag", [](const fs::path& a) { fs::remove(a / "pictures/flags/017.png"); },
          "flags/017.png", "missing"},
         {"flag that is no picture",
-         [](const fs::path& a) { replace(a / "pictures/flags/017.png", "not a picture at all, really"); },
+         [](const fs::path& a) {
+             replace(a / "pictures/flags/017.png", "not a picture at all, really");
+         },
          "flags/017.png", "not a PNG file"},
         {"twice-as-large picture of the wrong size",
          [&](const fs::path& a) {
@@ -104,6 +106,11 @@ TEST(WindowStartUp, ABrokenPictureFontOrLayoutStopsItWithTheFilesNameAndWhatIsWr
          "screens.json", "line"},
         {"missing credits", [](const fs::path& a) { fs::remove(a / "about.txt"); }, "about.txt",
          "missing"},
+        {"sound cut short",
+         [&](const fs::path& a) {
+             replace(a / "sounds/right.wav", head_of(shipped / "sounds/right.wav", 60));
+         },
+         "right.wav", "not a sound"},
     };
     for (const auto& c : cases) {
         TemporaryFolder folder{"globequiz-window"};
