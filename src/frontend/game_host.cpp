@@ -1,6 +1,7 @@
 #include "frontend/game_host.h"
 
 #include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 
 namespace globequiz::frontend {
@@ -60,8 +61,8 @@ void GameHost::cue_input(std::uint64_t taken_before) {
     if (router_.taken() == taken_before)
         return;
     // An answer is heard as its result, right after.
-    const std::string& control = router_.last_taken();
-    if (control.size() == 7 && control.starts_with("Button"))
+    constexpr std::array<std::string_view, 4> kAnswers{"ButtonA", "ButtonB", "ButtonC", "ButtonD"};
+    if (std::find(kAnswers.begin(), kAnswers.end(), router_.last_taken()) != kAnswers.end())
         return;
     cue(Effect::tap);
 }

@@ -35,18 +35,8 @@ std::vector<const layout::Piece*> InputRouter::focusable() const {
     return out;
 }
 
-bool InputRouter::tap(const std::string& control) {
-    const bool taken = engine_.tap(control);
-    if (taken) {
-        ++taken_;
-        last_taken_ = control;
-    }
-    sync();
-    return taken;
-}
-
-bool InputRouter::touch_down(const std::string& control) {
-    const bool taken = engine_.touch_down(control);
+bool InputRouter::send(const std::string& control, bool touch_down) {
+    const bool taken = touch_down ? engine_.touch_down(control) : engine_.tap(control);
     if (taken) {
         ++taken_;
         last_taken_ = control;
@@ -91,7 +81,7 @@ void InputRouter::pointer_down(std::int64_t pointer, double x, double y) {
     }
     if (control->touch_down && engine_.takes_touch_down(control->name)) {
         pressed_.erase(pointer);
-        touch_down(control->name);
+        send(control->name, true);
         return;
     }
     pressed_[pointer] = control->name;
@@ -106,7 +96,7 @@ void InputRouter::pointer_up(std::int64_t pointer, double x, double y) {
     pressed_.erase(found);
     const layout::Piece* control = control_at(x, y);
     if (control && control->name == pressed)
-        tap(pressed);
+        send(pressed, false);
 }
 
 void InputRouter::pointer_cancel(std::int64_t pointer) {
@@ -114,9 +104,7 @@ void InputRouter::pointer_cancel(std::int64_t pointer) {
 }
 
 bool InputRouter::activate(const layout::Piece& control) {
-    if (engine_.takes_touch_down(control.name))
-        return touch_down(control.name);
-    return tap(control.name);
+    return send(control.name, engine_.takes_touch_down(control.name));
 }
 
 void InputRouter::move_focus(int step) {
@@ -147,7 +135,7 @@ bool InputRouter::key(Key key) {
         case Key::answer_d: {
             if (screen != Screen::game)
                 return false;
-            return tap(std::string(kAnswerControls[static_cast<std::size_t>(key)]));
+            return send(std::string(kAnswerControls[static_cast<std::size_t>(key)]), false);
         }
         case Key::next:
             move_focus(1);
@@ -172,7 +160,7 @@ bool InputRouter::key(Key key) {
         }
         case Key::escape: {
             if (screen == Screen::game)
-                return tap("menupulldownx");
+                return send("menupulldownx", false);
             for (const layout::Piece* p : focusable()) {
                 const std::string label =
                     p->label.empty() ? p->name + ".Buttontext.AnswerText" : p->label;

@@ -68,8 +68,8 @@ class InputRouter {
 
   private:
     bool activate(const layout::Piece& control);
-    bool tap(const std::string& control);
-    bool touch_down(const std::string& control);
+    // Hands the engine a tap (or a touch-down) and counts it when taken.
+    bool send(const std::string& control, bool touch_down);
     void move_focus(int step);
 
     Engine& engine_;
