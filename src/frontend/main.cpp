@@ -87,14 +87,7 @@ int main(int argc, char** argv) {
     // the two run side by side.
     std::string error;
     std::optional<FrontendAssets> assets;
-    // The sound effects load there too; a damaged one stops start-up by name.
-    std::optional<SdlSound::Effects> loaded_effects;
-    std::string sound_error;
-    std::thread loading([&] {
-        assets = FrontendAssets::load(found.folder, error);
-        if (!options.mute && options.screenshots.empty())
-            loaded_effects = SdlSound::load(found.folder, sound_error);
-    });
+    std::thread loading([&] { assets = FrontendAssets::load(found.folder, error); });
     const bool window_wanted = options.screenshots.empty();
     bool display = window_wanted && SDL_Init(SDL_INIT_VIDEO) == 0;
     std::string display_error = display ? "" : SDL_GetError();
@@ -167,11 +160,17 @@ int main(int argc, char** argv) {
                   << ")\n";
         return kNoDisplay;
     }
-    // A machine with no sound output plays the game silent.
+    // The effects load with the other assets: a damaged one stops start-up by name. (Here,
+    // not on the loading thread: SDL keeps an error text per thread, which a thread of
+    // ours would leave behind.) A machine with no sound output plays the game silent.
+    std::optional<SdlSound::Effects> loaded_effects;
     std::unique_ptr<SdlSound> sound;
-    if (!options.mute && !loaded_effects) {
-        std::cerr << "globequiz: " << sound_error << '\n';
-        return 1;
+    if (!options.mute) {
+        loaded_effects = SdlSound::load(found.folder, error);
+        if (!loaded_effects) {
+            std::cerr << "globequiz: " << error << '\n';
+            return 1;
+        }
     }
     GameHost host(*assets, *opened.store,
                   GameHost::Config{seed,
