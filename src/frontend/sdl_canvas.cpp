@@ -357,8 +357,9 @@ void SdlCanvas::paint(const std::vector<DrawItem>& items, const Letterbox& box) 
     ++paints_;
     waiting_ = false;
     // While a question is open only its countdown bar moves, 25 times a second: the rest is
-    // painted once into a layer, and each frame copies the layer and paints the bar. This
-    // holds while nothing painted after the bar overlaps it.
+    // painted once, into a layer that each frame copies before painting the bar (or, with
+    // the software renderer, into the window, where each frame paints the bar's rectangle
+    // alone). This holds while nothing painted after the bar overlaps it.
     std::vector<DrawItem> still;
     std::vector<DrawItem> moving;
     bool layered = true;

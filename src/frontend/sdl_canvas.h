@@ -109,7 +109,8 @@ class SdlCanvas {
     bool prescale_ = true;  // pictures scaled to their drawn size before they become textures
     bool waiting_ = false;
     bool layer_waiting_ = false;
-    // What stays still while the countdown runs, painted once.
+    // What stays still while the countdown runs, painted once: into a layer on a graphics
+    // device, into the window's own pixels with the software renderer.
     bool layering_ = true;
     bool software_ = false;         // the window's own pixels are painted, and stay
     std::optional<SDL_Rect> clip_;  // where a frame painted in place is painted
