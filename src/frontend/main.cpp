@@ -15,6 +15,7 @@
 #include "frontend/game_host.h"
 #include "frontend/screenshots.h"
 #include "frontend/sdl_app.h"
+#include "frontend/sdl_sound.h"
 #include "platform/asset_paths.h"
 #include "platform/encrypted_file_store.h"
 #include "platform/settings.h"
@@ -40,6 +41,7 @@ struct Libraries {
 }  // namespace
 
 int main(int argc, char** argv) {
+    hand_back_freed_memory();
     auto parsed = parse_app_options(std::vector<std::string>(argv + 1, argv + argc));
     if (auto* message = std::get_if<std::string>(&parsed)) {
         std::cerr << "globequiz: " << *message << '\n';
@@ -137,16 +139,41 @@ int main(int argc, char** argv) {
                   << ")\n";
         return kNoDisplay;
     }
+    // The effects load with the other assets: a damaged one stops start-up by name. (Here,
+    // not on the loading thread: SDL keeps an error text per thread, which a thread of
+    // ours would leave behind.) A machine with no sound output plays the game silent.
+    std::optional<SdlSound::Effects> loaded_effects;
+    std::unique_ptr<SdlSound> sound;
+    if (!options.mute) {
+        loaded_effects = SdlSound::load(found.folder, error);
+        if (!loaded_effects) {
+            std::cerr << "globequiz: " << error << '\n';
+            return 1;
+        }
+    }
     GameHost host(*assets, *opened.store,
                   GameHost::Config{seed,
-                                   {settings->ad_application_id,
-                                    settings->ad_interstitial_id},
-                                   trace.is_open() ? &trace : nullptr});
+                                   {settings->ad_application_id, settings->ad_interstitial_id},
+                                   trace.is_open() ? &trace : nullptr,
+                                   nullptr,
+                                   options.mute});
     SdlApp::Options window;
     window.renderer = options.renderer;
     window.width = options.width;
     window.height = options.height;
     window.exit_after_frames = options.exit_after_frames;
+    // Starting the sound output takes as long as opening the window: the first frame is
+    // shown first.
+    window.after_first_frame = [&] {
+        if (!loaded_effects)
+            return;
+        sound = SdlSound::open(std::move(*loaded_effects), error);
+        loaded_effects.reset();
+        if (sound)
+            host.set_sound(sound.get());
+        else
+            std::cerr << "globequiz: " << error << '\n';
+    };
     auto app = SdlApp::open(host, *assets, window, error);
     if (!app) {
         std::cerr << "globequiz: " << error << '\n';
@@ -154,6 +181,7 @@ int main(int argc, char** argv) {
     }
     host.start(app->now());
     run_main_loop(*app);
+    host.set_sound(nullptr);
     if (!app->fault().empty()) {
         std::cerr << "globequiz: " << app->fault() << '\n';
         return 1;

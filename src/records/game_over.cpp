@@ -85,14 +85,25 @@ void game_over(Core& e) {
         }
     }
     v.set_text("expertline", expert_questions_line(s.expertquestions));
+    // Levels were last brought up to date on the main menu, before this game: what they
+    // rise by now is what this game won.
+    const auto levels = [&s] {
+        int sum = 0;
+        for (const achievements::Chain& chain : achievements::chains())
+            sum += s.*chain.medal;
+        return sum;
+    };
+    const int levels_before = levels();
     achievements::compute_levels(s);
+    const int medals_won = levels() - levels_before;
     v.set_picture("ach", 7);
     v.set_text("ach.Buttontext.AnswerText", "Achievements");
     e.controls().attach("ach", [&e] { go_to(e, "ach", pos::kAchievements); });
     v.set_text("newgame.Buttontext.AnswerText", "Main menu");
     e.controls().attach("newgame", [&e] { go_to(e, "newgame", pos::kMainMenu); });
     if (EngineObserver* observer = e.observer()) {
-        GameOverEvent event{s.totalscore, s.answerscount, s.titlename, {}, s.expertquestions};
+        GameOverEvent event{s.totalscore, s.answerscount, s.titlename, {}, s.expertquestions,
+                            medals_won};
         for (int line = 1; line <= 11; ++line)
             event.lines[line - 1] = v.text("line" + std::to_string(line));
         observer->game_over(event);

@@ -111,6 +111,7 @@ void splash_position(Core& e) {
         "doit", [&e] { press_to_start(e); }, Controls::Touch::touch_down);
     records::load(e.state(), e.store());
     achievements::set_up(e.state());
+    show_sound_switch(e);
     v.show("doit");
     e.sequence().stop();
 }

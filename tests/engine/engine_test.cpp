@@ -172,8 +172,8 @@ TEST(Controls, TheEngineListsTheControlsTakingInputOnTheScreenOnShow) {
     EXPECT_TRUE(engine.controls_taking().empty()) << "the splash animation takes nothing";
     ASSERT_TRUE(game.driver().run_until([&] { return engine.screen() == Screen::main_menu; }, 400));
     EXPECT_EQ(engine.controls_taking(),
-              (std::vector<std::string>{"challengex", "helpx", "quitgamex", "settings",
-                                        "settingsx", "startgamex"}));
+              (std::vector<std::string>{"challengex", "helpx", "quitgamex", "settings", "settingsx",
+                                        "soundx", "startgamex"}));
 }
 
 TEST(QuestionClock, ReadsTheSecondsLeftAndHowFarTheRunningSecondHasGone) {
