@@ -66,12 +66,12 @@ struct Played {
 
 // A whole game played in a window of the dummy video driver (or the display, when one is
 // set), every frame painted, then the process's resident memory.
-void report_memory_after_a_game() {
+void report_memory_after_games(int width, int height, int games) {
     Played played;
     SdlApp::Options options;
     options.renderer = RendererChoice::software;
-    options.width = 480;
-    options.height = 800;
+    options.width = width;
+    options.height = height;
     options.clock = [&] { return played.now; };
     std::string error;
     auto app = SdlApp::open(played.host, assets(), options, error);
@@ -95,26 +95,33 @@ void report_memory_after_a_game() {
             step(1);
     };
     until(Screen::splash);
+    std::printf("  splash painted: %.1f MB\n", resident_kb() / 1024.0);
     played.press(piece::doit);
-    until(Screen::main_menu);
-    played.press(piece::startgamex);
     int questions = 0;
-    while (played.host.engine().screen() != Screen::game_over && questions < 500) {
-        step(1);
-        if (played.host.engine().takes(piece::ButtonA)) {
-            step(30);
-            const int slot = played.host.correct_slot();
-            // Right twice, then wrong, so the game ends in a few minutes of game time.
-            const int tap = questions % 3 == 2 ? slot % 4 + 1 : slot;
-            played.press(std::array{piece::ButtonA, piece::ButtonB, piece::ButtonC,
-                                    piece::ButtonD}[tap - 1]);
-            ++questions;
+    for (int game = 0; game < games; ++game) {
+        until(Screen::main_menu);
+        played.press(piece::startgamex);
+        while (played.host.engine().screen() != Screen::game_over && questions < 500 * games) {
+            step(1);
+            if (played.host.engine().takes(piece::ButtonA)) {
+                step(30);
+                const int slot = played.host.correct_slot();
+                // Right twice, then wrong, so the game ends in a few minutes of game time.
+                const int tap = questions % 3 == 2 ? slot % 4 + 1 : slot;
+                played.press(std::array{piece::ButtonA, piece::ButtonB, piece::ButtonC,
+                                        piece::ButtonD}[tap - 1]);
+                ++questions;
+            }
         }
+        step(50);
+        played.press(piece::newgame);
+        std::printf("  after game %d: %.1f MB\n", game + 1, resident_kb() / 1024.0);
     }
-    step(50);
-    std::printf("Resident memory after a whole game (%d questions, %d frames painted): %.1f MB "
-                "(%.1f MB when the window had opened)\n",
-                questions, app->frames_presented(), resident_kb() / 1024.0, before / 1024.0);
+    std::printf(
+        "Resident memory at %d x %d after %d whole game%s (%d questions, %d frames "
+        "painted): %.1f MB (%.1f MB when the window had opened)\n",
+        width, height, games, games == 1 ? "" : "s", questions, app->frames_presented(),
+        resident_kb() / 1024.0, before / 1024.0);
 }
 
 // One frame of a question screen, all of it painted again, with pictures and text lines
@@ -166,13 +173,16 @@ BENCHMARK(BM_ComposeQuestionScreen)->Unit(benchmark::kMicrosecond);
 }  // namespace globequiz::frontend
 
 int main(int argc, char** argv) {
+    globequiz::frontend::hand_back_freed_memory();
     if (!std::getenv("DISPLAY") || !*std::getenv("DISPLAY"))
         setenv("SDL_VIDEODRIVER", "dummy", 1);
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0 || !(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG)) {
         std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
-    globequiz::frontend::report_memory_after_a_game();
+    // A phone's size first: what the second run holds grows on what the first left.
+    globequiz::frontend::report_memory_after_games(1080, 1920, 3);
+    globequiz::frontend::report_memory_after_games(480, 800, 1);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

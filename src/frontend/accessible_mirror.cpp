@@ -32,9 +32,9 @@ std::string named(std::string_view name, std::string text) {
     return text;
 }
 
-// The category toggles show picture 1 while their group is on and picture 2 while off.
+// The category toggles and the sound switch show picture 1 while on and picture 2 while off.
 bool is_toggle(const layout::Piece& piece) {
-    return piece.picture_set.starts_with("togglex");
+    return piece.picture_set.starts_with("togglex") || piece.picture_set == "soundswitch";
 }
 
 // The text a piece shows, as the canvas draws it.

@@ -18,6 +18,7 @@ constexpr platform::OptionSpec kOptions[] = {
      "auto | software | accelerated (default auto: the software renderer\n"
      "where OpenGL itself would run in software)"},
     {"--size", "WxH", "open the window at W x H screen units"},
+    {"--mute", "", "play no sound (the main menu's sound switch turns it off for good)"},
     {"--trace", "FILE", "write what the game shows, asks and assesses as JSON Lines"},
     {"--exit-after-frames", "N", "leave after presenting N frames (for start-up measurements)"},
     {"--version", "", "print the version and exit"},
@@ -90,6 +91,10 @@ std::variant<AppOptions, std::string> parse_app_options(const std::vector<std::s
         }
         if (option == "--version") {
             options.version = true;
+            continue;
+        }
+        if (option == "--mute") {
+            options.mute = true;
             continue;
         }
         if (text.empty())

@@ -20,6 +20,7 @@ struct AppOptions {
     std::string store;                  // records folder; empty: the player's own
     std::string screenshots;            // when set: draw every screen into this folder and exit
     RendererChoice renderer = RendererChoice::automatic;
+    bool mute = false;  // no sound, whatever the main menu's sound switch says
     // For tests, tools and benchmarks:
     std::string trace;  // JSON Lines of the positions, questions and assessments
     int width = 0;      // window size; 0: as the display suits

@@ -1,9 +1,16 @@
 #include "frontend/game_host.h"
+#include "names/answer_slots.h"
 #include "names/piece_names.h"
 
 #include <algorithm>
 
 namespace globequiz::frontend {
+
+namespace {
+
+constexpr Millis kMedalAfterGameOver = 700;
+
+}  // namespace
 
 GameHost::GameHost(const FrontendAssets& assets, KeyValueStore& store, Config config)
     : assets_(assets),
@@ -32,6 +39,45 @@ const layout::ScreenLayout& GameHost::screen_layout() const {
 void GameHost::settle() {
     router_.sync();
     animator_.observe(screen_layout(), engine_->view(), now_);
+    feedback_.observe(engine_->screen(), engine_->view(), now_);
+}
+
+bool GameHost::sound_on() const {
+    // The switch shows picture 2 while sound is off.
+    return !config_.muted && engine_->view().picture(piece::soundx) != 2;
+}
+
+void GameHost::set_sound(SoundOutput* sound) {
+    config_.sound = sound;
+    if (sound)
+        sound->silence(!engine_foreground_);
+}
+
+void GameHost::cue(Effect effect, Millis delay) {
+    if (config_.sound && engine_foreground_ && sound_on())
+        config_.sound->play(effect, delay);
+}
+
+void GameHost::cue_input(std::uint64_t taken_before) {
+    if (router_.taken() == taken_before)
+        return;
+    // An answer is heard as its result, right after.
+    if (std::find(kAnswerButtons.begin() + 1, kAnswerButtons.end(), router_.last_taken()) !=
+        kAnswerButtons.end())
+        return;
+    cue(Effect::tap);
+}
+
+void GameHost::cue_clock() {
+    const Engine::ClockReading clock = engine_->question_clock();
+    if (!clock.running || engine_->screen() != Screen::game) {
+        clock_seconds_ = 0;
+        return;
+    }
+    // Each of the last five seconds, as it begins, once.
+    if (clock.seconds < clock_seconds_ && clock.seconds >= 1 && clock.seconds <= 5)
+        cue(Effect::tick);
+    clock_seconds_ = clock.seconds;
 }
 
 void GameHost::start(Millis now) {
@@ -45,13 +91,16 @@ void GameHost::advance(Millis now) {
     now_ = std::max(now_, now);
     ticks_ += engine_->frame(elapsed);
     settle();
+    cue_clock();
 }
 
 void GameHost::pointer_down(std::int64_t pointer, double x, double y) {
     if (held_)
         return;
+    const std::uint64_t taken = router_.taken();
     router_.pointer_down(pointer, x, y);
     settle();
+    cue_input(taken);
 }
 
 void GameHost::pointer_up(std::int64_t pointer, double x, double y) {
@@ -64,8 +113,10 @@ void GameHost::pointer_up(std::int64_t pointer, double x, double y) {
                 turn_page(1);
         }
     }
+    const std::uint64_t taken = router_.taken();
     router_.pointer_up(pointer, x, y);
     settle();
+    cue_input(taken);
 }
 
 void GameHost::turn_page(int step) {
@@ -76,8 +127,10 @@ void GameHost::turn_page(int step) {
 bool GameHost::key(Key key) {
     if (held_)
         return false;
+    const std::uint64_t taken = router_.taken();
     const bool done = router_.key(key);
     settle();
+    cue_input(taken);
     return done;
 }
 
@@ -103,6 +156,9 @@ void GameHost::tell_foreground() {
     if (now == engine_foreground_)
         return;
     engine_foreground_ = now;
+    // Nothing is heard from the background: what plays stops with it.
+    if (config_.sound)
+        config_.sound->silence(!now);
     if (now)
         engine_->regain_foreground();
     else
@@ -122,6 +178,7 @@ std::vector<DrawItem> GameHost::scene(Millis now) {
     context.text_files = &assets_.text_files();
     animator_.apply(context, now);
     std::vector<DrawItem> items = compose(screen_layout(), engine_->view(), context);
+    feedback_.apply(items, engine_->screen(), {router_.hovered(), router_.pressed()}, now);
     // A held question is not read before its clock runs: its texts wait with it.
     if (held_)
         std::erase_if(items, [](const DrawItem& item) { return item.kind == DrawItem::Kind::text; });
@@ -133,6 +190,8 @@ std::optional<Millis> GameHost::wait(Millis now) const {
     const auto sooner = [&](Millis in) { due = due ? std::min(*due, in) : in; };
     if (const auto animation = animator_.next_due(now))
         sooner(*animation);
+    if (const auto look = feedback_.next_due(now))
+        sooner(*look);
     // The question clock's countdown bar moves on while the clock runs.
     if (engine_->screen() == Screen::game && engine_->question_clock().running)
         sooner(kTickMillis);
@@ -147,16 +206,35 @@ void GameHost::question_shown(const QuestionEvent& q) {
     question_type_ = q.type;
     correct_slot_ = q.correct;
     ++questions_;
+    router_.drop_focus();
+    feedback_.question_started();
     if (q.number == 1)
         ++game_;
     trace_.question(game_, q, ticks_);
 }
 
 void GameHost::assessed(const AssessmentEvent& a) {
+    feedback_.pause_started(now_);
+    switch (a.result) {
+        case Assessment::correct:
+            cue(Effect::right);
+            break;
+        case Assessment::wrong:
+            cue(Effect::wrong);
+            break;
+        case Assessment::question_timeout:
+        case Assessment::game_timeout:
+            cue(Effect::time_out);
+            break;
+    }
     trace_.assessed(game_, a, ticks_);
 }
 
 void GameHost::game_over(const GameOverEvent& g) {
+    cue(Effect::game_over);
+    // The medal's fanfare follows the game-over notes rather than sounding over them.
+    if (g.medals_won > 0)
+        cue(Effect::medal, kMedalAfterGameOver);
     trace_.game_over(game_, g, ticks_);
 }
 

@@ -10,9 +10,11 @@
 #include "engine/engine.h"
 #include "engine/trace_writer.h"
 #include "frontend/animator.h"
+#include "frontend/feedback.h"
 #include "frontend/frontend_assets.h"
 #include "frontend/input_router.h"
 #include "frontend/scene.h"
+#include "frontend/sound_cues.h"
 #include "platform/application_exit.h"
 #include "platform/directory_content_source.h"
 #include "platform/offline_advertising_client.h"
@@ -31,6 +33,10 @@ class GameHost final : private EngineObserver, private ApplicationExit {
         GameSettings settings;
         // JSON Lines of what the engine shows, asks and assesses; null for none.
         std::ostream* trace = nullptr;
+        // Where sound effects go; null for none.
+        SoundOutput* sound = nullptr;
+        // Silent whatever the sound switch says (the window's --mute).
+        bool muted = false;
     };
 
     GameHost(const FrontendAssets& assets, KeyValueStore& store, Config config);
@@ -47,6 +53,9 @@ class GameHost final : private EngineObserver, private ApplicationExit {
     void pointer_down(std::int64_t pointer, double x, double y);
     void pointer_up(std::int64_t pointer, double x, double y);
     void pointer_cancel(std::int64_t pointer) { router_.pointer_cancel(pointer); }
+    // The mouse moved (no button need be down), or left the window.
+    void pointer_move(double x, double y) { router_.pointer_move(x, y); }
+    void pointer_left() { router_.pointer_left(); }
     bool key(Key key);
     // Turns the About credits to their next page (wrapping round) or the one before.
     void turn_page(int step);
@@ -68,6 +77,12 @@ class GameHost final : private EngineObserver, private ApplicationExit {
     // Milliseconds from `now` until something on screen may change without input; empty
     // when nothing will, so the host may sleep until the next event.
     std::optional<Millis> wait(Millis now) const;
+
+    // Whether effects are played: the main menu's sound switch is on and the host is not
+    // muted. Nothing plays while the app is in the background either way.
+    bool sound_on() const;
+    // Where effects go from now on (null: nowhere); a host may start its sound output late.
+    void set_sound(SoundOutput* sound);
 
     // The close-app button was pressed.
     bool quit_requested() const { return quit_; }
@@ -93,6 +108,10 @@ class GameHost final : private EngineObserver, private ApplicationExit {
     void settle();
     // Tells the engine whether the app is in the foreground and not held.
     void tell_foreground();
+    void cue(Effect effect, Millis delay = 0);
+    // Plays what the input just did (a tap taken) and what the clock did (its last seconds).
+    void cue_input(std::uint64_t taken_before);
+    void cue_clock();
 
     const FrontendAssets& assets_;
     Config config_;
@@ -103,6 +122,8 @@ class GameHost final : private EngineObserver, private ApplicationExit {
     std::unique_ptr<Engine> engine_;
     InputRouter router_;
     Animator animator_;
+    Feedback feedback_;
+    int clock_seconds_ = 0;  // the question clock's seconds when last seen running
     Millis now_ = 0;
     bool foreground_ = true;
     bool held_ = false;

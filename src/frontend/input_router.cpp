@@ -36,12 +36,41 @@ std::vector<const layout::Piece*> InputRouter::focusable() const {
     return out;
 }
 
+bool InputRouter::send(const std::string& control, bool touch_down) {
+    const bool taken = touch_down ? engine_.touch_down(control) : engine_.tap(control);
+    if (taken) {
+        ++taken_;
+        last_taken_ = control;
+    }
+    sync();
+    return taken;
+}
+
+void InputRouter::pointer_move(double x, double y) {
+    const layout::Piece* control = control_at(x, y);
+    hovered_ = control ? control->name : std::string();
+}
+
+std::string InputRouter::hovered() const {
+    return !hovered_.empty() && engine_.takes(hovered_) ? hovered_ : std::string();
+}
+
+std::vector<std::string> InputRouter::pressed() const {
+    std::vector<std::string> out;
+    for (const auto& [pointer, control] : pressed_) {
+        if (engine_.takes(control) && std::find(out.begin(), out.end(), control) == out.end())
+            out.push_back(control);
+    }
+    return out;
+}
+
 void InputRouter::sync() {
     if (engine_.screen() == screen_)
         return;
     screen_ = engine_.screen();
     pressed_.clear();
     focus_.clear();
+    hovered_.clear();
 }
 
 void InputRouter::pointer_down(std::int64_t pointer, double x, double y) {
@@ -53,8 +82,7 @@ void InputRouter::pointer_down(std::int64_t pointer, double x, double y) {
     }
     if (control->touch_down && engine_.takes_touch_down(control->name)) {
         pressed_.erase(pointer);
-        engine_.touch_down(control->name);
-        sync();
+        send(control->name, true);
         return;
     }
     pressed_[pointer] = control->name;
@@ -68,10 +96,8 @@ void InputRouter::pointer_up(std::int64_t pointer, double x, double y) {
     const std::string pressed = found->second;
     pressed_.erase(found);
     const layout::Piece* control = control_at(x, y);
-    if (control && control->name == pressed) {
-        engine_.tap(pressed);
-        sync();
-    }
+    if (control && control->name == pressed)
+        send(pressed, false);
 }
 
 void InputRouter::pointer_cancel(std::int64_t pointer) {
@@ -79,13 +105,7 @@ void InputRouter::pointer_cancel(std::int64_t pointer) {
 }
 
 bool InputRouter::activate(const layout::Piece& control) {
-    bool taken = false;
-    if (engine_.takes_touch_down(control.name))
-        taken = engine_.touch_down(control.name);
-    else
-        taken = engine_.tap(control.name);
-    sync();
-    return taken;
+    return send(control.name, engine_.takes_touch_down(control.name));
 }
 
 void InputRouter::move_focus(int step) {
@@ -116,9 +136,7 @@ bool InputRouter::key(Key key) {
         case Key::answer_d: {
             if (screen != Screen::game)
                 return false;
-            const bool taken = engine_.tap(kAnswerControls[static_cast<std::size_t>(key)]);
-            sync();
-            return taken;
+            return send(std::string(kAnswerControls[static_cast<std::size_t>(key)]), false);
         }
         case Key::next:
             move_focus(1);
@@ -143,11 +161,8 @@ bool InputRouter::key(Key key) {
         }
         case Key::escape: {
             // The in-game menu leaves the game; elsewhere the screen's back control.
-            if (const layout::Piece* menu = layouts_.control_with_role(screen, layout::kMenuRole)) {
-                const bool taken = engine_.tap(menu->name);
-                sync();
-                return taken;
-            }
+            if (const layout::Piece* menu = layouts_.control_with_role(screen, layout::kMenuRole))
+                return send(menu->name, false);
             for (const layout::Piece* p : focusable()) {
                 if (p->role == layout::kBackRole)
                     return activate(*p);

@@ -41,8 +41,22 @@ class InputRouter {
     // Returns whether the key did something.
     bool key(Key key);
 
+    // The mouse moved to a point (a mouse only: a touch has no hover), or left the window.
+    void pointer_move(double x, double y);
+    void pointer_left() { hovered_.clear(); }
+
     // The control the keyboard focus is on; empty for none.
     const std::string& focus() const { return focus_; }
+    // Takes the focus away, so that nothing is focused until the player moves it (each
+    // question starts so: a ring left on the slot just answered would read as a hint).
+    void drop_focus() { focus_.clear(); }
+    // The control under the mouse, if it is one the engine would take; empty for none.
+    std::string hovered() const;
+    // The controls held down by a pointer now, if the engine would take them.
+    std::vector<std::string> pressed() const;
+    // Counts the taps and touch-downs the engine took, and names the last.
+    std::uint64_t taken() const { return taken_; }
+    const std::string& last_taken() const { return last_taken_; }
     // Call after anything that may have changed the screen: a new screen drops the focus
     // and the presses made on the old one.
     void sync();
@@ -54,12 +68,17 @@ class InputRouter {
 
   private:
     bool activate(const layout::Piece& control);
+    // Hands the engine a tap (or a touch-down) and counts it when taken.
+    bool send(const std::string& control, bool touch_down);
     void move_focus(int step);
 
     Engine& engine_;
     const layout::Layouts& layouts_;
     std::map<std::int64_t, std::string> pressed_;
     std::string focus_;
+    std::string hovered_;
+    std::uint64_t taken_ = 0;
+    std::string last_taken_;
     Screen screen_ = Screen::loading;
 };
 

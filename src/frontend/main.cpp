@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "frontend/game_host.h"
 #include "frontend/screenshots.h"
 #include "frontend/sdl_app.h"
+#include "frontend/sdl_sound.h"
 #include "platform/asset_paths.h"
 #include "platform/encrypted_file_store.h"
 #include "platform/settings.h"
@@ -78,17 +80,45 @@ std::unique_ptr<KeyValueStore> open_records(const AppOptions& options, const Set
 }
 
 // Plays in the window until the player closes it; the exit status.
-int play_in_window(const FrontendAssets& assets, KeyValueStore& store, const AppOptions& options,
-                   const Settings& settings, std::uint64_t seed, std::ostream* trace) {
-    GameHost host(
-        assets, store,
-        GameHost::Config{seed, {settings.ad_application_id, settings.ad_interstitial_id}, trace});
+int play_in_window(const FrontendAssets& assets, const std::filesystem::path& folder,
+                   KeyValueStore& store, const AppOptions& options, const Settings& settings,
+                   std::uint64_t seed, std::ostream* trace) {
+    // The effects load with the other assets: a damaged one stops start-up by name. (Here,
+    // not on the loading thread: SDL keeps an error text per thread, which a thread of
+    // ours would leave behind.) A machine with no sound output plays the game silent.
+    std::string error;
+    std::optional<SdlSound::Effects> loaded_effects;
+    std::unique_ptr<SdlSound> sound;
+    if (!options.mute) {
+        loaded_effects = SdlSound::load(folder, error);
+        if (!loaded_effects) {
+            std::cerr << "globequiz: " << error << '\n';
+            return 1;
+        }
+    }
+    GameHost host(assets, store,
+                  GameHost::Config{seed,
+                                   {settings.ad_application_id, settings.ad_interstitial_id},
+                                   trace,
+                                   nullptr,
+                                   options.mute});
     SdlApp::Options window;
     window.renderer = options.renderer;
     window.width = options.width;
     window.height = options.height;
     window.exit_after_frames = options.exit_after_frames;
-    std::string error;
+    // Starting the sound output takes as long as opening the window: the first frame is
+    // shown first.
+    window.after_first_frame = [&] {
+        if (!loaded_effects)
+            return;
+        sound = SdlSound::open(std::move(*loaded_effects), error);
+        loaded_effects.reset();
+        if (sound)
+            host.set_sound(sound.get());
+        else
+            std::cerr << "globequiz: " << error << '\n';
+    };
     auto app = SdlApp::open(host, assets, window, error);
     if (!app) {
         std::cerr << "globequiz: " << error << '\n';
@@ -96,6 +126,7 @@ int play_in_window(const FrontendAssets& assets, KeyValueStore& store, const App
     }
     host.start(app->now());
     run_main_loop(*app);
+    host.set_sound(nullptr);
     if (!app->fault().empty()) {
         std::cerr << "globequiz: " << app->fault() << '\n';
         return 1;
@@ -106,6 +137,7 @@ int play_in_window(const FrontendAssets& assets, KeyValueStore& store, const App
 }  // namespace
 
 int main(int argc, char** argv) {
+    hand_back_freed_memory();
     auto parsed = parse_app_options(std::vector<std::string>(argv + 1, argv + argc));
     if (auto* message = std::get_if<std::string>(&parsed)) {
         std::cerr << "globequiz: " << *message << '\n';
@@ -180,6 +212,6 @@ int main(int argc, char** argv) {
         std::cerr << "globequiz: no display to open the game window on (" << display.error << ")\n";
         return kNoDisplay;
     }
-    return play_in_window(*assets, *store, options, *settings, seed,
+    return play_in_window(*assets, found.folder, *store, options, *settings, seed,
                           trace.is_open() ? &trace : nullptr);
 }

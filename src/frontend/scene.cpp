@@ -2,6 +2,7 @@
 #include "names/piece_names.h"
 
 #include <algorithm>
+#include <string>
 
 namespace globequiz::frontend {
 
@@ -26,7 +27,8 @@ bool DrawItem::operator==(const DrawItem& o) const {
     };
     return kind == o.kind && piece == o.piece && rect == o.rect && sets == o.sets &&
            index == o.index && squeeze == o.squeeze && text == o.text &&
-           same_style(style, o.style) && page == o.page && left == o.left && colour == o.colour;
+           same_style(style, o.style) && page == o.page && left == o.left && colour == o.colour &&
+           tint == o.tint && alpha == o.alpha;
 }
 
 layout::Rect current_rect(const layout::ScreenLayout& screen, const layout::Piece& piece,
@@ -69,6 +71,17 @@ std::vector<DrawItem> compose(const layout::ScreenLayout& screen, const View& vi
         if (p.source == layout::Source::question_clock) {
             if (!context.question_clock.running)
                 continue;
+            if (p.text) {
+                // The seconds left: the points a right answer scores now.
+                DrawItem item;
+                item.kind = DrawItem::Kind::text;
+                item.piece = p.name;
+                item.rect = rect;
+                item.text = std::to_string(context.question_clock.seconds);
+                item.style = *p.text;
+                items.push_back(std::move(item));
+                continue;
+            }
             DrawItem item;
             item.kind = DrawItem::Kind::countdown;
             item.piece = p.name;

@@ -31,6 +31,11 @@ struct DrawItem {
     // Countdown: the part of the question clock left, 0 to 1, and the bar's colour.
     double left = 0;
     layout::Colour colour;
+    // How a control's picture answers the pointer: brighter under the mouse, darker held
+    // down; and how opaque the item is drawn (a question fading out).
+    enum class Tint { none, hover, pressed };
+    Tint tint = Tint::none;
+    double alpha = 1;
 
     bool operator==(const DrawItem& other) const;
 };

@@ -116,6 +116,20 @@ class Walk {
         host_.pointer_up(1, x, y);
         return true;
     }
+    // A pointer held down on a control, for its pressed look, then taken away.
+    bool hold_shot(std::string_view control, const std::string& name, std::string& error) {
+        for (const layout::Piece& q : host_.screen_layout().pieces) {
+            if (q.name != control)
+                continue;
+            host_.pointer_down(1, q.rect.x + q.rect.width / 2, q.rect.y + q.rect.height / 2);
+            const bool done = shot(name, error);
+            host_.pointer_cancel(1);
+            return done;
+        }
+        error = std::string("no control ") + std::string(control) + " on " +
+                std::string(screen_name(engine().screen()));
+        return false;
+    }
     bool shot(const std::string& name, std::string& error) {
         const std::vector<DrawItem> items = host_.scene(now_);
         return one_.save(items, folder_ / (name + ".png"), error) &&
@@ -151,12 +165,25 @@ bool Walk::game(std::string& error) {
         const std::string kind = picture_kind(engine().view());
         if (kinds.insert(kind).second && !shot("game-" + kind, error))
             return false;
+        // An answer held down, the question clock's seconds beside its bar.
+        if (seen == 1 && !hold_shot(piece::ButtonB, "game-answer-pressed", error))
+            return false;
         const int correct = host_.correct_slot();
         const std::string clock = engine().view().text(piece::TimerMovXB_timer);
         const int left = clock.empty() ? 120 : std::stoi(clock);
         const std::string_view buttons[] = {piece::ButtonA, piece::ButtonB, piece::ButtonC,
                                             piece::ButtonD};
         if (left <= 25) {
+            // The game clock's warning look, in its last ten seconds.
+            const auto game_clock = [&] {
+                const std::string t = engine().view().text(piece::TimerMovXB_timer);
+                return t.empty() ? 120 : std::stoi(t);
+            };
+            if (!until([&] { return game_clock() <= 9 || !engine().takes(piece::ButtonA); }, 4000,
+                       "the game clock's last ten seconds", error))
+                return false;
+            if (engine().takes(piece::ButtonA) && !shot("game-clock-warning", error))
+                return false;
             // Let the game clock run out for the game's time-out screen.
             if (!until([&] { return !engine().takes(piece::ButtonA); }, 4000, "the game's time-out",
                        error))
@@ -214,6 +241,23 @@ bool Walk::run(std::string& error) {
     host_.key(Key::next);
     host_.key(Key::next);
     if (!shot("main-menu-focus", error))
+        return false;
+    // A button held down, one under the mouse, and the sound switched off and on again.
+    if (!hold_shot(piece::startgamex, "main-menu-pressed", error))
+        return false;
+    {
+        const layout::Piece* p = nullptr;
+        for (const layout::Piece& q : host_.screen_layout().pieces)
+            if (q.name == piece::challengex)
+                p = &q;
+        if (p)
+            host_.pointer_move(p->rect.x + 20, p->rect.y + 20);
+        if (!shot("main-menu-hover", error))
+            return false;
+        host_.pointer_left();
+    }
+    if (!press(piece::soundx, error) || !shot("main-menu-sound-off", error) ||
+        !press(piece::soundx, error))
         return false;
     // Each side screen and back.
     const struct {

@@ -2,6 +2,10 @@
 
 #include <SDL_image.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +25,16 @@ bool env_set(const char* name) {
 }
 
 }  // namespace
+
+void hand_back_freed_memory() {
+#if defined(__GLIBC__)
+    // Blocks of 64 KB and more (pictures, text lines, their surfaces) are mapped apart and
+    // unmapped when freed, and the heap's free top is trimmed from 256 KB; glibc would
+    // otherwise raise its threshold to the largest block freed and keep such memory.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024);
+#endif
+}
 
 bool software_rendering_preferred() {
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -92,6 +106,7 @@ std::unique_ptr<SdlApp> SdlApp::open(GameHost& host, const FrontendAssets& asset
     app->canvas_ = std::make_unique<SdlCanvas>(app->renderer_, assets);
     app->exit_after_frames_ = options.exit_after_frames;
     app->clock_ = options.clock;
+    app->after_first_frame_ = options.after_first_frame;
     app->resize();
     return app;
 }
@@ -207,6 +222,7 @@ void SdlApp::handle(const SDL_Event& event) {
                     break;
                 case SDL_WINDOWEVENT_LEAVE:
                     host_.pointer_cancel(kMousePointer);
+                    host_.pointer_left();
                     break;
                 default:
                     break;
@@ -221,6 +237,13 @@ void SdlApp::handle(const SDL_Event& event) {
                 host_.pointer_down(kMousePointer, at.x, at.y);
             else
                 host_.pointer_up(kMousePointer, at.x, at.y);
+            break;
+        }
+        case SDL_MOUSEMOTION: {
+            if (event.motion.which == SDL_TOUCH_MOUSEID)
+                break;
+            const Letterbox::Point at = window_to_layout(event.motion.x, event.motion.y);
+            host_.pointer_move(at.x, at.y);
             break;
         }
         case SDL_FINGERDOWN:
@@ -254,6 +277,10 @@ void SdlApp::pictures_arrived() {
 }
 
 void SdlApp::paint() {
+    // The window's pixels may have gone (a resize, an exposure, new pictures): all of the
+    // frame is painted again.
+    if (dirty_)
+        canvas_->refresh();
     canvas_->paint(painted_, box_);
     SDL_RenderPresent(renderer_);
     ++frames_;
@@ -282,6 +309,10 @@ int SdlApp::step() {
             fault_ = canvas_->fault();
             running_ = false;
             return 0;
+        }
+        if (frames_ == 1 && running_ && after_first_frame_) {
+            after_first_frame_();
+            after_first_frame_ = nullptr;
         }
         // A question is not asked without its picture: from the moment its clock runs, the
         // game waits for it.

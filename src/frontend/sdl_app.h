@@ -34,6 +34,8 @@ class SdlApp {
         // The host's monotonic time in milliseconds; empty: the system's steady clock.
         // Tests run the window on virtual time through this.
         std::function<Millis()> clock;
+        // Run once, right after the first frame is presented (unless that frame ends the run).
+        std::function<void()> after_first_frame;
     };
 
     // On failure, null with the reason in `error`.
@@ -91,8 +93,14 @@ class SdlApp {
     int frames_ = 0;
     int exit_after_frames_ = 0;
     std::function<Millis()> clock_;
+    std::function<void()> after_first_frame_;
     std::string fault_;
 };
+
+// Asks the C library to hand freed memory back to the system at once: the window frees
+// large pictures and text lines as screens change, which would otherwise stay counted
+// against the game. Call first thing in main.
+void hand_back_freed_memory();
 
 // The SDL main loop of the desktop window: steps the app and sleeps in the event wait for
 // as long as it allows. The browser build puts its own frame callback in place of this.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <set>
 
 namespace globequiz::frontend {
 
@@ -124,21 +125,33 @@ bool check_fonts(const FrontendAssets& assets, std::string& error) {
 }
 
 FontShelf::~FontShelf() {
-    for (auto& [key, font] : fonts_)
-        TTF_CloseFont(font);
+    for (auto& [key, open] : fonts_)
+        TTF_CloseFont(open.font);
 }
 
 TTF_Font* FontShelf::font(std::string_view name, int pixel_size, std::string* error) {
+    // Enough for the sizes one screen writes in, with those the fitting tried on the way.
+    constexpr std::size_t kKeep = 4;
+    ++asked_;
     const auto key = std::make_pair(std::string(name), pixel_size);
-    if (const auto found = fonts_.find(key); found != fonts_.end())
-        return found->second;
+    if (const auto found = fonts_.find(key); found != fonts_.end()) {
+        found->second.used = asked_;
+        return found->second.font;
+    }
+    if (fonts_.size() >= kKeep) {
+        const auto oldest = std::min_element(
+            fonts_.begin(), fonts_.end(),
+            [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
+        TTF_CloseFont(oldest->second.font);
+        fonts_.erase(oldest);
+    }
     TTF_Font* font = open_font(assets_.font_bytes(name), pixel_size);
     if (!font) {
         if (error)
             *error = assets_.font_file(name).string() + ": " + TTF_GetError();
         return nullptr;
     }
-    fonts_.emplace(key, font);
+    fonts_.emplace(key, Open{font, asked_});
     return font;
 }
 
@@ -161,7 +174,9 @@ int FontShelf::line_height(std::string_view name, int pixel_size) {
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const FrontendAssets& assets)
     : renderer_(renderer), assets_(assets), fonts_(assets) {
     SDL_RendererInfo info{};
-    prescale_ = SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE);
+    const bool known = SDL_GetRendererInfo(renderer, &info) == 0;
+    prescale_ = !known || (info.flags & SDL_RENDERER_SOFTWARE);
+    software_ = known && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlCanvas::~SdlCanvas() {
@@ -204,11 +219,30 @@ SDL_Texture* SdlCanvas::picture(const std::vector<std::string>& sets, int index,
             if (fault_.empty())
                 fault_ = file->string() + ": " + IMG_GetError();
         } else {
+            // A picture with no transparent pixel is copied without blending, and one with
+            // nothing but (an animation at rest) is not drawn at all.
+            bool opaque = true;
+            bool empty = true;
+            for (int y = 0; y < source->h && (opaque || empty); ++y) {
+                const auto* row = reinterpret_cast<const std::uint32_t*>(
+                    static_cast<const unsigned char*>(source->pixels) + y * source->pitch);
+                for (int x = 0; x < source->w; ++x) {
+                    const std::uint32_t alpha = row[x] >> 24;
+                    opaque = opaque && alpha == 0xff;
+                    empty = empty && alpha == 0;
+                }
+            }
             // For the software renderer, scaled once to the size it is drawn at, so that
             // each frame copies it pixel for pixel; it would otherwise scale it every frame.
-            // A graphics device scales as it draws.
+            // A graphics device scales as it draws. An opaque picture drawn larger than its
+            // file (the full-screen background in a phone-sized window) is stretched as it
+            // is copied instead, a plain copy with no blending: kept at its file's size, it
+            // takes a fifth less memory.
             SDL_Surface* sized = source;
-            if (width > 0 && height > 0 && (source->w != width || source->h != height)) {
+            const bool enlarged =
+                static_cast<long>(width) * height > static_cast<long>(source->w) * source->h;
+            if (width > 0 && height > 0 && (source->w != width || source->h != height) &&
+                !(opaque && enlarged)) {
                 sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
                                                        SDL_PIXELFORMAT_ARGB8888);
                 if (sized && SDL_SoftStretchLinear(source, nullptr, sized, nullptr) != 0) {
@@ -218,19 +252,6 @@ SDL_Texture* SdlCanvas::picture(const std::vector<std::string>& sets, int index,
             }
             if (sized) {
                 texture = SDL_CreateTextureFromSurface(renderer_, sized);
-                // A picture with no transparent pixel is copied without blending, and one
-                // with nothing but (an animation at rest) is not drawn at all.
-                bool opaque = true;
-                bool empty = true;
-                for (int y = 0; y < sized->h && (opaque || empty); ++y) {
-                    const auto* row = reinterpret_cast<const std::uint32_t*>(
-                        static_cast<const unsigned char*>(sized->pixels) + y * sized->pitch);
-                    for (int x = 0; x < sized->w; ++x) {
-                        const std::uint32_t alpha = row[x] >> 24;
-                        opaque = opaque && alpha == 0xff;
-                        empty = empty && alpha == 0;
-                    }
-                }
                 if (texture && empty) {
                     SDL_DestroyTexture(texture);
                     texture = nullptr;
@@ -256,28 +277,62 @@ void SdlCanvas::refresh() {
 }
 
 void SdlCanvas::forget_unused() {
-    // Pictures and text lines not drawn in the latest frames go, so that memory stays flat
-    // over a long session of changing questions; what every screen shows stays.
-    constexpr std::size_t kKeepPictures = 40;
-    constexpr std::size_t kKeepLines = 80;
-    if (pictures_.size() > kKeepPictures) {
-        std::erase_if(pictures_, [&](auto& entry) {
-            if (entry.second.used + 2 >= paints_)
-                return false;
-            if (entry.second.texture)
-                SDL_DestroyTexture(entry.second.texture);
-            return true;
-        });
+    // Pictures and text lines not drawn in the latest frames go, the longest unused first,
+    // once they hold more than this: memory stays flat over a long session of changing
+    // questions at any window size, where a count would not bound it (a button alone is
+    // half a megabyte in a phone-sized window). What every screen shows stays.
+    constexpr std::size_t kSpareBytes = std::size_t{512} << 10;
+    struct Spare {
+        std::uint64_t used;
+        std::size_t bytes;
+        SDL_Texture* texture;
+        bool picture;
+    };
+    std::vector<Spare> spare;
+    std::size_t bytes = 0;
+    const auto size_of = [](SDL_Texture* t) {
+        int w = 0;
+        int h = 0;
+        if (t)
+            SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+        return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    };
+    for (const auto& [key, p] : pictures_) {
+        if (p.used + 2 < paints_) {
+            spare.push_back({p.used, size_of(p.texture), p.texture, true});
+            bytes += spare.back().bytes;
+        }
     }
-    if (lines_.size() > kKeepLines) {
-        std::erase_if(lines_, [&](auto& entry) {
-            if (entry.second.used + 2 >= paints_)
-                return false;
-            SDL_DestroyTexture(entry.second.texture);
-            return true;
-        });
+    for (const auto& [key, l] : lines_) {
+        if (l.used + 2 < paints_) {
+            spare.push_back({l.used, static_cast<std::size_t>(l.w) * l.h * 4, l.texture, false});
+            bytes += spare.back().bytes;
+        }
     }
-    if (fits_.size() > kKeepLines)
+    if (bytes > kSpareBytes) {
+        std::sort(spare.begin(), spare.end(),
+                  [](const Spare& a, const Spare& b) { return a.used < b.used; });
+        std::set<SDL_Texture*> gone;
+        for (const Spare& s : spare) {
+            if (bytes <= kSpareBytes)
+                break;
+            bytes -= s.bytes;
+            gone.insert(s.texture);
+        }
+        const auto forget = [&](auto& cache) {
+            std::erase_if(cache, [&](auto& entry) {
+                if (!gone.contains(entry.second.texture) || entry.second.used + 2 >= paints_)
+                    return false;
+                if (entry.second.texture)
+                    SDL_DestroyTexture(entry.second.texture);
+                return true;
+            });
+        };
+        forget(pictures_);
+        forget(lines_);
+    }
+    constexpr std::size_t kKeepFits = 80;
+    if (fits_.size() > kKeepFits)
         fits_.clear();
 }
 
@@ -312,6 +367,28 @@ SDL_Texture* SdlCanvas::line_texture(const std::string& font, int size, layout::
     return texture;
 }
 
+void SdlCanvas::copy_with_look(SDL_Texture* texture, const SDL_Rect& to, const DrawItem& item) {
+    const Uint8 alpha = static_cast<Uint8>(std::lround(std::clamp(item.alpha, 0.0, 1.0) * 255));
+    if (alpha == 0)
+        return;
+    SDL_SetTextureAlphaMod(texture, alpha);
+    // Held down: a shade darker.
+    if (item.tint == DrawItem::Tint::pressed)
+        SDL_SetTextureColorMod(texture, 200, 200, 200);
+    SDL_RenderCopy(renderer_, texture, nullptr, &to);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    if (item.tint == DrawItem::Tint::hover) {
+        // Under the mouse: the picture once more, added faintly, brightens its own shape.
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(texture, &mode);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+        SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(alpha * 45 / 255));
+        SDL_RenderCopy(renderer_, texture, nullptr, &to);
+        SDL_SetTextureBlendMode(texture, mode);
+    }
+    SDL_SetTextureAlphaMod(texture, 255);
+}
+
 void SdlCanvas::paint_text(const DrawItem& paged, const Letterbox& box) {
     const Letterbox::PixelRect area = box.to_pixels(paged.rect);
     if (area.w < 1 || area.h < 1)
@@ -336,7 +413,9 @@ void SdlCanvas::paint_text(const DrawItem& paged, const Letterbox& box) {
     const FittedText& fitted = found->second;
     const int line_height = fonts_.line_height(item.style.font, fitted.pixel_size);
     int y = area.y + (area.h - fitted.height) / 2;
-    const SDL_Rect clip = sdl_rect(area);
+    SDL_Rect clip = sdl_rect(area);
+    if (clip_ && !SDL_IntersectRect(&clip, &*clip_, &clip))
+        return;
     SDL_RenderSetClipRect(renderer_, &clip);
     Letterbox::PixelRect ink{area.x + area.w, y, 0, fitted.height};
     const layout::Colour& colour = item.style.colour;
@@ -366,18 +445,18 @@ void SdlCanvas::paint_text(const DrawItem& paged, const Letterbox& box) {
                     for (const SDL_Point at : {SDL_Point{offset, offset}, SDL_Point{0, offset},
                                                SDL_Point{offset, 0}}) {
                         const SDL_Rect under{x + at.x, y + at.y, sw, sh};
-                        SDL_RenderCopy(renderer_, shadow, nullptr, &under);
+                        copy_with_look(shadow, under, item);
                     }
                 }
             }
-            SDL_RenderCopy(renderer_, t, nullptr, &to);
+            copy_with_look(t, to, item);
             const int right = std::max(ink.x + ink.w, x + w);
             ink.x = std::min(ink.x, x);
             ink.w = right - ink.x;
         }
         y += line_height;
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
     painted_.push_back({item.piece, item.text, fitted, area, ink});
 }
 
@@ -385,8 +464,9 @@ void SdlCanvas::paint(const std::vector<DrawItem>& items, const Letterbox& box) 
     ++paints_;
     waiting_ = false;
     // While a question is open only its countdown bar moves, 25 times a second: the rest is
-    // painted once into a layer, and each frame copies the layer and paints the bar. This
-    // holds while nothing painted after the bar overlaps it.
+    // painted once, into a layer that each frame copies before painting the bar (or, with
+    // the software renderer, into the window, where each frame paints the bar's rectangle
+    // alone). This holds while nothing painted after the bar overlaps it.
     std::vector<DrawItem> still;
     std::vector<DrawItem> moving;
     bool layered = true;
@@ -406,7 +486,14 @@ void SdlCanvas::paint(const std::vector<DrawItem>& items, const Letterbox& box) 
     }
     if (moving.empty() || !layered || !layering_) {
         painted_.clear();
+        if (software_)
+            layer_items_.clear();  // the window's pixels now hold this whole frame
         draw(items, box, true);
+        forget_unused();
+        return;
+    }
+    if (software_) {
+        paint_in_place(still, moving, box);
         forget_unused();
         return;
     }
@@ -442,13 +529,50 @@ void SdlCanvas::paint(const std::vector<DrawItem>& items, const Letterbox& box) 
     forget_unused();
 }
 
+void SdlCanvas::paint_in_place(std::vector<DrawItem>& still, const std::vector<DrawItem>& moving,
+                               const Letterbox& box) {
+    // The software renderer draws into the window's own pixels, which stay as painted from
+    // one frame to the next: while the still part is unchanged, only the countdown's
+    // rectangle is painted again, with what lies under it. That needs no second full-size
+    // picture of the screen, which in a phone-sized window is 8 MB.
+    if (!(still == layer_items_) || layer_w_ != box.output_width() ||
+        layer_h_ != box.output_height()) {
+        painted_.clear();
+        draw(still, box, true);
+        layer_items_ = std::move(still);
+        layer_texts_ = painted_;
+        layer_waiting_ = waiting_;
+        layer_w_ = box.output_width();
+        layer_h_ = box.output_height();
+    } else {
+        for (const DrawItem& bar : moving) {
+            const SDL_Rect area = sdl_rect(box.to_pixels(bar.rect));
+            std::vector<DrawItem> under;
+            for (const DrawItem& item : layer_items_) {
+                const SDL_Rect at = sdl_rect(box.to_pixels(item.rect));
+                if (SDL_HasIntersection(&at, &area))
+                    under.push_back(item);
+            }
+            clip_ = area;
+            SDL_RenderSetClipRect(renderer_, &area);
+            draw(under, box, true);
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            clip_.reset();
+        }
+    }
+    painted_ = layer_texts_;
+    draw(moving, box, false);
+    waiting_ = waiting_ || layer_waiting_;
+}
+
 void SdlCanvas::draw(const std::vector<DrawItem>& items, const Letterbox& box, bool ground) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     // The bars, unless the layout fills the whole output; then the layout's ground, unless
     // an opaque picture covers it all (the backgrounds do).
     const SDL_Rect viewport = sdl_rect(box.viewport());
-    if (ground && (viewport.x > 0 || viewport.y > 0 || viewport.w < box.output_width() ||
-        viewport.h < box.output_height())) {
+    if (ground && !clip_ &&
+        (viewport.x > 0 || viewport.y > 0 || viewport.w < box.output_width() ||
+         viewport.h < box.output_height())) {
         SDL_SetRenderDrawColor(renderer_, 16, 24, 38, 255);
         SDL_RenderClear(renderer_);
     }
@@ -479,7 +603,7 @@ void SdlCanvas::draw(const std::vector<DrawItem>& items, const Letterbox& box, b
                         at.x = to.x + (to.w - at.w) / 2;
                     }
                     if (at.w > 0 && at.h > 0)
-                        SDL_RenderCopy(renderer_, t, nullptr, &at);
+                        copy_with_look(t, at, item);
                 }
                 break;
             case DrawItem::Kind::text:

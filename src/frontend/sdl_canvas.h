@@ -6,6 +6,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -34,8 +35,9 @@ bool check_font(const std::string& bytes, const std::string& shown, const Charac
 // check_font() on every font of the assets, against every character they can show.
 bool check_fonts(const FrontendAssets& assets, std::string& error);
 
-// Fonts opened by name and pixel size, kept for the window's life. Measures text for the
-// fitting and renders it.
+// Fonts opened by name and pixel size. Measures text for the fitting and renders it. The
+// fitting tries many sizes, and each open font keeps its glyphs: the shelf keeps the
+// latest used few, and a font it let go is opened again when asked for.
 class FontShelf final : public TextMeasure {
   public:
     explicit FontShelf(const FrontendAssets& assets) : assets_(assets) {}
@@ -43,7 +45,8 @@ class FontShelf final : public TextMeasure {
     FontShelf(const FontShelf&) = delete;
     FontShelf& operator=(const FontShelf&) = delete;
 
-    // Null, with the reason in `error`, when the font file does not open.
+    // Null, with the reason in `error`, when the font file does not open. The font stays
+    // open until the shelf is next asked for one.
     TTF_Font* font(std::string_view name, int pixel_size, std::string* error = nullptr);
 
     int width(std::string_view font, int pixel_size, std::string_view text) override;
@@ -51,7 +54,12 @@ class FontShelf final : public TextMeasure {
 
   private:
     const FrontendAssets& assets_;
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    struct Open {
+        TTF_Font* font;
+        std::uint64_t used;
+    };
+    std::map<std::pair<std::string, int>, Open> fonts_;
+    std::uint64_t asked_ = 0;
 };
 
 // What a painted text ended up as, for tests that check texts stay inside their pieces.
@@ -96,7 +104,12 @@ class SdlCanvas {
     // Paints items onto the current target; with `ground`, the bars and the layout's
     // ground first.
     void draw(const std::vector<DrawItem>& items, const Letterbox& box, bool ground);
+    // The software renderer's way to a frame whose countdown moves: see the definition.
+    void paint_in_place(std::vector<DrawItem>& still, const std::vector<DrawItem>& moving,
+                        const Letterbox& box);
     void paint_text(const DrawItem& item, const Letterbox& box);
+    // Copies a texture as the item's look asks: its opacity, and the hover or pressed tint.
+    void copy_with_look(SDL_Texture* texture, const SDL_Rect& to, const DrawItem& item);
     SDL_Texture* line_texture(const std::string& font, int size, layout::Colour colour,
                               const std::string& line, int& w, int& h);
 
@@ -113,8 +126,11 @@ class SdlCanvas {
     bool prescale_ = true;  // pictures scaled to their drawn size before they become textures
     bool waiting_ = false;
     bool layer_waiting_ = false;
-    // What stays still while the countdown runs, painted once.
+    // What stays still while the countdown runs, painted once: into a layer on a graphics
+    // device, into the window's own pixels with the software renderer.
     bool layering_ = true;
+    bool software_ = false;         // the window's own pixels are painted, and stay
+    std::optional<SDL_Rect> clip_;  // where a frame painted in place is painted
     SDL_Texture* layer_ = nullptr;
     int layer_w_ = 0;
     int layer_h_ = 0;

@@ -363,8 +363,10 @@ struct Reader {
             if (p.takes_input())
                 fail("a control is set by the engine, its source cannot be \"layout\"");
         }
-        if (p.source == Source::question_clock && !object.contains("colour"))
-            fail("the question clock's countdown needs a colour");
+        if (p.source == Source::question_clock && !object.contains("colour") && !p.text)
+            fail(
+                "the question clock needs a colour for its countdown or a text_style for its "
+                "seconds");
     }
 
     static void read_set_on(const json& object, Piece& p, Screen screen, const Fail& fail) {

@@ -85,7 +85,18 @@ void game_over(Core& e) {
         }
     }
     v.set_text(piece::expertline, expert_questions_line(e.part<QuestionState>().expertquestions));
-    achievements::compute_levels(e.part<AchievementState>(), records);
+    // Levels were last brought up to date on the main menu, before this game: what they
+    // rise by now is what this game won.
+    AchievementState& medals = e.part<AchievementState>();
+    const auto levels = [&medals] {
+        int sum = 0;
+        for (const int level : medals.medals)
+            sum += level;
+        return sum;
+    };
+    const int levels_before = levels();
+    achievements::compute_levels(medals, records);
+    const int medals_won = levels() - levels_before;
     v.set_picture(piece::ach, 7);
     v.set_text(piece::ach_Buttontext_AnswerText, "Achievements");
     e.controls().attach(piece::ach, [&e] { go_to(e, piece::ach, pos::kAchievements); });
@@ -96,7 +107,8 @@ void game_over(Core& e) {
                             play.answerscount,
                             over.titlename,
                             {},
-                            e.part<QuestionState>().expertquestions};
+                            e.part<QuestionState>().expertquestions,
+                            medals_won};
         for (std::size_t line = 0; line < event.lines.size(); ++line)
             event.lines[line] = v.text(piece::numbered::line[line]);
         observer->game_over(event);

@@ -1,10 +1,12 @@
-// The main menu: six buttons, seven random flag banners, fresh medal levels.
+// The main menu: six buttons, seven random flag banners, fresh medal levels, and the sound
+// switch.
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "catalogue/catalogue.h"
 #include "names/piece_names.h"
+#include "platform/key_value_store.h"
 #include "records/achievements.h"
 #include "records/records.h"
 #include "screens/screen_scripts.h"
@@ -41,9 +43,28 @@ constexpr std::array<MenuButton, 6> kButtons{{
      3, pos::kCategories, false},
 }};
 
+// The sound switch shows picture 1 while sound is on and 2 while off. Its state is kept in
+// the device's store beside the records, so that it outlasts the launch; a store that never
+// held it, or holds anything else, means on.
+constexpr std::string_view kSoundSwitch = piece::soundx;
+constexpr std::string_view kSoundKey = "soundx";
+constexpr std::string_view kSoundOff = "off";
+
+bool sound_stored_on(KeyValueStore& store) {
+    const auto bytes = store.fetch(kSoundKey);
+    return !bytes || *bytes != kSoundOff;
+}
+
+void sound_switch_touched(Core& e) {
+    const bool on = !sound_stored_on(e.store());
+    e.store().store(kSoundKey, on ? "on" : kSoundOff);
+    e.view().set_picture(kSoundSwitch, on ? 1 : 2);
+}
+
 void button_touched(Core& e, const MenuButton& button) {
     for (const MenuButton& b : kButtons)
         e.controls().detach(b.piece);
+    e.controls().detach(kSoundSwitch);
     e.view().show(button.glow);
     if (button.stop) {
         e.sequence().stop_at(button.target);
@@ -70,10 +91,17 @@ void main_menu(Core& e) {
     for (const MenuButton& b : kButtons) {
         e.controls().attach(b.piece, [&e, &b] { button_touched(e, b); });
     }
+    // Like the category toggles, the switch takes any number of touches.
+    show_sound_switch(e);
+    e.controls().attach(kSoundSwitch, [&e] { sound_switch_touched(e); });
     e.sequence().stop();
 }
 
 }  // namespace
+
+void show_sound_switch(Core& e) {
+    e.view().set_picture(kSoundSwitch, sound_stored_on(e.store()) ? 1 : 2);
+}
 
 void install_main_menu(Core& engine) {
     engine.sequence().set_script(pos::kMainMenu, [&engine] { main_menu(engine); });

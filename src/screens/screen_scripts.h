@@ -13,6 +13,10 @@ void set_up_splash(Core& engine);
 // The splash position (7): records load, achievements set-up, "Press to start".
 void splash_position(Core& engine);
 
+// Shows the sound switch as the device's store keeps it (picture 1 on, 2 off), so that
+// hosts know from the splash position on whether to play sound.
+void show_sound_switch(Core& engine);
+
 void install_splash(Core& engine);
 void install_main_menu(Core& engine);
 void install_categories(Core& engine);

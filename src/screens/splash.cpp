@@ -119,6 +119,7 @@ void splash_position(Core& e) {
         piece::doit, [&e] { press_to_start(e); }, Controls::Touch::touch_down);
     records::load(e.part<RecordsState>(), e.store());
     achievements::set_up(e.part<AchievementState>());
+    show_sound_switch(e);
     v.show(piece::doit);
     e.sequence().stop();
 }

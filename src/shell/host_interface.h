@@ -29,6 +29,9 @@ using Millis = std::int64_t;
 // the splash animation 165, about three and under seven seconds at this rate.
 inline constexpr int kTicksPerSecond = 25;
 inline constexpr Millis kTickMillis = 1000 / kTicksPerSecond;
+// Display ticks from an assessment to the next question at the least (the answer pause):
+// what a host may spend on the change from one question to the next.
+inline constexpr int kAnswerPauseTicks = 76;
 
 // The two advertising identifiers, the game's only settings.
 struct GameSettings {
@@ -101,6 +104,8 @@ struct GameOverEvent {
     std::string_view title;
     std::array<std::string_view, piece::numbered::line.size()> lines;  // the summary, line1 on
     bool expert;  // expert questions were on
+    // Medal levels this game raised, over all chains (0 when it won none).
+    int medals_won = 0;
 };
 
 // Hooks for tools that watch a game (the headless player's trace). Called from inside the

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "frontend/feedback.h"
 #include "platform/png_image.h"
 #include "support/contrast.h"
 
@@ -93,6 +94,57 @@ TEST(LabelContrast, EveryLabelColourReadsOnEveryPixelOfItsFace) {
                     << file << "): label " << labels[look - 1] << " reaches only " << worst << ":1";
             }
         }
+    }
+}
+
+// The game clock turns to its warning colour in its last ten seconds: it reads on every
+// pixel under its digits (the text box less its rounded corners, where the display's white
+// rim shows: at most three digits, centred, never reach them).
+TEST(LabelContrast, TheGameClocksWarningColourReadsOnEveryPixelOfTheClockDisplay) {
+    const json m = manifest();
+    ASSERT_TRUE(m.is_object());
+    const json& set = m["sets"]["TimerMovXB"];
+    ASSERT_TRUE(set.contains("text_box"));
+    json digits = set["text_box"];
+    digits["x"] = digits["x"].get<int>() + 8;
+    digits["width"] = digits["width"].get<int>() - 16;
+    digits["y"] = digits["y"].get<int>() + 4;
+    digits["height"] = digits["height"].get<int>() - 8;
+    const globequiz::layout::Colour c = globequiz::frontend::kClockWarningColour;
+    for (int scale : {1, 2}) {
+        std::string file = set["files"]["1"].get<std::string>();
+        if (scale == 2)
+            file.insert(file.size() - 4, "@2x");
+        const auto picture = globequiz::read_png(kPictures / file);
+        ASSERT_TRUE(picture.has_value()) << file;
+        // The display is a little translucent: each pixel as drawn over every background
+        // picture where the game screen places the display (12, 12).
+        const json& backdrops = m["sets"]["backgroundx"];
+        double worst = 21.0;
+        int pixels = 0;
+        for (int b = backdrops["from"].get<int>(); b <= backdrops["to"].get<int>(); ++b) {
+            const auto backdrop =
+                globequiz::read_png(kPictures / picture_file(backdrops, b, scale));
+            ASSERT_TRUE(backdrop.has_value());
+            for (int y = digits["y"].get<int>() * scale;
+                 y < (digits["y"].get<int>() + digits["height"].get<int>()) * scale; ++y) {
+                for (int x = digits["x"].get<int>() * scale;
+                     x < (digits["x"].get<int>() + digits["width"].get<int>()) * scale; ++x) {
+                    const auto p = picture->at(x, y);
+                    const auto u = backdrop->at(12 * scale + x, 12 * scale + y);
+                    const auto over = [&](int v, int under) {
+                        return (v * p.a + under * (255 - p.a)) / 255;
+                    };
+                    worst =
+                        std::min(worst, contrast({c.r, c.g, c.b},
+                                                 {over(p.r, u.r), over(p.g, u.g), over(p.b, u.b)}));
+                    ++pixels;
+                }
+            }
+        }
+        EXPECT_GT(pixels, 0) << file;
+        EXPECT_GE(worst, kBodyText)
+            << file << ": the warning colour reaches only " << worst << ":1";
     }
 }
 

@@ -203,10 +203,10 @@ TEST(Controls, TheEngineListsTheControlsTakingInputOnTheScreenOnShow) {
     EXPECT_TRUE(engine.controls_taking().empty()) << "the splash animation takes nothing";
     ASSERT_TRUE(game.driver().run_until([&] { return engine.screen() == Screen::main_menu; }, 400));
     const std::vector<std::string> taking = engine.controls_taking();
-    EXPECT_EQ(
-        std::vector<std::string_view>(taking.begin(), taking.end()),
-        (std::vector<std::string_view>{piece::challengex, piece::helpx, piece::quitgamex,
-                                       piece::settings, piece::settingsx, piece::startgamex}));
+    EXPECT_EQ(std::vector<std::string_view>(taking.begin(), taking.end()),
+              (std::vector<std::string_view>{piece::challengex, piece::helpx, piece::quitgamex,
+                                             piece::settings, piece::settingsx, piece::soundx,
+                                             piece::startgamex}));
 }
 
 TEST(QuestionClock, ReadsTheSecondsLeftAndHowFarTheRunningSecondHasGone) {

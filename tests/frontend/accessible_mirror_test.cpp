@@ -95,12 +95,19 @@ TEST(AccessibleMirror, EveryScreenHasItsControlsInReadingOrderPlacedWhereTheyAre
     game.tap("Press to start");
     ASSERT_TRUE(game.reach(Screen::main_menu));
     const Mirror menu = game.mirror();
-    EXPECT_EQ(labels(menu), (std::vector<std::string>{"New game", "How to play", "Achievements",
-                                                      "About", "Close app", "Categories"}));
+    EXPECT_EQ(labels(menu),
+              (std::vector<std::string>{"New game", "How to play", "Achievements", "About",
+                                        "Close app", "Categories", "Sound"}));
     EXPECT_TRUE(find_text(menu.texts, piece::title)) << "the layout's own title is read out";
     EXPECT_EQ(menu.focus, "");
     game.host().key(Key::next);
     EXPECT_EQ(game.mirror().focus, piece::startgamex) << "the mirror follows the keyboard's focus";
+    // The sound switch reads as a switch, on until touched.
+    EXPECT_EQ(game.control(game.mirror(), "Sound").pressed, true);
+    game.tap("Sound");
+    EXPECT_EQ(game.control(game.mirror(), "Sound").pressed, false);
+    game.tap("Sound");
+    EXPECT_EQ(game.control(game.mirror(), "Sound").pressed, true);
 
     // Toggles carry their caption and whether their group is on.
     game.tap("Categories");

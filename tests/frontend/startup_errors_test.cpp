@@ -24,7 +24,7 @@ struct GameRun {
 };
 
 GameRun run_game(const fs::path& assets, const fs::path& store, const std::string& extra = "",
-                 const std::string& environment = "SDL_VIDEODRIVER=dummy") {
+                 const std::string& environment = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy") {
     const std::string command = "env " + environment + " \"" GLOBEQUIZ_WINDOW_BINARY "\" --assets \"" +
                                 assets.string() + "\" --store \"" + store.string() +
                                 "\" --seed 1 --exit-after-frames 3 " + extra + " 2>&1";
@@ -72,7 +72,9 @@ TEST(WindowStartUp, ABrokenPictureFontOrLayoutStopsItWithTheFilesNameAndWhatIsWr
         {"missing flag", [](const fs::path& a) { fs::remove(a / "pictures/flags/017.png"); },
          "flags/017.png", "missing"},
         {"flag that is no picture",
-         [](const fs::path& a) { replace(a / "pictures/flags/017.png", "not a picture at all, really"); },
+         [](const fs::path& a) {
+             replace(a / "pictures/flags/017.png", "not a picture at all, really");
+         },
          "flags/017.png", "not a PNG file"},
         {"twice-as-large picture of the wrong size",
          [&](const fs::path& a) {
@@ -119,6 +121,11 @@ TEST(WindowStartUp, ABrokenPictureFontOrLayoutStopsItWithTheFilesNameAndWhatIsWr
          "screens.json", "line"},
         {"missing credits", [](const fs::path& a) { fs::remove(a / "about.txt"); }, "about.txt",
          "missing"},
+        {"sound cut short",
+         [&](const fs::path& a) {
+             replace(a / "sounds/right.wav", head_of(shipped / "sounds/right.wav", 60));
+         },
+         "right.wav", "not a sound"},
     };
     for (const auto& c : cases) {
         TemporaryFolder folder{"globequiz-window"};

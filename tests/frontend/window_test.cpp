@@ -6,16 +6,20 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "frontend/frontend_assets.h"
 #include "frontend/game_host.h"
 #include "frontend/sdl_app.h"
 #include "frontend/sdl_canvas.h"
+#include "frontend/sdl_sound.h"
 #include "names/answer_slots.h"
 #include "names/piece_names.h"
 #include "platform/key_value_store.h"
@@ -54,8 +58,9 @@ using globequiz::testing::shipped_assets;
 // The window with its engine, driven as a player would drive it.
 class Window {
   public:
-    explicit Window(std::uint64_t seed = 7, const FrontendAssets& assets = shipped_assets())
-        : host_(assets, store_, GameHost::Config{seed, {}, &trace_}) {
+    explicit Window(std::uint64_t seed = 7, const FrontendAssets& assets = shipped_assets(),
+                    SoundOutput* sound = nullptr, bool muted = false)
+        : host_(assets, store_, GameHost::Config{seed, {}, &trace_, sound, muted}) {
         SdlApp::Options options;
         options.renderer = RendererChoice::software;
         options.width = 480;
@@ -376,6 +381,124 @@ TEST(Window, PlaysFromTheSplashThroughAWholeGameToClosingTheApp) {
     w.run(80);
     EXPECT_TRUE(w.host().quit_requested());
     EXPECT_FALSE(w.app().running());
+}
+
+// SDL's disk audio driver writes what the device plays to a file, at the pace a sound card
+// would take it: the test's ears.
+class DiskAudio {
+  public:
+    DiskAudio() {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
+        std::string error;
+        auto effects = SdlSound::load(GLOBEQUIZ_ASSETS_DIR, error);
+        EXPECT_TRUE(effects) << error;
+        if (effects)
+            right_ = effects->samples[static_cast<std::size_t>(Effect::right)];
+        if (effects)
+            sound_ = SdlSound::open(std::move(*effects), error);
+        EXPECT_TRUE(sound_) << error;
+    }
+    ~DiskAudio() {
+        sound_.reset();
+        unsetenv("SDL_AUDIODRIVER");
+        unsetenv("SDL_DISKAUDIOFILE");
+    }
+    SoundOutput* output() { return sound_.get(); }
+
+    // The samples written so far, from sample `from` on.
+    std::vector<std::int16_t> heard(std::size_t from = 0) const {
+        std::ifstream in(file_, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<std::int16_t> samples(bytes.size() / 2);
+        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        if (from >= samples.size())
+            return {};
+        return {samples.begin() + static_cast<std::ptrdiff_t>(from), samples.end()};
+    }
+    // Whether the right-answer effect's samples, as its file holds them, were played.
+    bool right_answer_heard() const {
+        const std::vector<std::int16_t> all = heard();
+        const auto part = right_.begin() + 200;  // past its first, quiet samples
+        return std::search(all.begin(), all.end(), part, part + 2000) != all.end();
+    }
+    // Waits in real time (the device plays in real time) until `done`, at most 3 seconds.
+    static bool wait_for(const std::function<bool()>& done) {
+        for (int i = 0; i < 300 && !done(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return done();
+    }
+    static void wait(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+  private:
+    TemporaryFolder folder_{"globequiz-audio"};
+    std::string file_ = (folder_.path() / "played.raw").string();
+    std::vector<std::int16_t> right_;
+    std::unique_ptr<SdlSound> sound_;
+};
+
+// Answers the question on show rightly by mouse.
+void answer_rightly(Window& w) {
+    const int correct = w.trace("question").back()["correct"];
+    w.click(kButtons[static_cast<std::size_t>(correct - 1)]);
+}
+
+TEST(Window, PlaysTheRightAnswersSoundAndIsSilentInTheBackground) {
+    DiskAudio audio;
+    ASSERT_TRUE(audio.output());
+    Window w(7, shipped_assets(), audio.output());
+    ASSERT_TRUE(w.reach_first_question());
+    w.run(1200);
+    DiskAudio::wait(150);
+    EXPECT_FALSE(audio.right_answer_heard()) << "before any answer";
+    answer_rightly(w);
+    ASSERT_EQ(w.trace("assess").back()["result"], "correct");
+    EXPECT_TRUE(DiskAudio::wait_for([&] { return audio.right_answer_heard(); }));
+
+    // In the background the device plays on, in silence.
+    ASSERT_TRUE(w.run_until([&] { return w.engine().takes(piece::ButtonA); }));
+    w.window_event(SDL_WINDOWEVENT_FOCUS_LOST);
+    DiskAudio::wait(100);  // what the device had taken before
+    const std::size_t from = audio.heard().size();
+    w.run(3000);  // the question clock would tick its last seconds, if it ran
+    DiskAudio::wait(300);
+    const std::vector<std::int16_t> background = audio.heard(from);
+    EXPECT_GT(background.size(), 2000u) << "the device went on playing";
+    EXPECT_TRUE(
+        std::all_of(background.begin(), background.end(), [](std::int16_t v) { return v == 0; }));
+    w.window_event(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_TRUE(w.engine().question_clock().running);
+}
+
+TEST(Window, MutedOrWithTheSoundSwitchOffNothingIsHeard) {
+    for (const bool muted : {true, false}) {
+        DiskAudio audio;
+        ASSERT_TRUE(audio.output());
+        Window w(7, shipped_assets(), audio.output(), muted);
+        ASSERT_TRUE(w.reach(Screen::splash));
+        w.finger(piece::doit, false, false);
+        ASSERT_TRUE(w.reach(Screen::main_menu));
+        std::size_t from = 0;
+        if (!muted) {
+            // Heard until now: the tap that started the game.
+            EXPECT_TRUE(w.host().sound_on());
+            w.click(piece::soundx);
+            EXPECT_EQ(w.engine().view().picture(piece::soundx), 2);
+            DiskAudio::wait(100);
+            from = audio.heard().size();
+        }
+        EXPECT_FALSE(w.host().sound_on());
+        w.click(piece::startgamex);
+        ASSERT_TRUE(w.run_until([&] { return w.engine().takes(piece::ButtonA); }));
+        w.run(1200);
+        answer_rightly(w);
+        ASSERT_EQ(w.trace("assess").back()["result"], "correct");
+        DiskAudio::wait(600);
+        const std::vector<std::int16_t> all = audio.heard(from);
+        EXPECT_GT(all.size(), 2000u) << (muted ? "muted" : "switch off");
+        EXPECT_TRUE(std::all_of(all.begin(), all.end(), [](std::int16_t v) { return v == 0; }))
+            << (muted ? "muted" : "switch off");
+    }
 }
 
 TEST(Window, LosingFocusOrMinimisingStopsTheClocksAndComingBackRestartsThem) {

@@ -130,7 +130,11 @@ class ScreenWalk {
                 return "the engine stopped: " + *engine.error();
             const Screen screen = engine.screen();
             const auto live = live_controls(engine);
-            if (chance(1) && screen != Screen::loading) {
+            // A chance per step, smaller in the splash animation: its 165 ticks are a step
+            // each, and at the full chance most animations would be cut short, leaving the
+            // tiles it turns unseen.
+            const std::uint64_t per_thousand = screen == Screen::splash_animation ? 2 : 10;
+            if (screen != Screen::loading && pick(1000) < per_thousand) {
                 background(engine);
                 continue;
             }

@@ -24,6 +24,7 @@ node build_flags.mjs
 node build_outlines.mjs
 node build_map.mjs
 node build_ui.mjs
+node build_sound_switch.mjs
 node build_backgrounds.mjs
 node build_landmarks.mjs
 

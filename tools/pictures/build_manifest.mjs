@@ -71,6 +71,7 @@ const sets = {
   TimerMovXB: single('ui/clock.png', { used_by: ['TimerMovXB'], text_box: DISPLAY.text }),
   totalscoreX: single('ui/score.png', { used_by: ['totalscoreX'], text_box: DISPLAY.text }),
   menubutton: single('ui/menubutton.png', { used_by: ['in-game menu button'] }),
+  soundswitch: range(1, 2, 'ui/sound/{n}.png', { used_by: ['soundx'], note: '1 sound on, 2 sound off' }),
   Olympics: single('ui/olympics.png', { used_by: ['Olympics'], text_box: OLYMPICS.text, note: 'text_box is where the olympicdate field writes the year' }),
   snowx: single('ui/snow.png', { used_by: ['Olympics.snowx'], offset: [0, 0], note: 'drawn over Olympics at the same place, under its year text' }),
   emblemsx: range(1, 8, 'ui/emblems/{n}.png', {

@@ -21,6 +21,8 @@
 #include "frontend/frontend_assets.h"
 #include "frontend/game_host.h"
 #include "frontend/sdl_app.h"
+#include "frontend/sdl_sound.h"
+#include "frontend/web/web_feel.h"
 #include "frontend/web/web_page.h"
 #include "names/piece_names.h"
 #include "platform/encrypted_file_store.h"
@@ -71,6 +73,9 @@ struct WebGame {
     web::PageTraceBuffer trace_buffer;
     std::ostream trace{&trace_buffer};
 #endif
+    std::optional<SdlSound::Effects> effects;
+    std::unique_ptr<SdlSound> sound;
+    web::WebFeel feel;
     std::unique_ptr<GameHost> host;
     std::unique_ptr<SdlApp> app;
     bool first_frame_told = false;
@@ -270,13 +275,29 @@ int main() {
 #ifdef GLOBEQUIZ_WEB_TEST
     trace = &g.trace;
 #endif
+    g.effects = SdlSound::load(fs::path(web::kAssetsFolder), error);
+    if (!g.effects) {
+        stop(error);
+        return 1;
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         stop(std::string("cannot open the canvas: ") + SDL_GetError());
         return 1;
     }
     g.host = std::make_unique<GameHost>(*g.assets, *g.store,
-                                        GameHost::Config{seed, read_settings(), trace});
+                                        GameHost::Config{seed, read_settings(), trace, &g.feel});
     SdlApp::Options window;
+    // Sound starts once the first frame is up; without it the phone still vibrates.
+    window.after_first_frame = [&g] {
+        std::string why;
+        g.sound = SdlSound::open(std::move(*g.effects), why);
+        g.effects.reset();
+        if (g.sound) {
+            g.feel.set_sound(g.sound.get());
+        } else {
+            std::cerr << "globequiz: " << why << '\n';
+        }
+    };
     g.app = SdlApp::open(*g.host, *g.assets, window, error);
     if (!g.app) {
         stop(error);

@@ -275,7 +275,7 @@ test('a tap is taken once, the keyboard moves through the controls in order', as
   const menu = await mirror();
   assert.deepEqual(
     menu.controls.map((c) => c.label),
-    ['New game', 'How to play', 'Achievements', 'About', 'Close app', 'Categories'],
+    ['New game', 'How to play', 'Achievements', 'About', 'Close app', 'Categories', 'Sound'],
   );
   // Focus moves through the buttons in their order, the page's focus with the game's.
   for (const label of ['New game', 'How to play']) {
@@ -302,6 +302,14 @@ test('a tap is taken once, the keyboard moves through the controls in order', as
 let game_result;
 
 test('a whole game played by tapping the answers, then game over and achievements', async () => {
+  // The phone's vibrations, as the page asks for them.
+  await page.evaluate(() => {
+    window.globequizVibrations = [];
+    navigator.vibrate = (pattern) => {
+      window.globequizVibrations.push(pattern);
+      return true;
+    };
+  });
   await tap('New game');
   let questions = 0;
   let assessed = 0;
@@ -372,6 +380,12 @@ test('a whole game played by tapping the answers, then game over and achievement
     assert.ok(questions < 80, 'the game does not end');
   }
   game_result = (await trace()).find((e) => e.e === 'gameover');
+  // A short pulse for each wrong answer; a medal's is a double one.
+  const wrong = (await trace()).filter((e) => e.e === 'assess' && e.result === 'wrong').length;
+  await page.waitForTimeout(1_500);  // a medal's pulse follows the game-over sound
+  const vibrations = await page.evaluate(() => window.globequizVibrations);
+  assert.equal(vibrations.filter((v) => typeof v === 'number').length, wrong, `vibrations ${JSON.stringify(vibrations)}`);
+  assert.ok(vibrations.filter((v) => Array.isArray(v)).every((v) => v.length === 3), `vibrations ${JSON.stringify(vibrations)}`);
   assert.ok(game_result.totalscore > 0, 'the right answers scored');
   await on_screen('game_over');
   const over = await mirror();
@@ -417,6 +431,22 @@ test('a reload finds the records of that game', async () => {
   assert.equal(text_of(await mirror(), 'medaltitle.medaltitletextx.medaltitletexty'), `Highest score : ${game_result.totalscore}`);
   await tap('Main menu');
   await on_screen('main_menu');
+});
+
+test('the sound switch is kept after a reload', async () => {
+  const sound = () => page.evaluate(() => window.globequiz.mirror.controls.find((c) => c.label === 'Sound')?.pressed);
+  assert.equal(await sound(), true, 'sound is on at first');
+  await tap('Sound');
+  await page.waitForFunction(() => window.globequiz.mirror.controls.find((c) => c.label === 'Sound')?.pressed === false);
+  await page.waitForFunction(() => window.globequiz.storage.syncs > 0 && !window.globequiz.storage.pending);
+  await page.reload();
+  await first_frame();
+  await tap('Press to start');
+  await on_screen('main_menu');
+  assert.equal(await sound(), false, 'switched off before the reload');
+  await tap('Sound');
+  await page.waitForFunction(() => window.globequiz.mirror.controls.find((c) => c.label === 'Sound')?.pressed === true);
+  await page.waitForFunction(() => window.globequiz.storage.syncs > 0 && !window.globequiz.storage.pending);
 });
 
 async function set_hidden(hidden) {
