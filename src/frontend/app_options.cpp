@@ -19,7 +19,9 @@ Usage: globequiz [options]
                        where OpenGL itself would run in software)
   --size WxH           open the window at W x H screen units
   --trace FILE         write what the game shows, asks and assesses as JSON Lines
-  --exit-after-frames N  leave after presenting N frames (for start-up measurements)
+  --exit-after-frames N  leave after N frames, one each display tick whether or not the
+                         screen changed; the first is the first painted (for start-up
+                         measurements)
   --version            print the version and exit
   --help               print this help and exit
 

@@ -38,7 +38,9 @@ class GameHost final : private EngineObserver, private ApplicationExit {
 
     // Launches the engine at host time `now` (milliseconds of a monotonic clock).
     void start(Millis now);
-    // Lets host time run on to `now`.
+    // Lets host time run on to `now` (nothing before start). A host lets it run to the
+    // moment of each input or foreground change before it hands that on, so that the time
+    // before it is counted as it should be.
     void advance(Millis now);
 
     // Pointer and keys, in layout units; each returns whether it did something.
@@ -102,6 +104,7 @@ class GameHost final : private EngineObserver, private ApplicationExit {
     InputRouter router_;
     Animator animator_;
     Millis now_ = 0;
+    bool started_ = false;
     bool foreground_ = true;
     bool held_ = false;
     bool engine_foreground_ = true;

@@ -173,6 +173,10 @@ void SdlApp::key_down(const SDL_KeyboardEvent& event) {
 }
 
 void SdlApp::handle(const SDL_Event& event) {
+    // The host time up to the event passes first, with the clocks as they are: a tap or a
+    // key comes after the time before it, and a return to the foreground after the time
+    // spent away, which the clocks, stopped, never count.
+    host_.advance(now());
     switch (event.type) {
         case SDL_QUIT:
             running_ = false;
@@ -258,8 +262,6 @@ void SdlApp::paint() {
     SDL_RenderPresent(renderer_);
     ++frames_;
     dirty_ = false;
-    if (exit_after_frames_ > 0 && frames_ >= exit_after_frames_)
-        running_ = false;
 }
 
 int SdlApp::step() {
@@ -290,7 +292,13 @@ int SdlApp::step() {
                             (host_.held() || engine.question_clock().running);
         host_.hold(canvas_->waiting() && asking);
     }
-    const std::optional<Millis> wait = host_.wait(t);
+    std::optional<Millis> wait = host_.wait(t);
+    if (exit_after_frames_ > 0) {
+        // Counted a display tick apart at the most, so that a still screen ends too.
+        if (++steps_ >= exit_after_frames_)
+            running_ = false;
+        wait = std::min(wait.value_or(kTickMillis), kTickMillis);
+    }
     return wait ? static_cast<int>(std::max<Millis>(1, *wait)) : -1;
 }
 

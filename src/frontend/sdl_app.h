@@ -30,7 +30,9 @@ class SdlApp {
         int width = 0;  // window size in screen units; 0: as large as suits the display
         int height = 0;
         bool hidden = false;
-        int exit_after_frames = 0;  // above 0: stop running after presenting that many
+        // Above 0: stop running after that many steps, each painted or not and at most a
+        // display tick after the one before (the first paints the first frame).
+        int exit_after_frames = 0;
         // The host's monotonic time in milliseconds; empty: the system's steady clock.
         // Tests run the window on virtual time through this.
         std::function<Millis()> clock;
@@ -90,6 +92,7 @@ class SdlApp {
     bool software_ = false;
     int frames_ = 0;
     int exit_after_frames_ = 0;
+    int steps_ = 0;
     std::function<Millis()> clock_;
     std::string fault_;
 };

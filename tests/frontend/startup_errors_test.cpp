@@ -24,10 +24,13 @@ struct GameRun {
 };
 
 GameRun run_game(const fs::path& assets, const fs::path& store, const std::string& extra = "",
-                 const std::string& environment = "SDL_VIDEODRIVER=dummy") {
-    const std::string command = "env " + environment + " \"" GLOBEQUIZ_WINDOW_BINARY "\" --assets \"" +
-                                assets.string() + "\" --store \"" + store.string() +
-                                "\" --seed 1 --exit-after-frames 3 " + extra + " 2>&1";
+                 const std::string& environment = "SDL_VIDEODRIVER=dummy", int frames = 3) {
+    // A game that does not end by itself is stopped, and its status is then that of the
+    // timeout (124).
+    const std::string command =
+        "timeout 60 env " + environment + " \"" GLOBEQUIZ_WINDOW_BINARY "\" --assets \"" +
+        assets.string() + "\" --store \"" + store.string() + "\" --seed 1 --exit-after-frames " +
+        std::to_string(frames) + " " + extra + " 2>&1";
     GameRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -58,6 +61,14 @@ std::string head_of(const fs::path& file, std::size_t bytes) {
 TEST(WindowStartUp, TheShippedAssetsOpenTheWindow) {
     TemporaryFolder store{"globequiz-window"};
     const GameRun run = run_game(GLOBEQUIZ_ASSETS_DIR, store.path());
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
+// The splash holds still once loaded: frames are counted whether or not they are painted.
+TEST(WindowStartUp, ItLeavesAfterTheFramesAskedForEvenOnAStillScreen) {
+    TemporaryFolder store{"globequiz-window"};
+    const GameRun run =
+        run_game(GLOBEQUIZ_ASSETS_DIR, store.path(), "", "SDL_VIDEODRIVER=dummy", 50);
     EXPECT_EQ(run.status, 0) << run.output;
 }
 

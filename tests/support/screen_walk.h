@@ -129,7 +129,10 @@ class ScreenWalk {
                 return "the engine stopped: " + *engine.error();
             const Screen screen = engine.screen();
             const auto live = live_controls(engine);
-            if (chance(1) && screen != Screen::loading) {
+            // The splash animation is a step a tick: a trip away there, which cuts it short,
+            // is kept rarer, or the animation would seldom play to its end.
+            if (chance(1) && screen != Screen::loading &&
+                (screen != Screen::splash_animation || chance(10))) {
                 background(engine);
                 continue;
             }
