@@ -92,7 +92,4 @@ class FrontendAssets {
 // table directory or table that runs past the end; nothing for a whole one.
 std::optional<std::string> font_file_problem(std::string_view bytes);
 
-// Reads a PNG file's header: its width and height, or a reason it is not a PNG file.
-std::optional<std::pair<int, int>> png_size(const std::filesystem::path& file, std::string& error);
-
 }  // namespace globequiz::frontend

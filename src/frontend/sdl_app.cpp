@@ -1,7 +1,5 @@
 #include "frontend/sdl_app.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -84,7 +82,8 @@ std::unique_ptr<SdlApp> SdlApp::open(GameHost& host, const FrontendAssets& asset
         return nullptr;
     }
     if (const auto icon = assets.file({"appicon"}, 1, 1)) {
-        if (SDL_Surface* surface = IMG_Load(icon->string().c_str())) {
+        std::string ignored;  // a window without its icon is still the game
+        if (SDL_Surface* surface = load_picture(*icon, ignored)) {
             SDL_SetWindowIcon(app->window_, surface);
             SDL_FreeSurface(surface);
         }

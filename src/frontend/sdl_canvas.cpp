@@ -1,10 +1,10 @@
 #include "frontend/sdl_canvas.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include "platform/png_image.h"
 
 namespace globequiz::frontend {
 
@@ -37,6 +37,21 @@ bool inked(SDL_Surface& surface) {
 
 }  // namespace
 
+SDL_Surface* load_picture(const std::filesystem::path& file, std::string& error) {
+    const std::optional<RgbaImage> image = read_png(file, &error);
+    if (!image)
+        return nullptr;
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<unsigned char*>(image->rgba.data()), image->width, image->height, 32,
+        image->width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* converted =
+        source ? SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_FreeSurface(source);
+    if (!converted)
+        error = file.string() + ": " + SDL_GetError();
+    return converted;
+}
+
 TTF_Font* open_font(const std::string& bytes, int pixel_size) {
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
         return nullptr;
@@ -51,6 +66,8 @@ bool check_font(const std::string& bytes, const std::string& shown, const Charac
         error = shown + ": is not a font that can be read (" + TTF_GetError() + ")";
         return false;
     }
+    // Outlines are what a damaged font loses; the hinting program need not run for them.
+    TTF_SetFontHinting(font, TTF_HINTING_NONE);
     std::u32string missing;
     for (char32_t c : characters) {
         // In the character map, its outline loads and it leaves ink: a damaged font may keep
@@ -156,14 +173,11 @@ SDL_Texture* SdlCanvas::picture(const std::vector<std::string>& sets, int index,
     }
     SDL_Texture* texture = nullptr;
     if (file) {
-        SDL_Surface* loaded = IMG_Load(file->string().c_str());
-        SDL_Surface* source =
-            loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-        if (loaded)
-            SDL_FreeSurface(loaded);
+        std::string error;
+        SDL_Surface* source = load_picture(*file, error);
         if (!source) {
             if (fault_.empty())
-                fault_ = file->string() + ": " + IMG_GetError();
+                fault_ = error;
         } else {
             // For the software renderer, scaled once to the size it is drawn at, so that
             // each frame copies it pixel for pixel; it would otherwise scale it every frame.

@@ -81,7 +81,13 @@ TEST(WindowStartUp, ABrokenPictureFontOrLayoutStopsItWithTheFilesNameAndWhatIsWr
         std::string why;   // and what is wrong
     } cases[] = {
         {"missing flag", [](const fs::path& a) { fs::remove(a / "pictures/flags/017.png"); },
-         "flags/017.png", "missing"},
+         "flags/017.png", "does not exist"},
+        {"flag in place of a named pipe",
+         [](const fs::path& a) {
+             fs::remove(a / "pictures/flags/017.png");
+             ASSERT_EQ(mkfifo((a / "pictures/flags/017.png").c_str(), 0600), 0);
+         },
+         "flags/017.png", "named pipe"},
         {"flag that is no picture",
          [](const fs::path& a) { replace(a / "pictures/flags/017.png", "not a picture at all, really"); },
          "flags/017.png", "not a PNG file"},
@@ -91,7 +97,8 @@ TEST(WindowStartUp, ABrokenPictureFontOrLayoutStopsItWithTheFilesNameAndWhatIsWr
              fs::copy_file(shipped / "pictures/flags/017.png", a / "pictures/flags/017@2x.png");
          },
          "flags/017@2x.png", "needs 320 x 240"},
-        // The header is whole but the pictures break off: found when first drawn.
+        // The header is whole but the pictures break off: found at start-up, not when
+        // first drawn (where the image library could loop on them for ever).
         {"backgrounds cut short",
          [&](const fs::path& a) {
              for (int i = 1; i <= 8; ++i) {
@@ -99,7 +106,7 @@ TEST(WindowStartUp, ABrokenPictureFontOrLayoutStopsItWithTheFilesNameAndWhatIsWr
                  replace(a / name, head_of(shipped / name, 200));
              }
          },
-         "backgrounds/00", "png"},
+         "backgrounds/00", "is cut short"},
         {"missing font", [](const fs::path& a) { fs::remove(a / "fonts/NotoSans-Bold.ttf"); },
          "NotoSans-Bold.ttf", "does not exist"},
         // A font cut short opens, then draws every text as nothing.
