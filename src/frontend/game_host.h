@@ -71,6 +71,9 @@ class GameHost final : private EngineObserver, private ApplicationExit {
 
     // The close-app button was pressed.
     bool quit_requested() const { return quit_; }
+    // A line of the trace could not be written (a full disk): the trace is lost, and a host
+    // stops rather than go on without it.
+    bool trace_failed() const { return config_.trace && !*config_.trace; }
     // What stopped the engine: a broken content table at start-up, or a question that the
     // tables left no way to build.
     const std::optional<std::string>& error() const { return engine_->error(); }

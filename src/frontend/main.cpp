@@ -163,6 +163,10 @@ int main(int argc, char** argv) {
     }
     host.start(app->now());
     run_main_loop(*app);
+    if (trace.is_open() && !trace.flush()) {
+        std::cerr << "globequiz: cannot write the trace file " << options.trace << '\n';
+        return 1;
+    }
     if (!app->fault().empty()) {
         std::cerr << "globequiz: " << app->fault() << '\n';
         return 1;

@@ -275,6 +275,11 @@ int SdlApp::step() {
         running_ = false;
         return 0;
     }
+    if (host_.trace_failed()) {
+        fault_ = "the trace could not be written";
+        running_ = false;
+        return 0;
+    }
     std::vector<DrawItem> items = host_.scene(t);
     if (dirty_ || items != painted_) {
         painted_ = std::move(items);

@@ -353,7 +353,7 @@ EncryptedFileStore::OpenResult EncryptedFileStore::open(EncryptedFileStoreOption
     if (struct stat info{}; ::fstat(folder_fd, &info) == 0 && (info.st_mode & 022) != 0) {
         char mode[8];
         std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
-        store->report("globequiz: the records folder " + opts.folder.string() +
+        store->report(opts.program + ": the records folder " + opts.folder.string() +
                       " has permissions " + mode +
                       ": other users can replace or remove the records in it; make it "
                       "writable by its owner only (chmod 700)");
@@ -473,13 +473,13 @@ std::string EncryptedFileStore::load_or_set_aside() {
         error = errno;
     if (error != 0) {
         writes_blocked_ = "the damaged records file " + shown + " could not be moved aside";
-        report("globequiz: the records file " + shown + " " + reason +
+        report(options_.program + ": the records file " + shown + " " + reason +
                "; it could not be moved aside (" + errno_text(error) +
                "), so records are not saved until it is moved away");
         return {};
     }
     damaged_file_ = options_.folder / aside;
-    report("globequiz: the records file " + shown + " " + reason + "; kept it as " +
+    report(options_.program + ": the records file " + shown + " " + reason + "; kept it as " +
            damaged_file_->string() + " and started with empty records");
     return {};
 }
@@ -500,7 +500,7 @@ void EncryptedFileStore::store(std::string_view key, std::string_view bytes) {
         // Once until a write succeeds again: a read-only folder or a full disk fails every
         // write the same way.
         failure_reported_ = true;
-        report("globequiz: could not save the records file " + path().string() + ": " +
+        report(options_.program + ": could not save the records file " + path().string() + ": " +
                last_error_ + "; it keeps its previous contents");
     }
 }

@@ -53,8 +53,10 @@ struct EncryptedFileStoreOptions {
     std::string key_file_name = "records.key";
     // A key given by the settings as 64 hex digits; when set, no key file is read or made.
     std::optional<std::string> hex_key{};
-    // Where the one-line reports go (a damaged file set aside, a failed write).
+    // Where the one-line reports go (a damaged file set aside, a failed write), each
+    // beginning with the program's name.
     std::ostream* errors = nullptr;  // standard error when null
+    std::string program = "globequiz";
 };
 
 // The device's records store: one encrypted, authenticated file holding every key, read

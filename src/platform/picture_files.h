@@ -52,6 +52,9 @@ class PictureFiles {
         return found == rows_.end() ? nullptr : &found->second;
     }
 
+    // How messages name the manifest the sets were read from.
+    const std::string& manifest_shown() const { return shown_; }
+
     // Bounds on what a manifest may say: a set's size in layout units, and its indexes.
     static constexpr int kMostSide = kMostPictureSide / 2;
     static constexpr int kMostIndex = 9999;
@@ -71,6 +74,7 @@ class PictureFiles {
         Size size;
     };
     std::filesystem::path folder_;
+    std::string shown_;
     std::map<std::string, Set, std::less<>> sets_;
     std::map<std::string, RowPictures, std::less<>> rows_;  // by table
 };

@@ -171,6 +171,32 @@ TEST(WindowStartUp, FlagLinesMovedAwayFromTheirPicturesStopItWithTheLineAndBothC
         << run.output;
 }
 
+// Drawing the screens stopped on a broken table with "the game never reached splash".
+TEST(WindowStartUp, ScreenshotsOfBrokenContentNameTheTableAndItsLine) {
+    const fs::path shipped = fs::canonical(GLOBEQUIZ_ASSETS_DIR);
+    TemporaryFolder folder{"globequiz-window"};
+    const fs::path assets = folder.path() / "assets";
+    link_copy(shipped, assets);
+    ::globequiz::testing::write_swapped(shipped / "content/flags.tsv", assets / "content/flags.tsv",
+                                        12, 40);
+    const GameRun run = run_game(assets, folder.path() / "store",
+                                 "--screenshots \"" + (folder.path() / "shots").string() + "\"");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("globequiz: " + (assets / "content/flags.tsv").string() + ":12: "),
+              std::string::npos)
+        << run.output;
+}
+
+// A trace that cannot be written is an error, not a game played with its trace lost.
+TEST(WindowStartUp, ATraceThatCannotBeWrittenStopsTheGame) {
+    TemporaryFolder store{"globequiz-window"};
+    const GameRun run = run_game(GLOBEQUIZ_ASSETS_DIR, store.path(), "--trace /dev/full");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("globequiz: cannot write the trace file /dev/full"),
+              std::string::npos)
+        << run.output;
+}
+
 TEST(WindowStartUp, WithNoDisplayItSaysSoAndEndsWithTheStatusTheStartCommandFallsBackOn) {
     TemporaryFolder store{"globequiz-window"};
     // SDL's search for a display leaves a buffer of the session bus library behind, which a

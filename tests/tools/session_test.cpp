@@ -3,8 +3,10 @@
 #include "session.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
+#include <fstream>
 
 #include <algorithm>
 #include <cstdio>
@@ -274,6 +276,55 @@ TEST(SimStartUp, LandmarkLinesMovedAwayFromTheirPicturesStopItWithTheLineAndBoth
                           "LandmarksloadMov is for Eiffel Tower"),
               std::string::npos)
         << output;
+}
+
+struct SimRun {
+    int status = -1;
+    std::string output;  // standard error and output together
+};
+
+SimRun run_sim(const std::string& arguments, const std::string& environment = "") {
+    const std::string command = "env " + environment + " \"" GLOBEQUIZ_SIM_BINARY "\" --assets \"" +
+                                std::string(GLOBEQUIZ_ASSETS_DIR) + "\" " + arguments + " 2>&1";
+    SimRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return run;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+        run.output.append(buffer, n);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// Each used to pass unnoticed or unexplained: a trace lost on a full disk, a temporary
+// folder that is a file, the records store's reports under the window's name.
+TEST(SimStartUp, EachProblemIsAnErrorThatSaysWhyUnderTheProgramsOwnName) {
+    namespace fs = std::filesystem;
+    TemporaryFolder folder{"globequiz-sim-errors"};
+    std::ofstream(folder.path() / "a-file") << "not a folder";
+    const SimRun full = run_sim("--seed 1 --games 1 --trace /dev/full");
+    EXPECT_EQ(full.status, 1) << full.output;
+    EXPECT_NE(full.output.find("globequiz-sim: cannot write the trace file /dev/full"),
+              std::string::npos)
+        << full.output;
+    const SimRun tmp =
+        run_sim("--seed 1 --games 1", "TMPDIR=\"" + (folder.path() / "a-file").string() + "\"");
+    EXPECT_EQ(tmp.status, 1) << tmp.output;
+    EXPECT_NE(tmp.output.find("globequiz-sim: cannot make a temporary records folder: the "
+                              "temporary folder " +
+                              (folder.path() / "a-file").string() + " is not a folder"),
+              std::string::npos)
+        << tmp.output;
+    const fs::path open_folder = folder.path() / "records";
+    fs::create_directory(open_folder);
+    fs::permissions(open_folder, fs::perms::all);
+    const SimRun open = run_sim("--seed 1 --games 1 --store \"" + open_folder.string() + "\"");
+    EXPECT_EQ(open.status, 0) << open.output;
+    EXPECT_NE(open.output.find("globequiz-sim: the records folder"), std::string::npos)
+        << open.output;
+    EXPECT_EQ(open.output.find("globequiz: "), std::string::npos) << open.output;
 }
 
 TEST(SimOptions, BadOptionsAreNamedAndGoodOnesRead) {
