@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "platform/temporary_folder.h"
+#include "support/command_run.h"
 #include "support/linked_assets.h"
 #include "support/swapped_lines.h"
 
@@ -18,10 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-    int status = -1;  // exit status; -1 for a crash
-    std::string output;
-};
+using GameRun = ::globequiz::testing::CommandRun;
 
 GameRun run_game(const fs::path& assets, const fs::path& store, const std::string& extra = "",
                  const std::string& environment = "SDL_VIDEODRIVER=dummy", int frames = 3) {
@@ -31,16 +29,7 @@ GameRun run_game(const fs::path& assets, const fs::path& store, const std::strin
         "timeout 60 env " + environment + " \"" GLOBEQUIZ_WINDOW_BINARY "\" --assets \"" +
         assets.string() + "\" --store \"" + store.string() + "\" --seed 1 --exit-after-frames " +
         std::to_string(frames) + " " + extra + " 2>&1";
-    GameRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-        run.output.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return ::globequiz::testing::run_command(command);
 }
 
 using ::globequiz::testing::link_copy;
@@ -48,6 +37,12 @@ using ::globequiz::testing::link_copy;
 void replace(const fs::path& file, const std::string& bytes) {
     fs::remove(file);
     std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// A named pipe that nobody writes to, where a file was: reading it would wait for ever.
+void pipe_in_place_of(const fs::path& file) {
+    fs::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0) << file;
 }
 
 std::string head_of(const fs::path& file, std::size_t bytes) {
@@ -83,11 +78,8 @@ TEST(WindowStartUp, ABrokenPictureFontOrLayoutStopsItWithTheFilesNameAndWhatIsWr
         {"missing flag", [](const fs::path& a) { fs::remove(a / "pictures/flags/017.png"); },
          "flags/017.png", "does not exist"},
         {"flag in place of a named pipe",
-         [](const fs::path& a) {
-             fs::remove(a / "pictures/flags/017.png");
-             ASSERT_EQ(mkfifo((a / "pictures/flags/017.png").c_str(), 0600), 0);
-         },
-         "flags/017.png", "named pipe"},
+         [](const fs::path& a) { pipe_in_place_of(a / "pictures/flags/017.png"); }, "flags/017.png",
+         "named pipe"},
         {"flag that is no picture",
          [](const fs::path& a) { replace(a / "pictures/flags/017.png", "not a picture at all, really"); },
          "flags/017.png", "not a PNG file"},
@@ -118,10 +110,7 @@ TEST(WindowStartUp, ABrokenPictureFontOrLayoutStopsItWithTheFilesNameAndWhatIsWr
          },
          "NotoSans-Bold.ttf", "is cut short"},
         {"font in place of a named pipe",
-         [](const fs::path& a) {
-             fs::remove(a / "fonts/NotoSans-Regular.ttf");
-             ASSERT_EQ(mkfifo((a / "fonts/NotoSans-Regular.ttf").c_str(), 0600), 0);
-         },
+         [](const fs::path& a) { pipe_in_place_of(a / "fonts/NotoSans-Regular.ttf"); },
          "NotoSans-Regular.ttf", "named pipe"},
         {"font that is no font",
          [](const fs::path& a) {
@@ -155,6 +144,7 @@ TEST(WindowStartUp, ABrokenPictureFontOrLayoutStopsItWithTheFilesNameAndWhatIsWr
     }
 }
 
+// Drawing the screens stopped on them with "the game never reached splash".
 TEST(WindowStartUp, FlagLinesMovedAwayFromTheirPicturesStopItWithTheLineAndBothCodes) {
     const fs::path shipped = fs::canonical(GLOBEQUIZ_ASSETS_DIR);
     TemporaryFolder folder{"globequiz-window"};
@@ -163,28 +153,16 @@ TEST(WindowStartUp, FlagLinesMovedAwayFromTheirPicturesStopItWithTheLineAndBothC
     // Lines 12 and 40: the rows of Denmark and the Bahamas.
     ::globequiz::testing::write_swapped(shipped / "content/flags.tsv", assets / "content/flags.tsv",
                                         12, 40);
-    const GameRun run = run_game(assets, folder.path() / "store");
-    EXPECT_EQ(run.status, 1) << run.output;
-    EXPECT_NE(run.output.find("globequiz: " + (assets / "content/flags.tsv").string() +
-                              ":12: the row is for dk but picture 11 of FlagsloadMov is for bs\n"),
-              std::string::npos)
-        << run.output;
-}
-
-// Drawing the screens stopped on a broken table with "the game never reached splash".
-TEST(WindowStartUp, ScreenshotsOfBrokenContentNameTheTableAndItsLine) {
-    const fs::path shipped = fs::canonical(GLOBEQUIZ_ASSETS_DIR);
-    TemporaryFolder folder{"globequiz-window"};
-    const fs::path assets = folder.path() / "assets";
-    link_copy(shipped, assets);
-    ::globequiz::testing::write_swapped(shipped / "content/flags.tsv", assets / "content/flags.tsv",
-                                        12, 40);
-    const GameRun run = run_game(assets, folder.path() / "store",
-                                 "--screenshots \"" + (folder.path() / "shots").string() + "\"");
-    EXPECT_EQ(run.status, 1) << run.output;
-    EXPECT_NE(run.output.find("globequiz: " + (assets / "content/flags.tsv").string() + ":12: "),
-              std::string::npos)
-        << run.output;
+    for (const std::string& extra :
+         {std::string(), "--screenshots \"" + (folder.path() / "shots").string() + "\""}) {
+        const GameRun run = run_game(assets, folder.path() / "store", extra);
+        EXPECT_EQ(run.status, 1) << extra << ": " << run.output;
+        EXPECT_NE(run.output.find("globequiz: " + (assets / "content/flags.tsv").string() +
+                                  ":12: the row is for dk but picture 11 of FlagsloadMov is for "
+                                  "bs\n"),
+                  std::string::npos)
+            << extra << ": " << run.output;
+    }
 }
 
 // A trace that cannot be written is an error, not a game played with its trace lost.
