@@ -7,10 +7,13 @@
 #include "engine/loading_stages.h"
 #include "play/play_scripts.h"
 #include "questions/generators.h"
+#include "questions/question_start.h"
+#include "questions/question_types.h"
 #include "records/achievements.h"
 #include "records/game_over.h"
 #include "screens/screen_scripts.h"
 #include "shell/core.h"
+#include "shell/positions.h"
 #include "shell/shell_scripts.h"
 
 namespace globequiz {
@@ -106,6 +109,25 @@ std::vector<std::string> Engine::controls_taking() const {
 
 bool Engine::takes_touch_down(std::string_view control) const {
     return !core_->error() && core_->controls().attached(control, Controls::Touch::touch_down);
+}
+
+bool Engine::replace_question() {
+    Core& core = *core_;
+    const int shown = core.shown();
+    if (core.error() || shown < pos::question(1) || shown > pos::question(kQuestionTypes) ||
+        core.sequence().playing() || !takes(kAnswerButtons[1]))
+        return false;
+    charge_backlog();
+    core.question_clock().stop();
+    core.question_clock().reset();
+    core.state().fl_SecondsToCountDown_3 = 30;
+    core.sequence().play_from(pos::kQuestionSelect);
+    if (core.shown() != last_shown_) {
+        last_shown_ = core.shown();
+        if (EngineObserver* observer = core.observer())
+            observer->position_shown(last_shown_);
+    }
+    return true;
 }
 
 void Engine::lose_foreground() {

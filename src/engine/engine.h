@@ -59,6 +59,12 @@ class Engine {
     // Every control that would take a tap or a touch-down now, by name.
     std::vector<std::string> controls_taking() const;
 
+    // Puts another question in place of the one on show, before it is answered: the one
+    // question select chooses next, with a fresh question clock; the game clock keeps its
+    // time. For a question a host cannot show (its picture is damaged). Returns false,
+    // changing nothing, when no question waits for its answer.
+    bool replace_question();
+
     // The time up to a loss is charged to the clocks as for a tap; the part of a display
     // tick that passed away from the app is not charged on the return. A host hands the
     // time spent away to frame() before it regains the foreground.

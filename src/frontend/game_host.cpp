@@ -112,6 +112,13 @@ void GameHost::tell_foreground() {
     settle();
 }
 
+bool GameHost::replace_question() {
+    const bool replaced = engine_->replace_question();
+    if (replaced)
+        settle();
+    return replaced;
+}
+
 std::vector<DrawItem> GameHost::scene(Millis now) {
     SceneContext context;
     context.answering = engine_->takes("ButtonA");

@@ -63,6 +63,9 @@ class GameHost final : private EngineObserver, private ApplicationExit {
     void hold(bool on);
     bool held() const { return held_; }
 
+    // The question on show gives way to another (Engine::replace_question()).
+    bool replace_question();
+
     // What to paint at `now`.
     std::vector<DrawItem> scene(Millis now);
     // Milliseconds from `now` until something on screen may change without input; empty

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <string_view>
 
 namespace globequiz::frontend {
@@ -91,6 +92,7 @@ std::unique_ptr<SdlApp> SdlApp::open(GameHost& host, const FrontendAssets& asset
     app->canvas_ = std::make_unique<SdlCanvas>(app->renderer_, assets);
     app->exit_after_frames_ = options.exit_after_frames;
     app->clock_ = options.clock;
+    app->log_ = options.log;
     app->resize();
     return app;
 }
@@ -280,21 +282,46 @@ int SdlApp::step() {
         running_ = false;
         return 0;
     }
-    std::vector<DrawItem> items = host_.scene(t);
-    if (dirty_ || items != painted_) {
-        painted_ = std::move(items);
-        paint();
-        if (!canvas_->fault().empty()) {
-            fault_ = canvas_->fault();
-            running_ = false;
-            return 0;
+    // Each pass paints what changed; a question replaced for a damaged picture is painted
+    // in the same step, before any answer can be taken for it.
+    for (;;) {
+        std::vector<DrawItem> items = host_.scene(t);
+        if (dirty_ || items != painted_) {
+            painted_ = std::move(items);
+            paint();
+            if (!canvas_->fault().empty()) {
+                fault_ = canvas_->fault();
+                running_ = false;
+                return 0;
+            }
+            // A question is not asked without its picture: from the moment its clock runs,
+            // the game waits for it.
+            const Engine& engine = host_.engine();
+            const bool asking = engine.screen() == Screen::game &&
+                                (host_.held() || engine.question_clock().running);
+            host_.hold(canvas_->waiting() && asking);
+            const bool question = engine.takes("ButtonA");
+            for (const std::string& broken : canvas_->take_broken()) {
+                *(log_ ? log_ : &std::cerr)
+                    << "globequiz: " << broken << " (left out"
+                    << (question ? "; a question showing it is replaced by another)" : ")") << '\n';
+            }
+            if (!question)
+                replacements_ = 0;
+            // A picture every question shows (a background) cannot be replaced away: after
+            // a few tries the question is asked without it.
+            else if (canvas_->painted_broken() && replacements_ < kMostReplacements)
+                replace_question_ = true;
         }
-        // A question is not asked without its picture: from the moment its clock runs, the
-        // game waits for it.
-        const Engine& engine = host_.engine();
-        const bool asking = engine.screen() == Screen::game &&
-                            (host_.held() || engine.question_clock().running);
-        host_.hold(canvas_->waiting() && asking);
+        // Never a game lost for a damaged picture: its question gives way to another, once
+        // the game takes answers again.
+        if (!replace_question_ || host_.held() || !host_.in_foreground())
+            break;
+        replace_question_ = false;
+        if (!host_.replace_question())
+            break;
+        ++replacements_;
+        dirty_ = true;
     }
     std::optional<Millis> wait = host_.wait(t);
     if (exit_after_frames_ > 0) {

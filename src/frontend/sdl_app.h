@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,9 @@ class SdlApp {
         // The host's monotonic time in milliseconds; empty: the system's steady clock.
         // Tests run the window on virtual time through this.
         std::function<Millis()> clock;
+        // Where what the window tells goes (a damaged picture left out); null: standard
+        // error.
+        std::ostream* log = nullptr;
     };
 
     // On failure, null with the reason in `error`.
@@ -94,6 +98,11 @@ class SdlApp {
     int exit_after_frames_ = 0;
     int steps_ = 0;
     std::function<Millis()> clock_;
+    std::ostream* log_ = nullptr;
+    bool replace_question_ = false;
+    // Questions replaced in a row for damaged pictures, at most this many.
+    int replacements_ = 0;
+    static constexpr int kMostReplacements = 10;
     std::string fault_;
 };
 

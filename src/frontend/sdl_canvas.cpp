@@ -160,6 +160,7 @@ SDL_Texture* SdlCanvas::picture(const std::vector<std::string>& sets, int index,
     const PictureKey key{sets, index, readable, width, height};
     if (const auto found = pictures_.find(key); found != pictures_.end()) {
         found->second.used = paints_;
+        painted_broken_ = painted_broken_ || found->second.broken;
         return found->second.texture;
     }
     const auto file = assets_.file(sets, index, readable);
@@ -172,11 +173,18 @@ SDL_Texture* SdlCanvas::picture(const std::vector<std::string>& sets, int index,
         }
     }
     SDL_Texture* texture = nullptr;
+    bool broken = false;
     if (file) {
         std::string error;
         SDL_Surface* source = load_picture(*file, error);
         if (!source) {
-            if (fault_.empty())
+            // Pictures that came after start-up were never checked there: one that is
+            // damaged is left out and told, and a question it belongs to is replaced.
+            if (assets_.late_pictures()) {
+                broken_.push_back(error);
+                broken = true;
+                painted_broken_ = true;
+            } else if (fault_.empty())
                 fault_ = error;
         } else {
             // For the software renderer, scaled once to the size it is drawn at, so that
@@ -221,7 +229,7 @@ SDL_Texture* SdlCanvas::picture(const std::vector<std::string>& sets, int index,
             SDL_FreeSurface(source);
         }
     }
-    pictures_.emplace(key, Picture{texture, paints_});
+    pictures_.emplace(key, Picture{texture, paints_, broken});
     return texture;
 }
 
@@ -358,6 +366,7 @@ void SdlCanvas::paint_text(const DrawItem& paged, const Letterbox& box) {
 
 void SdlCanvas::paint(const std::vector<DrawItem>& items, const Letterbox& box) {
     ++paints_;
+    painted_broken_ = false;
     waiting_ = false;
     // While a question is open only its countdown bar moves, 25 times a second: the rest is
     // painted once into a layer, and each frame copies the layer and paints the bar. This
@@ -409,11 +418,13 @@ void SdlCanvas::paint(const std::vector<DrawItem>& items, const Letterbox& box) 
         layer_items_ = std::move(still);
         layer_texts_ = painted_;
         layer_waiting_ = waiting_;
+        layer_broken_ = painted_broken_;
     }
     SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
     painted_ = layer_texts_;
     draw(moving, box, false);
     waiting_ = waiting_ || layer_waiting_;
+    painted_broken_ = painted_broken_ || layer_broken_;
     forget_unused();
 }
 

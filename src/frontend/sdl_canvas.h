@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "frontend/frontend_assets.h"
@@ -88,6 +89,11 @@ class SdlCanvas {
     void set_layering(bool on) { layering_ = on; }
     // Whether the latest frame lacked a picture that has not arrived yet.
     bool waiting() const { return waiting_; }
+    // The pictures that came after start-up and would not decode since the last call,
+    // each once, as "file: reason"; they are drawn as nothing from then on.
+    std::vector<std::string> take_broken() { return std::exchange(broken_, {}); }
+    // Whether the latest paint met such a picture (drawn as nothing).
+    bool painted_broken() const { return painted_broken_; }
     // Pictures have arrived: the next paint draws everything afresh.
     void refresh();
 
@@ -111,13 +117,17 @@ class SdlCanvas {
     using PictureKey = std::tuple<std::vector<std::string>, int, int, int, int>;
     struct Picture {
         SDL_Texture* texture;
-        std::uint64_t used;  // the paint that last drew it
+        std::uint64_t used;   // the paint that last drew it
+        bool broken = false;  // came after start-up, and would not decode
     };
     std::map<PictureKey, Picture> pictures_;
     std::uint64_t paints_ = 0;
     bool prescale_ = true;  // pictures scaled to their drawn size before they become textures
     bool waiting_ = false;
+    std::vector<std::string> broken_;
+    bool painted_broken_ = false;
     bool layer_waiting_ = false;
+    bool layer_broken_ = false;
     // What stays still while the countdown runs, painted once.
     bool layering_ = true;
     SDL_Texture* layer_ = nullptr;
