@@ -19,7 +19,7 @@ cmake --build "$build" --target fuzz_table fuzz_records fuzz_pictures fuzz_layou
 
 # Inputs per target: the table target loads a whole catalogue for each, the font target
 # draws every character of the game's set from each damaged font it passes.
-declare -A runs=([table]=20000 [records]=400000 [pictures]=200000 [layout]=100000 [font]=3000)
+declare -A runs=([table]=20000 [records]=400000 [pictures]=200000 [layout]=100000 [font]=30000)
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

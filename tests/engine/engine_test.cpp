@@ -81,6 +81,32 @@ TEST(Frame, ThePartOfATickSpentAwayIsNeverChargedToTheClocks) {
     EXPECT_NEAR(engine.question_clock().second_gone - gone_at_start, 0.5, 0.001);
 }
 
+// A question a host cannot show gives way to another: a fresh question clock, the game
+// clock's time kept, the same question number; only while a question waits for its answer.
+TEST(ReplaceQuestion, PutsAnotherQuestionInPlaceOfTheOneOnShowAndNothingElsewhere) {
+    GameHarness game;
+    game.boot();
+    Engine& engine = game.host();
+    EXPECT_FALSE(engine.replace_question());  // the splash
+    game.start_game();
+    ASSERT_TRUE(game.on_question());
+    game.run_seconds(3);
+    const int game_clock = game.state().fl_SecondsToCountDown_4;
+    ASSERT_LT(game.state().fl_SecondsToCountDown_3, 30);
+    const std::size_t asked = game.asked_types.size();
+    const int number = game.state().questionnumber;
+    EXPECT_TRUE(engine.replace_question());
+    EXPECT_TRUE(game.on_question());
+    EXPECT_EQ(game.asked_types.size(), asked + 1);
+    EXPECT_EQ(game.state().questionnumber, number);
+    EXPECT_EQ(game.state().fl_SecondsToCountDown_3, 30);
+    EXPECT_TRUE(engine.question_clock().running);
+    EXPECT_EQ(game.state().fl_SecondsToCountDown_4, game_clock);
+    // Answered, it is no longer waiting: the answer pause is not cut short.
+    EXPECT_TRUE(engine.tap(kAnswerButtons[game.correct_slot]));
+    EXPECT_FALSE(engine.replace_question());
+}
+
 TEST(NextDue, FollowsTheSequenceThenTheClocksThenNothing) {
     GameHarness game;
     Engine& engine = game.host();
