@@ -7,10 +7,13 @@
 #include "engine/loading_stages.h"
 #include "play/play_scripts.h"
 #include "questions/generators.h"
+#include "questions/question_start.h"
+#include "questions/question_types.h"
 #include "records/achievements.h"
 #include "records/game_over.h"
 #include "screens/screen_scripts.h"
 #include "shell/core.h"
+#include "shell/positions.h"
 #include "shell/shell_scripts.h"
 
 namespace globequiz {
@@ -42,7 +45,9 @@ void Engine::launch() {
 }
 
 void Engine::run_tick() {
-    core_->advance_time(kTickMillis);
+    // charged_ is below one tick: frame() runs every whole tick of the backlog.
+    core_->advance_time(kTickMillis - charged_);
+    charged_ = 0;
     const int shown = core_->display_tick();
     if (shown != last_shown_) {
         last_shown_ = shown;
@@ -70,18 +75,27 @@ std::optional<Millis> Engine::next_due() const {
     if (const auto clock_tick = core_->timers().next_tick_at()) {
         // Clocks move on in whole display ticks, so the frame that delivers a clock tick
         // is the first whose tick reaches it.
-        const Millis wait = *clock_tick - core_->timers().now();
+        const Millis wait = *clock_tick - (core_->timers().now() - charged_);
         return std::min(kLongestWait,
                         to_tick + std::max<Millis>(0, (wait - 1) / kTickMillis * kTickMillis));
     }
     return std::nullopt;
 }
 
+void Engine::charge_backlog() {
+    if (backlog_ > charged_) {
+        core_->advance_time(backlog_ - charged_);
+        charged_ = backlog_;
+    }
+}
+
 bool Engine::tap(std::string_view control) {
+    charge_backlog();
     return core_->tap(control);
 }
 
 bool Engine::touch_down(std::string_view control) {
+    charge_backlog();
     return core_->touch_down(control);
 }
 
@@ -97,11 +111,33 @@ bool Engine::takes_touch_down(std::string_view control) const {
     return !core_->error() && core_->controls().attached(control, Controls::Touch::touch_down);
 }
 
+bool Engine::replace_question() {
+    Core& core = *core_;
+    const int shown = core.shown();
+    if (core.error() || shown < pos::question(1) || shown > pos::question(kQuestionTypes) ||
+        core.sequence().playing() || !takes(kAnswerButtons[1]))
+        return false;
+    charge_backlog();
+    core.question_clock().stop();
+    core.question_clock().reset();
+    core.state().fl_SecondsToCountDown_3 = 30;
+    core.sequence().play_from(pos::kQuestionSelect);
+    if (core.shown() != last_shown_) {
+        last_shown_ = core.shown();
+        if (EngineObserver* observer = core.observer())
+            observer->position_shown(last_shown_);
+    }
+    return true;
+}
+
 void Engine::lose_foreground() {
+    charge_backlog();
     core_->lose_foreground();
 }
 
 void Engine::regain_foreground() {
+    // The clocks were stopped for the backlog's time away: it is never given to them.
+    charged_ = backlog_;
     core_->regain_foreground();
 }
 

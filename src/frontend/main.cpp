@@ -66,7 +66,17 @@ int main(int argc, char** argv) {
     // the two run side by side.
     std::string error;
     std::optional<FrontendAssets> assets;
-    std::thread loading([&] { assets = FrontendAssets::load(found.folder, error); });
+    bool fonts_checked = false;
+    std::thread loading([&] {
+        assets = FrontendAssets::load(found.folder, error);
+        // The font library needs no display: its fonts are checked here too.
+        if (!assets)
+            return;
+        if (TTF_Init() != 0)
+            error = std::string("cannot start the font library: ") + TTF_GetError();
+        else
+            fonts_checked = check_fonts(*assets, error);
+    });
     const bool window_wanted = options.screenshots.empty();
     bool display = window_wanted && SDL_Init(SDL_INIT_VIDEO) == 0;
     std::string display_error = display ? "" : SDL_GetError();
@@ -84,13 +94,12 @@ int main(int argc, char** argv) {
         std::cerr << "globequiz: " << error << '\n';
         return 1;
     }
-    if (TTF_Init() != 0 || (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
-        std::cerr << "globequiz: cannot start the font and picture libraries: " << SDL_GetError()
-                  << '\n';
+    if (!fonts_checked) {
+        std::cerr << "globequiz: " << error << '\n';
         return 1;
     }
-    if (!check_fonts(*assets, error)) {
-        std::cerr << "globequiz: " << error << '\n';
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+        std::cerr << "globequiz: cannot start the picture library: " << SDL_GetError() << '\n';
         return 1;
     }
     const std::uint64_t seed =
@@ -182,6 +191,10 @@ int main(int argc, char** argv) {
     host.start(app->now());
     run_main_loop(*app);
     host.set_sound(nullptr);
+    if (trace.is_open() && !trace.flush()) {
+        std::cerr << "globequiz: cannot write the trace file " << options.trace << '\n';
+        return 1;
+    }
     if (!app->fault().empty()) {
         std::cerr << "globequiz: " << app->fault() << '\n';
         return 1;

@@ -8,6 +8,7 @@
 #include "catalogue/world_map.h"
 #include "platform/picture_files.h"
 #include "platform/png_image.h"
+#include "platform/regular_file.h"
 #include "questions/coordinate_questions.h"
 #include "shell/host_interface.h"
 #include "support/loaded_game.h"
@@ -15,14 +16,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -1063,3 +1067,54 @@ TEST(Credits, TheAboutTextNamesEveryCreditedSourceAndNoPhotograph) {
 }
 
 }  // namespace
+
+namespace globequiz {
+namespace {
+
+// Every shipped picture cut short at sixteen points, each cut decoded as the window decodes
+// it: each ends in an error that names the file. A run that does not end within 2 s (a
+// decoder looping on the cut) fails the sweep where it stands.
+TEST(PictureTruncation, EveryShippedPictureCutShortAnywhereEndsInAClearError) {
+    std::vector<fs::path> pictures;
+    for (const auto& entry : fs::recursive_directory_iterator(kPictures)) {
+        if (entry.path().extension() == ".png" &&
+            entry.path().string().find("contact-sheets") == std::string::npos)
+            pictures.push_back(entry.path());
+    }
+    std::sort(pictures.begin(), pictures.end());
+    ASSERT_GT(pictures.size(), 500u);
+    int runs = 0;
+    for (const fs::path& file : pictures) {
+        const std::optional<std::string> whole = read_regular_file(file, kMostPngBytes).bytes;
+        ASSERT_TRUE(whole) << file;
+        std::string why;
+        ASSERT_TRUE(check_png(*whole, why)) << file << ": " << why;
+        constexpr int kCuts = 16;
+        for (int cut = 0; cut < kCuts; ++cut) {
+            // From the bare signature to one byte short of the whole file.
+            const std::size_t length = 8 + (whole->size() - 9) * cut / (kCuts - 1);
+            const std::string bytes = whole->substr(0, length);
+            auto run = std::async(std::launch::async, [&] {
+                std::string error;
+                const bool decoded = decode_png(bytes, file.string(), &error).has_value();
+                std::string checked;
+                const bool passed = check_png(bytes, checked).has_value();
+                return std::make_tuple(decoded, passed, error, checked);
+            });
+            if (run.wait_for(std::chrono::seconds(2)) != std::future_status::ready) {
+                ADD_FAILURE() << file << " cut to " << length << " bytes: no end within 2 s";
+                std::abort();  // the stuck run cannot be stopped
+            }
+            const auto [decoded, passed, error, checked] = run.get();
+            ++runs;
+            EXPECT_FALSE(decoded) << file << " cut to " << length;
+            EXPECT_FALSE(passed) << file << " cut to " << length;
+            EXPECT_EQ(error.rfind(file.string() + ": is cut short", 0), 0u)
+                << file << " cut to " << length << ": " << error;
+        }
+    }
+    std::cout << runs << " cuts of " << pictures.size() << " pictures, each an error\n";
+}
+
+}  // namespace
+}  // namespace globequiz
