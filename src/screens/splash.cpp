@@ -112,6 +112,7 @@ void splash_position(Core& e) {
     records::load(e.state(), e.store());
     achievements::set_up(e.state());
     show_sound_switch(e);
+    load_expert_setting(e);
     v.show("doit");
     e.sequence().stop();
 }

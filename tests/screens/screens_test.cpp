@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 
+#include "screens/subject_groups.h"
 #include "support/game_harness.h"
 
 namespace globequiz {
@@ -196,6 +198,38 @@ TEST(Categories, TogglesFlipOnceEachAndCategoryModeIsDecidedOnLeaving) {
     e.tap("togglex4");
     e.tap("mainmenux10");
     EXPECT_FALSE(s.toggledx);
+}
+
+// Expert questions outlast the launch: the switch writes the store, and the next launch
+// starts from what it holds (off for nothing or anything else).
+TEST(Categories, ExpertQuestionsAreKeptInTheStoreForTheNextLaunch) {
+    GameHarness game;
+    to_main_menu(game);
+    ASSERT_TRUE(game.engine().tap("settingsx"));
+    ASSERT_TRUE(game.engine().tap("expertx"));
+    EXPECT_TRUE(game.state().expertquestions);
+    EXPECT_EQ(game.store().fetch("expertx"), "on");
+    ASSERT_TRUE(game.engine().tap("expertx"));
+    EXPECT_EQ(game.store().fetch("expertx"), "off");
+    ASSERT_TRUE(game.engine().tap("expertx"));
+
+    const struct {
+        std::optional<std::string> kept;
+        bool on;
+    } launches[] = {{game.store().fetch("expertx"), true},
+                    {std::nullopt, false},
+                    {"off", false},
+                    {"On", false},
+                    {"", false}};
+    for (const auto& launch : launches) {
+        GameHarness next;
+        if (launch.kept)
+            next.store().store("expertx", *launch.kept);
+        next.boot();
+        EXPECT_EQ(next.state().expertquestions, launch.on) << launch.kept.value_or("(none)");
+        EXPECT_EQ(next.view().text("expertx.Buttontext.AnswerText"),
+                  expert_questions_line(launch.on));
+    }
 }
 
 }  // namespace

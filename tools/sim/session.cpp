@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "questions/question_start.h"
+#include "screens/subject_groups.h"
 
 namespace globequiz::sim {
 
@@ -210,11 +211,16 @@ bool Session::boot_to_main_menu() {
         fail("the splash animation did not reach the main menu");
         return false;
     }
-    if (!config_.off.empty() || config_.expert) {
+    // Expert questions outlast a launch in the store: a kept store may already have them on,
+    // and the switch is then touched to match the run's own choice.
+    const bool expert_kept =
+        engine_->view().text("expertx.Buttontext.AnswerText") == expert_questions_line(true);
+    if (!config_.off.empty() || config_.expert != expert_kept) {
         engine_->tap("settingsx");
         for (int group : config_.off)
             engine_->tap("togglex" + std::to_string(group));
-        if (config_.expert)
+        if (engine_->view().text("expertx.Buttontext.AnswerText") !=
+            expert_questions_line(config_.expert))
             engine_->tap("expertx");
         engine_->tap("mainmenux10");
         if (engine_->screen() != Screen::main_menu) {
