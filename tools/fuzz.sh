@@ -15,15 +15,16 @@ scale="${GLOBEQUIZ_FUZZ_RUNS:-1}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++-14 -DGLOBEQUIZ_FUZZ=ON -DGLOBEQUIZ_BUILD_TESTS=OFF \
   -DGLOBEQUIZ_BUILD_BENCH=OFF -DGLOBEQUIZ_WERROR=ON >/dev/null
-cmake --build "$build" --target fuzz_table fuzz_records fuzz_pictures fuzz_layout
+cmake --build "$build" --target fuzz_table fuzz_records fuzz_pictures fuzz_layout fuzz_font
 
-# Inputs per target: the table target loads a whole catalogue for each.
-declare -A runs=([table]=20000 [records]=400000 [pictures]=200000 [layout]=100000)
+# Inputs per target: the table target loads a whole catalogue for each, the font target
+# draws every character of the game's set from each damaged font it passes.
+declare -A runs=([table]=20000 [records]=400000 [pictures]=200000 [layout]=100000 [font]=30000)
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# The four run side by side, each in its own process.
+# The five run side by side, each in its own process.
 fuzz() {
   local target=$1 start=$SECONDS n=$((runs[$1] * scale))
   mkdir -p "$scratch/$target" "$build/fuzz-artifacts"
@@ -41,7 +42,7 @@ fuzz() {
 }
 start=$SECONDS
 pids=()
-for target in table records pictures layout; do
+for target in table records pictures layout font; do
   fuzz "$target" &
   pids+=($!)
 done

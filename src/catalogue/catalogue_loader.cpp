@@ -1,5 +1,7 @@
 #include "catalogue/catalogue_loader.h"
 
+#include <algorithm>
+
 #include <array>
 #include <functional>
 #include <initializer_list>
@@ -336,9 +338,24 @@ Check rows_match_pictures(const TableFile& f, std::string_view table, int column
                                  " has no picture " + std::to_string(row));
         }
         if (key != set->keys[index]) {
-            return f.at(row, "the row is for " + std::string(key) + " but picture " +
-                                 std::to_string(row) + " of " + set->set + " is for " +
-                                 set->keys[index]);
+            // Rows moved within the table leave both keys in both lists; a key that is in
+            // neither list may as well be the manifest's damage as the table's.
+            const auto in_table = [&](std::string_view k) {
+                for (int r = 1; r <= f.rows(); ++r) {
+                    if (f.cell(r, column) == k)
+                        return true;
+                }
+                return false;
+            };
+            const bool unknown_both =
+                !in_table(set->keys[index]) &&
+                std::find(set->keys.begin(), set->keys.end(), key) == set->keys.end();
+            return f.at(
+                row, "the row is for " + std::string(key) + " but picture " + std::to_string(row) +
+                         " of " + set->set + " is for " + set->keys[index] +
+                         (unknown_both ? " in the \"keys\" of " + pictures->manifest_shown() +
+                                             ", which no row of the table is for"
+                                       : ""));
         }
     }
     if (set->keys.size() != static_cast<std::size_t>(f.rows())) {

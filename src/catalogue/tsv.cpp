@@ -219,6 +219,10 @@ std::optional<Problem> parse(std::string text, std::span<const ColumnSpec> colum
             const std::string name(columns[k].name);
             if (cell.empty() && !columns[k].may_be_empty)
                 return Problem{line, name + " is empty"};
+            if (cell.size() > kLongestCell) {
+                return Problem{line, name + " \"" + shown_cell(cell) + "\" is longer than the " +
+                                         std::to_string(kLongestCell) + " bytes a cell may hold"};
+            }
             if (starts_with_space(cell))
                 return Problem{line, name + " \"" + shown_cell(cell) + "\" starts with a space"};
             if (ends_with_space(cell))

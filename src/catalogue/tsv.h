@@ -51,10 +51,16 @@ class Table {
 // Refuses, naming the first offending line: a byte order mark, invalid UTF-8, a carriage
 // return or other control character, a header other than the column names, a blank line, a
 // line with another number of cells, a cell that starts or ends with a space, an empty cell
-// in a column that needs a value. Refuses more or fewer data lines than `rows`, for the file
-// as a whole, giving both counts. A missing line end after the last line is accepted.
+// in a column that needs a value, a cell longer than kLongestCell. Refuses more or fewer data lines
+// than `rows`, for the file as a whole, giving both counts. A missing line end after the last line
+// is accepted.
 std::optional<Problem> parse(std::string text, std::span<const ColumnSpec> columns, int rows,
                              Table& table);
+
+// The longest cell a table may hold, in bytes: ten times the longest text any real row has
+// (a question of the general knowledge tables, or a source), and still shown whole by
+// every piece a cell can reach.
+inline constexpr std::size_t kLongestCell = 1000;
 
 // A cell as a message shows it: whole up to kLongestShownCell bytes, else its start and its
 // length, so that a runaway cell cannot bury the message.

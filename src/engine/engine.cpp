@@ -10,13 +10,16 @@
 #include "play/subject_groups.h"
 #include "questions/asked_lists.h"
 #include "questions/generators.h"
+#include "questions/question_start.h"
 #include "questions/question_state.h"
+#include "questions/question_types.h"
 #include "records/achievements.h"
 #include "records/records.h"
 #include "screens/game_over.h"
 #include "screens/screen_scripts.h"
 #include "screens/screen_state.h"
 #include "shell/core.h"
+#include "shell/positions.h"
 #include "shell/shell_scripts.h"
 #include "shell/shell_state.h"
 
@@ -59,7 +62,9 @@ void Engine::launch() {
 }
 
 void Engine::run_tick() {
-    core_->advance_time(kTickMillis);
+    // charged_ is below one tick: frame() runs every whole tick of the backlog.
+    core_->advance_time(kTickMillis - charged_);
+    charged_ = 0;
     core_->display_tick();
     report_position();
 }
@@ -92,23 +97,32 @@ std::optional<Millis> Engine::next_due() const {
     if (const auto clock_tick = core_->timers().next_tick_at()) {
         // Clocks move on in whole display ticks, so the frame that delivers a clock tick
         // is the first whose tick reaches it.
-        const Millis wait = *clock_tick - core_->timers().now();
+        const Millis wait = *clock_tick - (core_->timers().now() - charged_);
         return std::min(kLongestWait,
                         to_tick + std::max<Millis>(0, (wait - 1) / kTickMillis * kTickMillis));
     }
     return std::nullopt;
 }
 
+void Engine::charge_backlog() {
+    if (backlog_ > charged_) {
+        core_->advance_time(backlog_ - charged_);
+        charged_ = backlog_;
+    }
+}
+
 // A touch on a stopped screen moves to its target at once (the medal detail, the main menu
 // after game over): that screen is reported then, not at the next tick, and is reported
 // even when another touch leaves it before a tick runs.
 bool Engine::tap(std::string_view control) {
+    charge_backlog();
     const bool taken = core_->tap(control);
     report_position();
     return taken;
 }
 
 bool Engine::touch_down(std::string_view control) {
+    charge_backlog();
     const bool taken = core_->touch_down(control);
     report_position();
     return taken;
@@ -126,12 +140,30 @@ bool Engine::takes_touch_down(std::string_view control) const {
     return !core_->error() && core_->controls().attached(control, Controls::Touch::touch_down);
 }
 
+bool Engine::replace_question() {
+    Core& core = *core_;
+    const int shown = core.shown();
+    if (core.error() || shown < pos::question(1) || shown > pos::question(kQuestionTypes) ||
+        core.sequence().playing() || !takes(kAnswerButtons[1]))
+        return false;
+    charge_backlog();
+    core.question_clock().stop();
+    core.question_clock().reset();
+    core.shell().fl_SecondsToCountDown_3 = 30;
+    core.sequence().play_from(pos::kQuestionSelect);
+    report_position();
+    return true;
+}
+
 void Engine::lose_foreground() {
+    charge_backlog();
     core_->lose_foreground();
     report_position();
 }
 
 void Engine::regain_foreground() {
+    // The clocks were stopped for the backlog's time away: it is never given to them.
+    charged_ = backlog_;
     core_->regain_foreground();
     report_position();
 }

@@ -47,7 +47,9 @@ class Engine {
     std::optional<Millis> next_due() const;
 
     // A completed tap, or a finger touching down, on a named control. Returns whether the
-    // control took it.
+    // control took it. The clocks are first brought up to the host time of the last
+    // frame(), the part of a display tick not yet run included, so that an answer given
+    // before the next display tick still spends the time that passed before it.
     bool tap(std::string_view control);
     bool touch_down(std::string_view control);
     // Whether the control would take a tap (or a touch-down) now.
@@ -56,6 +58,15 @@ class Engine {
     // Every control that would take a tap or a touch-down now, by name.
     std::vector<std::string> controls_taking() const;
 
+    // Puts another question in place of the one on show, before it is answered: the one
+    // question select chooses next, with a fresh question clock; the game clock keeps its
+    // time. For a question a host cannot show (its picture is damaged). Returns false,
+    // changing nothing, when no question waits for its answer.
+    bool replace_question();
+
+    // The time up to a loss is charged to the clocks as for a tap; the part of a display
+    // tick that passed away from the app is not charged on the return. A host hands the
+    // time spent away to frame() before it regains the foreground.
     void lose_foreground();
     void regain_foreground();
 
@@ -87,9 +98,12 @@ class Engine {
     void run_tick();
     // Tells the observer when the position on show has changed since it last heard.
     void report_position();
+    // Brings the clocks up to the host time of the backlog.
+    void charge_backlog();
 
     std::unique_ptr<Core> core_;
-    Millis backlog_ = 0;
+    Millis backlog_ = 0;  // host time not yet run as a display tick
+    Millis charged_ = 0;  // of it, what the clocks have been given already (or written off)
     int last_shown_ = 0;
 };
 

@@ -20,7 +20,10 @@ constexpr platform::OptionSpec kOptions[] = {
     {"--size", "WxH", "open the window at W x H screen units"},
     {"--mute", "", "play no sound (the main menu's sound switch turns it off for good)"},
     {"--trace", "FILE", "write what the game shows, asks and assesses as JSON Lines"},
-    {"--exit-after-frames", "N", "leave after presenting N frames (for start-up measurements)"},
+    {"--exit-after-frames", "N",
+     "leave after N frames, one each display tick whether or not the\n"
+     "screen changed; the first is the first painted (for start-up\n"
+     "measurements)"},
     {"--version", "", "print the version and exit"},
     {"--help", "", "print this help and exit"},
 };

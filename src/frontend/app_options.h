@@ -25,7 +25,7 @@ struct AppOptions {
     std::string trace;  // JSON Lines of the positions, questions and assessments
     int width = 0;      // window size; 0: as the display suits
     int height = 0;
-    int exit_after_frames = 0;  // when above 0: leave after presenting that many frames
+    int exit_after_frames = 0;  // when above 0: leave after that many frames (SdlApp::Options)
     bool help = false;
     bool version = false;
 };

@@ -73,30 +73,6 @@ std::optional<std::string> font_file_problem(std::string_view bytes) {
     return std::nullopt;
 }
 
-std::optional<std::pair<int, int>> png_size(const fs::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "is missing or cannot be read";
-        return std::nullopt;
-    }
-    std::array<unsigned char, 24> head{};
-    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) {
-        error = "is too short to be a PNG file";
-        return std::nullopt;
-    }
-    constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (!std::equal(kSignature.begin(), kSignature.end(), head.begin()) || head[12] != 'I' ||
-        head[13] != 'H' || head[14] != 'D' || head[15] != 'R') {
-        error = "is not a PNG file";
-        return std::nullopt;
-    }
-    const auto be32 = [&](std::size_t at) {
-        return static_cast<int>((head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) |
-                                head[at + 3]);
-    };
-    return std::make_pair(be32(16), be32(20));
-}
-
 std::optional<FrontendAssets> FrontendAssets::load(const fs::path& assets, std::string& error) {
     return load(assets, error, LoadOptions{});
 }
@@ -168,15 +144,14 @@ std::optional<FrontendAssets> FrontendAssets::load(const fs::path& assets, std::
                             std::to_string(index);
                     return std::nullopt;
                 }
-                std::string why;
-                const auto dims = png_size(*file, why);
-                if (!dims) {
-                    error = file->string() + ": " + why;
+                // Whole and undamaged, not only its header: a file cut short would stop
+                // the game when first drawn.
+                const auto dims = check_png_file(*file, error);
+                if (!dims)
                     return std::nullopt;
-                }
-                if (dims->first != w * scale || dims->second != h * scale) {
-                    error = file->string() + ": is " + std::to_string(dims->first) + " x " +
-                            std::to_string(dims->second) + " pixels; set \"" + name + "\" needs " +
+                if (dims->width != w * scale || dims->height != h * scale) {
+                    error = file->string() + ": is " + std::to_string(dims->width) + " x " +
+                            std::to_string(dims->height) + " pixels; set \"" + name + "\" needs " +
                             std::to_string(w * scale) + " x " + std::to_string(h * scale);
                     return std::nullopt;
                 }

@@ -71,6 +71,7 @@ class FrontendAssets {
     // them while the game starts). Until a scale has arrived, a file of it that is not
     // there yet may still come, and the other scale stands in for it once that has come.
     void expect_late_pictures() { late_ = true; }
+    bool late_pictures() const { return late_; }
     void pictures_arrived(int scale);
     // Whether a picture file of `scale` that is not there may still come.
     bool may_arrive(int scale) const;
@@ -95,8 +96,5 @@ class FrontendAssets {
 // What makes `bytes` no whole TrueType or OpenType font: not a font, a collection, or a
 // table directory or table that runs past the end; nothing for a whole one.
 std::optional<std::string> font_file_problem(std::string_view bytes);
-
-// Reads a PNG file's header: its width and height, or a reason it is not a PNG file.
-std::optional<std::pair<int, int>> png_size(const std::filesystem::path& file, std::string& error);
 
 }  // namespace globequiz::frontend

@@ -82,11 +82,14 @@ void GameHost::cue_clock() {
 
 void GameHost::start(Millis now) {
     now_ = now;
+    started_ = true;
     engine_->launch();
     settle();
 }
 
 void GameHost::advance(Millis now) {
+    if (!started_)
+        return;
     const Millis elapsed = std::max<Millis>(0, now - now_);
     now_ = std::max(now_, now);
     ticks_ += engine_->frame(elapsed);
@@ -166,6 +169,13 @@ void GameHost::tell_foreground() {
     settle();
 }
 
+bool GameHost::replace_question() {
+    const bool replaced = engine_->replace_question();
+    if (replaced)
+        settle();
+    return replaced;
+}
+
 std::vector<DrawItem> GameHost::scene(Millis now) {
     SceneContext context;
     context.answering = engine_->takes(piece::ButtonA);
@@ -179,9 +189,11 @@ std::vector<DrawItem> GameHost::scene(Millis now) {
     animator_.apply(context, now);
     std::vector<DrawItem> items = compose(screen_layout(), engine_->view(), context);
     feedback_.apply(items, engine_->screen(), {router_.hovered(), router_.pressed()}, now);
-    // A held question is not read before its clock runs: its texts wait with it.
-    if (held_)
-        std::erase_if(items, [](const DrawItem& item) { return item.kind == DrawItem::Kind::text; });
+    // A held question is not read before its clock runs: its texts wait with it. Nor is
+    // one read while the app is away and its clock stopped.
+    if (held_ || (!foreground_ && engine_->screen() == Screen::game))
+        std::erase_if(items,
+                      [](const DrawItem& item) { return item.kind == DrawItem::Kind::text; });
     return items;
 }
 

@@ -46,7 +46,9 @@ class GameHost final : private EngineObserver, private ApplicationExit {
 
     // Launches the engine at host time `now` (milliseconds of a monotonic clock).
     void start(Millis now);
-    // Lets host time run on to `now`.
+    // Lets host time run on to `now` (nothing before start). A host lets it run to the
+    // moment of each input or foreground change before it hands that on, so that the time
+    // before it is counted as it should be.
     void advance(Millis now);
 
     // Pointer and keys, in layout units; each returns whether it did something.
@@ -72,6 +74,9 @@ class GameHost final : private EngineObserver, private ApplicationExit {
     void hold(bool on);
     bool held() const { return held_; }
 
+    // The question on show gives way to another (Engine::replace_question()).
+    bool replace_question();
+
     // What to paint at `now`.
     std::vector<DrawItem> scene(Millis now);
     // Milliseconds from `now` until something on screen may change without input; empty
@@ -86,6 +91,9 @@ class GameHost final : private EngineObserver, private ApplicationExit {
 
     // The close-app button was pressed.
     bool quit_requested() const { return quit_; }
+    // A line of the trace could not be written (a full disk): the trace is lost, and a host
+    // stops rather than go on without it.
+    bool trace_failed() const { return config_.trace && !*config_.trace; }
     // What stopped the engine: a broken content table at start-up, or a question that the
     // tables left no way to build.
     const std::optional<std::string>& error() const { return engine_->error(); }
@@ -125,6 +133,7 @@ class GameHost final : private EngineObserver, private ApplicationExit {
     Feedback feedback_;
     int clock_seconds_ = 0;  // the question clock's seconds when last seen running
     Millis now_ = 0;
+    bool started_ = false;
     bool foreground_ = true;
     bool held_ = false;
     bool engine_foreground_ = true;

@@ -127,6 +127,10 @@ int play_in_window(const FrontendAssets& assets, const std::filesystem::path& fo
     host.start(app->now());
     run_main_loop(*app);
     host.set_sound(nullptr);
+    if (trace && !trace->flush()) {
+        std::cerr << "globequiz: cannot write the trace file " << options.trace << '\n';
+        return 1;
+    }
     if (!app->fault().empty()) {
         std::cerr << "globequiz: " << app->fault() << '\n';
         return 1;
@@ -162,7 +166,17 @@ int main(int argc, char** argv) {
     // the two run side by side.
     std::string error;
     std::optional<FrontendAssets> assets;
-    std::thread loading([&] { assets = FrontendAssets::load(found.folder, error); });
+    bool fonts_checked = false;
+    std::thread loading([&] {
+        assets = FrontendAssets::load(found.folder, error);
+        // The font library needs no display: its fonts are checked here too.
+        if (!assets)
+            return;
+        if (TTF_Init() != 0)
+            error = std::string("cannot start the font library: ") + TTF_GetError();
+        else
+            fonts_checked = check_fonts(*assets, error);
+    });
     const Display display = connect_display(options.screenshots.empty());
     loading.join();
     Libraries libraries;
@@ -170,13 +184,12 @@ int main(int argc, char** argv) {
         std::cerr << "globequiz: " << error << '\n';
         return 1;
     }
-    if (TTF_Init() != 0 || (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
-        std::cerr << "globequiz: cannot start the font and picture libraries: " << SDL_GetError()
-                  << '\n';
+    if (!fonts_checked) {
+        std::cerr << "globequiz: " << error << '\n';
         return 1;
     }
-    if (!check_fonts(*assets, error)) {
-        std::cerr << "globequiz: " << error << '\n';
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+        std::cerr << "globequiz: cannot start the picture library: " << SDL_GetError() << '\n';
         return 1;
     }
     const std::uint64_t seed =

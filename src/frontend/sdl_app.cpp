@@ -1,7 +1,5 @@
 #include "frontend/sdl_app.h"
 
-#include <SDL_image.h>
-
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -9,7 +7,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <string_view>
+
+#include "names/piece_names.h"
 
 namespace globequiz::frontend {
 
@@ -98,7 +99,8 @@ std::unique_ptr<SdlApp> SdlApp::open(GameHost& host, const FrontendAssets& asset
         return nullptr;
     }
     if (const auto icon = assets.file({"appicon"}, 1, 1)) {
-        if (SDL_Surface* surface = IMG_Load(icon->string().c_str())) {
+        std::string ignored;  // a window without its icon is still the game
+        if (SDL_Surface* surface = load_picture(*icon, ignored)) {
             SDL_SetWindowIcon(app->window_, surface);
             SDL_FreeSurface(surface);
         }
@@ -107,6 +109,7 @@ std::unique_ptr<SdlApp> SdlApp::open(GameHost& host, const FrontendAssets& asset
     app->exit_after_frames_ = options.exit_after_frames;
     app->clock_ = options.clock;
     app->after_first_frame_ = options.after_first_frame;
+    app->log_ = options.log;
     app->resize();
     return app;
 }
@@ -188,6 +191,10 @@ void SdlApp::key_down(const SDL_KeyboardEvent& event) {
 }
 
 void SdlApp::handle(const SDL_Event& event) {
+    // The host time up to the event passes first, with the clocks as they are: a tap or a
+    // key comes after the time before it, and a return to the foreground after the time
+    // spent away, which the clocks, stopped, never count.
+    host_.advance(now());
     switch (event.type) {
         case SDL_QUIT:
             running_ = false;
@@ -285,8 +292,6 @@ void SdlApp::paint() {
     SDL_RenderPresent(renderer_);
     ++frames_;
     dirty_ = false;
-    if (exit_after_frames_ > 0 && frames_ >= exit_after_frames_)
-        running_ = false;
 }
 
 int SdlApp::step() {
@@ -301,27 +306,63 @@ int SdlApp::step() {
         running_ = false;
         return 0;
     }
-    std::vector<DrawItem> items = host_.scene(t);
-    if (dirty_ || items != painted_) {
-        painted_ = std::move(items);
-        paint();
-        if (!canvas_->fault().empty()) {
-            fault_ = canvas_->fault();
-            running_ = false;
-            return 0;
-        }
-        if (frames_ == 1 && running_ && after_first_frame_) {
-            after_first_frame_();
-            after_first_frame_ = nullptr;
-        }
-        // A question is not asked without its picture: from the moment its clock runs, the
-        // game waits for it.
-        const Engine& engine = host_.engine();
-        const bool asking = engine.screen() == Screen::game &&
-                            (host_.held() || engine.question_clock().running);
-        host_.hold(canvas_->waiting() && asking);
+    if (host_.trace_failed()) {
+        fault_ = "the trace could not be written";
+        running_ = false;
+        return 0;
     }
-    const std::optional<Millis> wait = host_.wait(t);
+    // Each pass paints what changed; a question replaced for a damaged picture is painted
+    // in the same step, before any answer can be taken for it.
+    for (;;) {
+        std::vector<DrawItem> items = host_.scene(t);
+        if (dirty_ || items != painted_) {
+            painted_ = std::move(items);
+            paint();
+            if (!canvas_->fault().empty()) {
+                fault_ = canvas_->fault();
+                running_ = false;
+                return 0;
+            }
+            if (frames_ == 1 && running_ && after_first_frame_) {
+                after_first_frame_();
+                after_first_frame_ = nullptr;
+            }
+            // A question is not asked without its picture: from the moment its clock runs,
+            // the game waits for it.
+            const Engine& engine = host_.engine();
+            const bool asking = engine.screen() == Screen::game &&
+                                (host_.held() || engine.question_clock().running);
+            host_.hold(canvas_->waiting() && asking);
+            const bool question = engine.takes(piece::ButtonA);
+            for (const std::string& broken : canvas_->take_broken()) {
+                *(log_ ? log_ : &std::cerr)
+                    << "globequiz: " << broken << " (left out"
+                    << (question ? "; a question showing it is replaced by another)" : ")") << '\n';
+            }
+            if (!question)
+                replacements_ = 0;
+            // A picture every question shows (a background) cannot be replaced away: after
+            // a few tries the question is asked without it.
+            else if (canvas_->painted_broken() && replacements_ < kMostReplacements)
+                replace_question_ = true;
+        }
+        // Never a game lost for a damaged picture: its question gives way to another, once
+        // the game takes answers again.
+        if (!replace_question_ || host_.held() || !host_.in_foreground())
+            break;
+        replace_question_ = false;
+        if (!host_.replace_question())
+            break;
+        ++replacements_;
+        dirty_ = true;
+    }
+    std::optional<Millis> wait = host_.wait(t);
+    if (exit_after_frames_ > 0) {
+        // Counted a display tick apart at the most, so that a still screen ends too.
+        if (++steps_ >= exit_after_frames_)
+            running_ = false;
+        wait = std::min(wait.value_or(kTickMillis), kTickMillis);
+    }
     return wait ? static_cast<int>(std::max<Millis>(1, *wait)) : -1;
 }
 

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,12 +31,17 @@ class SdlApp {
         int width = 0;  // window size in screen units; 0: as large as suits the display
         int height = 0;
         bool hidden = false;
-        int exit_after_frames = 0;  // above 0: stop running after presenting that many
+        // Above 0: stop running after that many steps, each painted or not and at most a
+        // display tick after the one before (the first paints the first frame).
+        int exit_after_frames = 0;
         // The host's monotonic time in milliseconds; empty: the system's steady clock.
         // Tests run the window on virtual time through this.
         std::function<Millis()> clock;
         // Run once, right after the first frame is presented (unless that frame ends the run).
         std::function<void()> after_first_frame;
+        // Where what the window tells goes (a damaged picture left out); null: standard
+        // error.
+        std::ostream* log = nullptr;
     };
 
     // On failure, null with the reason in `error`.
@@ -92,8 +98,14 @@ class SdlApp {
     bool software_ = false;
     int frames_ = 0;
     int exit_after_frames_ = 0;
+    int steps_ = 0;
     std::function<Millis()> clock_;
     std::function<void()> after_first_frame_;
+    std::ostream* log_ = nullptr;
+    bool replace_question_ = false;
+    // Questions replaced in a row for damaged pictures, at most this many.
+    int replacements_ = 0;
+    static constexpr int kMostReplacements = 10;
     std::string fault_;
 };
 

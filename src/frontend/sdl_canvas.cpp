@@ -1,12 +1,12 @@
 #include "frontend/sdl_canvas.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <set>
+
+#include "platform/png_image.h"
 
 namespace globequiz::frontend {
 
@@ -77,6 +77,21 @@ bool inked(SDL_Surface& surface) {
 
 }  // namespace
 
+SDL_Surface* load_picture(const std::filesystem::path& file, std::string& error) {
+    const std::optional<RgbaImage> image = read_png(file, &error);
+    if (!image)
+        return nullptr;
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<unsigned char*>(image->rgba.data()), image->width, image->height, 32,
+        image->width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* converted =
+        source ? SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_FreeSurface(source);
+    if (!converted)
+        error = file.string() + ": " + SDL_GetError();
+    return converted;
+}
+
 TTF_Font* open_font(const std::string& bytes, int pixel_size) {
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
         return nullptr;
@@ -91,6 +106,8 @@ bool check_font(const std::string& bytes, const std::string& shown, const Charac
         error = shown + ": is not a font that can be read (" + TTF_GetError() + ")";
         return false;
     }
+    // Outlines are what a damaged font loses; the hinting program need not run for them.
+    TTF_SetFontHinting(font, TTF_HINTING_NONE);
     std::u32string missing;
     for (char32_t c : characters) {
         // In the character map, its outline loads and it leaves ink: a damaged font may keep
@@ -197,6 +214,7 @@ SDL_Texture* SdlCanvas::picture(const std::vector<std::string>& sets, int index,
     const PictureKey key{sets, index, readable, width, height};
     if (const auto found = pictures_.find(key); found != pictures_.end()) {
         found->second.used = paints_;
+        painted_broken_ = painted_broken_ || found->second.broken;
         return found->second.texture;
     }
     const auto file = assets_.file(sets, index, readable);
@@ -209,15 +227,19 @@ SDL_Texture* SdlCanvas::picture(const std::vector<std::string>& sets, int index,
         }
     }
     SDL_Texture* texture = nullptr;
+    bool broken = false;
     if (file) {
-        SDL_Surface* loaded = IMG_Load(file->string().c_str());
-        SDL_Surface* source =
-            loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-        if (loaded)
-            SDL_FreeSurface(loaded);
+        std::string error;
+        SDL_Surface* source = load_picture(*file, error);
         if (!source) {
-            if (fault_.empty())
-                fault_ = file->string() + ": " + IMG_GetError();
+            // Pictures that came after start-up were never checked there: one that is
+            // damaged is left out and told, and a question it belongs to is replaced.
+            if (assets_.late_pictures()) {
+                broken_.push_back(error);
+                broken = true;
+                painted_broken_ = true;
+            } else if (fault_.empty())
+                fault_ = error;
         } else {
             // A picture with no transparent pixel is copied without blending, and one with
             // nothing but (an animation at rest) is not drawn at all.
@@ -267,7 +289,7 @@ SDL_Texture* SdlCanvas::picture(const std::vector<std::string>& sets, int index,
             SDL_FreeSurface(source);
         }
     }
-    pictures_.emplace(key, Picture{texture, paints_});
+    pictures_.emplace(key, Picture{texture, paints_, broken});
     return texture;
 }
 
@@ -462,6 +484,7 @@ void SdlCanvas::paint_text(const DrawItem& paged, const Letterbox& box) {
 
 void SdlCanvas::paint(const std::vector<DrawItem>& items, const Letterbox& box) {
     ++paints_;
+    painted_broken_ = false;
     waiting_ = false;
     // While a question is open only its countdown bar moves, 25 times a second: the rest is
     // painted once, into a layer that each frame copies before painting the bar (or, with
@@ -521,11 +544,13 @@ void SdlCanvas::paint(const std::vector<DrawItem>& items, const Letterbox& box) 
         layer_items_ = std::move(still);
         layer_texts_ = painted_;
         layer_waiting_ = waiting_;
+        layer_broken_ = painted_broken_;
     }
     SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
     painted_ = layer_texts_;
     draw(moving, box, false);
     waiting_ = waiting_ || layer_waiting_;
+    painted_broken_ = painted_broken_ || layer_broken_;
     forget_unused();
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "frontend/frontend_assets.h"
@@ -17,6 +18,11 @@
 #include "frontend/text_fit.h"
 
 namespace globequiz::frontend {
+
+// A picture file decoded into a new surface (ARGB8888), or null with "file: reason" in
+// `error`. It reads through the game's own PNG reader: only a regular file, read whole and
+// checked before any pixel is decoded, so a damaged file is an error and never a wait.
+SDL_Surface* load_picture(const std::filesystem::path& file, std::string& error);
 
 // A font opened from its file's bytes (which must outlive it) at a pixel size; null, with
 // the reason in TTF_GetError(), when they are no font.
@@ -91,6 +97,11 @@ class SdlCanvas {
     void set_layering(bool on) { layering_ = on; }
     // Whether the latest frame lacked a picture that has not arrived yet.
     bool waiting() const { return waiting_; }
+    // The pictures that came after start-up and would not decode since the last call,
+    // each once, as "file: reason"; they are drawn as nothing from then on.
+    std::vector<std::string> take_broken() { return std::exchange(broken_, {}); }
+    // Whether the latest paint met such a picture (drawn as nothing).
+    bool painted_broken() const { return painted_broken_; }
     // Pictures have arrived: the next paint draws everything afresh.
     void refresh();
 
@@ -119,13 +130,17 @@ class SdlCanvas {
     using PictureKey = std::tuple<std::vector<std::string>, int, int, int, int>;
     struct Picture {
         SDL_Texture* texture;
-        std::uint64_t used;  // the paint that last drew it
+        std::uint64_t used;   // the paint that last drew it
+        bool broken = false;  // came after start-up, and would not decode
     };
     std::map<PictureKey, Picture> pictures_;
     std::uint64_t paints_ = 0;
     bool prescale_ = true;  // pictures scaled to their drawn size before they become textures
     bool waiting_ = false;
+    std::vector<std::string> broken_;
+    bool painted_broken_ = false;
     bool layer_waiting_ = false;
+    bool layer_broken_ = false;
     // What stays still while the countdown runs, painted once: into a layer on a graphics
     // device, into the window's own pixels with the software renderer.
     bool layering_ = true;

@@ -350,11 +350,10 @@ EncryptedFileStore::OpenResult EncryptedFileStore::open(EncryptedFileStoreOption
         return {nullptr, "cannot lock the records folder " + opts.folder.string() + ": " +
                              errno_text(errno)};
     }
-    remove_stale_temporaries(opts.folder, opts.file_name, opts.key_file_name);
     if (struct stat info{}; ::fstat(folder_fd, &info) == 0 && (info.st_mode & 022) != 0) {
         char mode[8];
         std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
-        store->report("globequiz: the records folder " + opts.folder.string() +
+        store->report(opts.program + ": the records folder " + opts.folder.string() +
                       " has permissions " + mode +
                       ": other users can replace or remove the records in it; make it "
                       "writable by its owner only (chmod 700)");
@@ -380,6 +379,8 @@ EncryptedFileStore::OpenResult EncryptedFileStore::open(EncryptedFileStoreOption
     store->new_key_ = new_key;
     if (std::string error = store->load_or_set_aside(); !error.empty())
         return {nullptr, error};
+    // Only once the records have opened: a refusal leaves every file as it was.
+    remove_stale_temporaries(opts.folder, opts.file_name, opts.key_file_name);
     return {std::move(store), {}};
 }
 
@@ -435,6 +436,18 @@ std::string EncryptedFileStore::load_or_set_aside() {
                 plain.data(), &plain_size, nullptr, file.data() + rf::kHeaderSize,
                 file.size() - rf::kHeaderSize, file.data(), rf::kHeaderSize,
                 file.data() + rf::kNonceOffset, key_.data()) != 0) {
+            // A key the settings give is the player's own choice: a file it does not open
+            // is most likely another key's, and setting it aside would lose records that
+            // the right key still opens (and a second time when the setting is removed).
+            if (options_.hex_key) {
+                sodium_memzero(plain.data(), plain.size());
+                return "the records file " + shown +
+                       " does not open with the records key of the settings (records_key or "
+                       "GLOBEQUIZ_RECORDS_KEY): it was written with another key, or is "
+                       "damaged. Give the key it was written with, remove the setting to use "
+                       "the key file, or move the file away to start new records; nothing "
+                       "was changed";
+            }
             reason = new_key_ ? "cannot be decrypted: its key file " +
                                     (options_.folder / options_.key_file_name).string() +
                                     " was missing, so a new key was made"
@@ -460,13 +473,13 @@ std::string EncryptedFileStore::load_or_set_aside() {
         error = errno;
     if (error != 0) {
         writes_blocked_ = "the damaged records file " + shown + " could not be moved aside";
-        report("globequiz: the records file " + shown + " " + reason +
+        report(options_.program + ": the records file " + shown + " " + reason +
                "; it could not be moved aside (" + errno_text(error) +
                "), so records are not saved until it is moved away");
         return {};
     }
     damaged_file_ = options_.folder / aside;
-    report("globequiz: the records file " + shown + " " + reason + "; kept it as " +
+    report(options_.program + ": the records file " + shown + " " + reason + "; kept it as " +
            damaged_file_->string() + " and started with empty records");
     return {};
 }
@@ -487,7 +500,7 @@ void EncryptedFileStore::store(std::string_view key, std::string_view bytes) {
         // Once until a write succeeds again: a read-only folder or a full disk fails every
         // write the same way.
         failure_reported_ = true;
-        report("globequiz: could not save the records file " + path().string() + ": " +
+        report(options_.program + ": could not save the records file " + path().string() + ": " +
                last_error_ + "; it keeps its previous contents");
     }
 }

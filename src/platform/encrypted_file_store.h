@@ -53,18 +53,20 @@ struct EncryptedFileStoreOptions {
     std::string key_file_name = "records.key";
     // A key given by the settings as 64 hex digits; when set, no key file is read or made.
     std::optional<std::string> hex_key{};
-    // Where the one-line reports go (a damaged file set aside, a failed write).
+    // Where the one-line reports go (a damaged file set aside, a failed write), each
+    // beginning with the program's name.
     std::ostream* errors = nullptr;  // standard error when null
+    std::string program = "globequiz";
 };
 
 // The device's records store: one encrypted, authenticated file holding every key, read
 // once when opened and replaced atomically on every write, so that a crash or power loss
 // at any moment leaves either the old or the new contents. A file that cannot be read back
-// (damaged, tampered with, another key, unknown format) is never overwritten: it is moved
-// aside under a name ending in ".damaged-YYYYMMDD-HHMMSS", kept, reported in one line, and
-// the store starts empty, as on a first run. Only one store may hold a folder at a time.
-// Only regular files are read, never through a symbolic link and never waiting on a named
-// pipe; a folder that others can write to is reported.
+// (damaged, tampered with, another key, unknown format) is never overwritten: under a key
+// given as hex, opening fails; otherwise it is moved aside under a name ending in
+// ".damaged-YYYYMMDD-HHMMSS", kept, reported in one line, and the store starts empty, as on a first
+// run. Only one store may hold a folder at a time. Only regular files are read, never through a
+// symbolic link and never waiting on a named pipe; a folder that others can write to is reported.
 class EncryptedFileStore final : public KeyValueStore {
   public:
     struct OpenResult {
@@ -73,8 +75,9 @@ class EncryptedFileStore final : public KeyValueStore {
     };
 
     // Fails, without touching any file, when the folder cannot be made or read, the key is
-    // unusable (a bad hex key, a key file of the wrong length or readable by others) or
-    // another store holds the folder. A damaged records file is not a failure.
+    // unusable (a bad hex key, a key file of the wrong length or readable by others), a key
+    // given as hex does not open the records file there, or another store holds the
+    // folder. A damaged records file under the key file's key is not a failure.
     static OpenResult open(EncryptedFileStoreOptions options);
 
     ~EncryptedFileStore() override;

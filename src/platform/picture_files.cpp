@@ -34,6 +34,7 @@ std::optional<PictureFiles> PictureFiles::parse(std::string_view text, const std
     }
     PictureFiles out;
     out.folder_ = folder;
+    out.shown_ = shown;
     for (const auto& [key, entry] : doc["sets"].items()) {
         // A plain name for the lambda: clang before 16 cannot capture a structured binding.
         const std::string& name = key;
@@ -107,10 +108,27 @@ std::optional<PictureFiles> PictureFiles::parse(std::string_view text, const std
             if (!keys.is_array() || keys.size() != static_cast<std::size_t>(set.to))
                 return bad("has \"rows\" without one \"keys\" entry per picture");
             RowPictures row_set{name, {}};
+            std::map<std::string, std::size_t, std::less<>> seen;
             for (const json& key : keys) {
                 if (!key.is_string() || key.get<std::string>().empty())
                     return bad("has a \"keys\" entry that is not a text");
-                row_set.keys.push_back(key.get<std::string>());
+                // A key is a table row's own cell: damage to it is found here, in the
+                // manifest, rather than blamed on the table's row.
+                const std::string& text = key.get_ref<const std::string&>();
+                const std::string entry_name =
+                    "\"keys\" entry " + std::to_string(row_set.keys.size() + 1) + " (\"" +
+                    (text.size() > 40 ? text.substr(0, 40) + "..." : text) + "\")";
+                if (std::any_of(text.begin(), text.end(),
+                                [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+                    return bad(("has " + entry_name + " with a control character").c_str());
+                if (text.front() == ' ' || text.back() == ' ')
+                    return bad(("has " + entry_name + " that starts or ends with a space").c_str());
+                if (const auto [at, fresh] = seen.emplace(text, row_set.keys.size() + 1); !fresh) {
+                    return bad(
+                        ("has " + entry_name + " that repeats entry " + std::to_string(at->second))
+                            .c_str());
+                }
+                row_set.keys.push_back(text);
             }
             if (!out.rows_.emplace(table.get<std::string>(), std::move(row_set)).second)
                 return bad("names as its \"rows\" a table another set already names");

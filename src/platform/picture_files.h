@@ -59,6 +59,8 @@ class PictureFiles {
             out.emplace(rows.set, rows.keys);
         return out;
     }
+    // How messages name the manifest the sets were read from.
+    const std::string& manifest_shown() const { return shown_; }
 
     // Bounds on what a manifest may say: a set's size in layout units, and its indexes.
     static constexpr int kMostSide = kMostPictureSide / 2;
@@ -79,6 +81,7 @@ class PictureFiles {
         Size size;
     };
     std::filesystem::path folder_;
+    std::string shown_;
     std::map<std::string, Set, std::less<>> sets_;
     std::map<std::string, RowPictures, std::less<>> rows_;  // by table
 };

@@ -1,6 +1,9 @@
 #include "png_image.h"
 
 #include <png.h>
+#include <zlib.h>
+
+#include <cstdint>
 
 #include "platform/regular_file.h"
 
@@ -8,10 +11,89 @@ namespace globequiz {
 
 namespace {
 
-// Larger than any picture file of the game can honestly be.
-constexpr std::size_t kMostPngBytes = 32 * 1024 * 1024;
+constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+
+std::uint32_t be32(std::string_view bytes, std::size_t at) {
+    const auto byte = [&](std::size_t k) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + k]));
+    };
+    return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+}
+
+// The CRC-32 of PNG chunks, zlib's (the same checksum).
+std::uint32_t crc32(std::string_view bytes) {
+    return static_cast<std::uint32_t>(::crc32(::crc32(0L, nullptr, 0),
+                                              reinterpret_cast<const Bytef*>(bytes.data()),
+                                              static_cast<uInt>(bytes.size())));
+}
+
+// A chunk type as a message shows it: its four letters, or their codes.
+std::string chunk_name(std::string_view type) {
+    for (char c : type) {
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+            return "a chunk of no valid type";
+    }
+    return "its " + std::string(type) + " chunk";
+}
 
 }  // namespace
+
+std::optional<PixelSize> check_png(std::string_view bytes, std::string& why) {
+    if (bytes.size() < kSignature.size() || bytes.substr(0, kSignature.size()) != kSignature) {
+        why = "is not a PNG file";
+        return std::nullopt;
+    }
+    std::optional<PixelSize> size;
+    std::size_t at = kSignature.size();
+    for (;;) {
+        if (bytes.size() - at < 12) {
+            why = at == bytes.size() ? "is cut short: it has no end chunk"
+                                     : "is cut short in a chunk's frame";
+            return std::nullopt;
+        }
+        const std::uint32_t length = be32(bytes, at);
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (length > 0x7FFFFFFFu || bytes.size() - at - 12 < length) {
+            why = "is cut short in " + chunk_name(type);
+            return std::nullopt;
+        }
+        if (crc32(bytes.substr(at + 4, 4 + length)) != be32(bytes, at + 8 + length)) {
+            why = "is damaged: " + chunk_name(type) + " does not match its checksum";
+            return std::nullopt;
+        }
+        if (!size) {
+            if (type != "IHDR" || length != 13) {
+                why = "is not a PNG file (it does not begin with its header chunk)";
+                return std::nullopt;
+            }
+            const std::uint32_t w = be32(bytes, at + 8);
+            const std::uint32_t h = be32(bytes, at + 12);
+            if (w == 0 || h == 0 || w > kMostPictureSide || h > kMostPictureSide) {
+                why = "its header says " + std::to_string(w) + " x " + std::to_string(h) +
+                      " pixels; a picture side must be from 1 to " +
+                      std::to_string(kMostPictureSide);
+                return std::nullopt;
+            }
+            size = PixelSize{static_cast<int>(w), static_cast<int>(h)};
+        }
+        at += 12 + length;
+        if (type == "IEND")
+            return size;
+    }
+}
+
+std::optional<PixelSize> check_png_file(const std::filesystem::path& file, std::string& error) {
+    FileRead read = read_regular_file(file, kMostPngBytes);
+    if (!read.bytes) {
+        error = file.string() + ": the file " + read.error;
+        return std::nullopt;
+    }
+    std::string why;
+    const auto size = check_png(*read.bytes, why);
+    if (!size)
+        error = file.string() + ": " + why;
+    return size;
+}
 
 std::optional<RgbaImage> decode_png(std::string_view bytes, const std::string& shown,
                                     std::string* error, std::optional<PixelSize> expected) {
@@ -23,6 +105,12 @@ std::optional<RgbaImage> decode_png(std::string_view bytes, const std::string& s
         png_image_free(&image);
         return std::nullopt;
     };
+    // The whole file's form first: the image library is never handed bytes cut short or
+    // damaged, and stops at the first error in what remains (it reads from memory, so
+    // running out of data is an error, never a wait).
+    std::string why;
+    if (!check_png(bytes, why))
+        return refuse(why);
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
         return refuse(image.message);
     const std::string header_size =

@@ -55,6 +55,19 @@ struct PixelSize {
 std::optional<RgbaImage> read_png(const std::filesystem::path& file, std::string* error = nullptr,
                                   std::optional<PixelSize> expected = std::nullopt);
 
+// Larger than any picture file of the game can honestly be.
+inline constexpr std::size_t kMostPngBytes = 32 * 1024 * 1024;
+
+// Checks the form of PNG bytes without decoding a pixel: the signature, the header chunk
+// first, and every chunk whole and matching its checksum up to the end chunk. Returns the
+// header's size, or nothing with the reason in `why` ("is cut short in its IDAT chunk").
+// The walk moves on at least a chunk's frame each step, so it ends on any bytes.
+std::optional<PixelSize> check_png(std::string_view bytes, std::string& why);
+
+// check_png() on a file read whole through the regular-file reader; "file: reason" in
+// `error`.
+std::optional<PixelSize> check_png_file(const std::filesystem::path& file, std::string& error);
+
 // The same from bytes in memory; `shown` names them in `error`.
 std::optional<RgbaImage> decode_png(std::string_view bytes, const std::string& shown,
                                     std::string* error = nullptr,

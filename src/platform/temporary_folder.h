@@ -2,6 +2,9 @@
 
 #include <stdlib.h>
 
+#include <cerrno>
+#include <cstdlib>
+
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -17,11 +20,19 @@ class TemporaryFolder {
         namespace fs = std::filesystem;
         std::error_code error;
         const fs::path base = fs::temp_directory_path(error);
-        if (error)
+        if (error) {
+            // TMPDIR naming a file, or nothing that is there.
+            const char* tmpdir = std::getenv("TMPDIR");
+            error_ = "the temporary folder " + std::string(tmpdir ? tmpdir : "/tmp") +
+                     " is not a folder that can be used (" + error.message() + ")";
             return;
+        }
         std::string pattern = (base / (prefix + "-XXXXXX")).string();
         if (::mkdtemp(pattern.data()) != nullptr)
             path_ = pattern;
+        else
+            error_ = "cannot make a folder in the temporary folder " + base.string() + " (" +
+                     std::generic_category().message(errno) + ")";
     }
     ~TemporaryFolder() {
         namespace fs = std::filesystem;
@@ -35,9 +46,12 @@ class TemporaryFolder {
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+    // Why path() is empty, in words that follow "cannot make a temporary folder: ".
+    const std::string& error() const { return error_; }
 
   private:
     std::filesystem::path path_;
+    std::string error_;
 };
 
 }  // namespace globequiz

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "names/piece_names.h"
+#include "platform/key_value_store.h"
 #include "play/subject_groups.h"
 #include "questions/question_state.h"
 #include "screens/screen_scripts.h"
@@ -43,6 +44,17 @@ constexpr std::string_view kExpertSwitch = piece::expertx;
 constexpr int kExpertOnLook = 7;
 constexpr int kExpertOffLook = 8;
 
+// Kept in the device's store beside the records, so that it outlasts the launch; a store
+// that never held it, or holds anything else, means off (the game as it always was).
+constexpr std::string_view kExpertKey = "expertx";
+constexpr std::string_view kExpertOn = "on";
+
+void expert_switch_touched(Core& e) {
+    bool& on = e.part<QuestionState>().expertquestions;
+    on = !on;
+    e.store().store(kExpertKey, on ? kExpertOn : "off");
+}
+
 void show_expert_switch(Core& e) {
     const bool on = e.part<QuestionState>().expertquestions;
     e.view().set_picture(kExpertSwitch, on ? kExpertOnLook : kExpertOffLook);
@@ -78,14 +90,19 @@ void categories_screen(Core& e) {
     // Like the group switches it stays attached and takes any number of touches.
     show_expert_switch(e);
     e.controls().attach(kExpertSwitch, [&e] {
-        bool& expert = e.part<QuestionState>().expertquestions;
-        expert = !expert;
+        expert_switch_touched(e);
         show_expert_switch(e);
     });
     e.sequence().stop();
 }
 
 }  // namespace
+
+void load_expert_setting(Core& e) {
+    const auto bytes = e.store().fetch(kExpertKey);
+    e.part<QuestionState>().expertquestions = bytes && *bytes == kExpertOn;
+    show_expert_switch(e);
+}
 
 void install_categories(Core& engine) {
     engine.sequence().set_script(pos::kCategories, [&engine] { categories_screen(engine); });

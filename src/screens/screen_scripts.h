@@ -17,6 +17,10 @@ void splash_position(Core& engine);
 // hosts know from the splash position on whether to play sound.
 void show_sound_switch(Core& engine);
 
+// Sets expert questions on or off as the device's store keeps them (off when it holds
+// nothing), and its switch to match, at the splash position, before any game.
+void load_expert_setting(Core& engine);
+
 void install_splash(Core& engine);
 void install_main_menu(Core& engine);
 void install_categories(Core& engine);

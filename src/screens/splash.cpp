@@ -120,6 +120,7 @@ void splash_position(Core& e) {
     records::load(e.part<RecordsState>(), e.store());
     achievements::set_up(e.part<AchievementState>());
     show_sound_switch(e);
+    load_expert_setting(e);
     v.show(piece::doit);
     e.sequence().stop();
 }

@@ -9,6 +9,7 @@
 #include "names/piece_names.h"
 #include "platform/picture_files.h"
 #include "platform/png_image.h"
+#include "platform/regular_file.h"
 #include "questions/coordinate_questions.h"
 #include "questions/question_state.h"
 #include "shell/host_interface.h"
@@ -17,14 +18,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -175,7 +179,7 @@ constexpr double kPerDegreeLat = globequiz::kMapProjection.latitude_units_per_10
 constexpr double kPerDegreeLon = globequiz::kMapProjection.longitude_units_per_100_degrees / 100.0;
 
 // A piece of the game screen, as the layout file places it.
-const globequiz::layout::Piece& game_piece(const char* name) {
+const globequiz::layout::Piece& game_piece(std::string_view name) {
     const auto* piece = globequiz::testing::shipped_layouts().piece(globequiz::Screen::game, name);
     EXPECT_NE(piece, nullptr) << name;
     static const globequiz::layout::Piece none;
@@ -206,7 +210,7 @@ struct MapPicture {
 };
 
 std::vector<MapPicture> map_pictures() {
-    const auto& rect = game_piece("worldmap").rect;
+    const auto& rect = game_piece(globequiz::piece::worldmap).rect;
     std::vector<MapPicture> out;
     for (int scale : {1, 2}) {
         const std::string file = file_of("worldmap", 1, scale);
@@ -230,13 +234,13 @@ TEST(WorldMap, TheWorldIsCentredOnTheScreen) {
     const double west = kMeridianX - 180 * kPerDegreeLon;
     const double east = kMeridianX + 180 * kPerDegreeLon;
     EXPECT_NEAR(west, width - east, 2.0) << "the world spans " << west << " to " << east;
-    const auto& rect = game_piece("worldmap").rect;
+    const auto& rect = game_piece(globequiz::piece::worldmap).rect;
     EXPECT_NEAR(rect.x, width - (rect.x + rect.width), 2.0);
 }
 
 TEST(WorldMap, TheLayoutPlacesThePictureAroundTheWholeWorldOfTheProjection) {
-    EXPECT_EQ(game_piece("worldmap").rect.width, files().size("worldmap")->width);
-    EXPECT_EQ(game_piece("worldmap").rect.height, files().size("worldmap")->height);
+    EXPECT_EQ(game_piece(globequiz::piece::worldmap).rect.width, files().size("worldmap")->width);
+    EXPECT_EQ(game_piece(globequiz::piece::worldmap).rect.height, files().size("worldmap")->height);
     // The whole world fits in the picture: its four corners are map, not transparent margin.
     for (const MapPicture& map : map_pictures()) {
         for (double lat : {89.0, -89.0}) {
@@ -373,9 +377,9 @@ TEST(WorldMap, TheGamesDotForWidelyKnownCitiesLandsOnLand) {
 }
 
 TEST(WorldMap, MarkerAnchorsLieOnTheirDrawnPixels) {
-    const auto& dot_piece = game_piece("mapdotx");
-    const auto& lat_piece = game_piece("latitudelinex");
-    const auto& lon_piece = game_piece("longitudeliney");
+    const auto& dot_piece = game_piece(globequiz::piece::mapdotx);
+    const auto& lat_piece = game_piece(globequiz::piece::latitudelinex);
+    const auto& lon_piece = game_piece(globequiz::piece::longitudeliney);
     const auto dot = load_png(kPictures / file_of("mapdotx", 1));
     const auto lat = load_png(kPictures / file_of("latitudelinex", 1));
     const auto lon = load_png(kPictures / file_of("longitudeliney", 1));
@@ -562,10 +566,12 @@ TEST(Pictures, EveryFileIsAtLeastAsLargeAsThePiecesThatShowIt) {
 // (the square outline and badge and the Olympic picture fill the height of the same picture
 // area).
 TEST(Pictures, PictureQuestionsUseMostOfTheWidth) {
-    for (const char* name : {"FlagsloadMov", "LandmarksloadMov"})
+    for (std::string_view name :
+         {globequiz::piece::FlagsloadMov, globequiz::piece::LandmarksloadMov})
         EXPECT_GE(game_piece(name).rect.width, 0.7 * globequiz::layout::kWidth) << name;
-    const double area = game_piece("FlagsloadMov").rect.height;
-    for (const char* name : {"Shapes", "emblemsx", "Olympics"})
+    const double area = game_piece(globequiz::piece::FlagsloadMov).rect.height;
+    for (std::string_view name :
+         {globequiz::piece::Shapes, globequiz::piece::emblemsx, globequiz::piece::Olympics})
         EXPECT_GE(game_piece(name).rect.height, area - 2) << name;
 }
 
@@ -1066,3 +1072,54 @@ TEST(Credits, TheAboutTextNamesEveryCreditedSourceAndNoPhotograph) {
 }
 
 }  // namespace
+
+namespace globequiz {
+namespace {
+
+// Every shipped picture cut short at sixteen points, each cut decoded as the window decodes
+// it: each ends in an error that names the file. A run that does not end within 2 s (a
+// decoder looping on the cut) fails the sweep where it stands.
+TEST(PictureTruncation, EveryShippedPictureCutShortAnywhereEndsInAClearError) {
+    std::vector<fs::path> pictures;
+    for (const auto& entry : fs::recursive_directory_iterator(kPictures)) {
+        if (entry.path().extension() == ".png" &&
+            entry.path().string().find("contact-sheets") == std::string::npos)
+            pictures.push_back(entry.path());
+    }
+    std::sort(pictures.begin(), pictures.end());
+    ASSERT_GT(pictures.size(), 500u);
+    int runs = 0;
+    for (const fs::path& file : pictures) {
+        const std::optional<std::string> whole = read_regular_file(file, kMostPngBytes).bytes;
+        ASSERT_TRUE(whole) << file;
+        std::string why;
+        ASSERT_TRUE(check_png(*whole, why)) << file << ": " << why;
+        constexpr int kCuts = 16;
+        for (int cut = 0; cut < kCuts; ++cut) {
+            // From the bare signature to one byte short of the whole file.
+            const std::size_t length = 8 + (whole->size() - 9) * cut / (kCuts - 1);
+            const std::string bytes = whole->substr(0, length);
+            auto run = std::async(std::launch::async, [&] {
+                std::string error;
+                const bool decoded = decode_png(bytes, file.string(), &error).has_value();
+                std::string checked;
+                const bool passed = check_png(bytes, checked).has_value();
+                return std::make_tuple(decoded, passed, error, checked);
+            });
+            if (run.wait_for(std::chrono::seconds(2)) != std::future_status::ready) {
+                ADD_FAILURE() << file << " cut to " << length << " bytes: no end within 2 s";
+                std::abort();  // the stuck run cannot be stopped
+            }
+            const auto [decoded, passed, error, checked] = run.get();
+            ++runs;
+            EXPECT_FALSE(decoded) << file << " cut to " << length;
+            EXPECT_FALSE(passed) << file << " cut to " << length;
+            EXPECT_EQ(error.rfind(file.string() + ": is cut short", 0), 0u)
+                << file << " cut to " << length << ": " << error;
+        }
+    }
+    std::cout << runs << " cuts of " << pictures.size() << " pictures, each an error\n";
+}
+
+}  // namespace
+}  // namespace globequiz

@@ -333,6 +333,12 @@ std::vector<FaultCase> fault_cases() {
          3,
          "ends with a space"},
         {"empty cell", {{"people.tsv", "\tUlm\t", "\t\t"}}, "people.tsv", 5, "personcity is empty"},
+        // A cell of 40,000 characters used to be taken.
+        {"a cell longer than any real row needs",
+         {{"shapes.tsv", "Italy\tit", std::string(40'000, 'I') + "\tit"}},
+         "shapes.tsv",
+         3,
+         "... (40000 bytes)\" is longer than the 1000 bytes a cell may hold"},
 
         // Checks every table shares.
         {"repeated name",

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "catalogue/catalogue_loader.h"
@@ -75,6 +77,61 @@ TEST(RowPictures, TwoSwappedLinesAreRefusedNamingTheRowAndThePictureItWouldGet) 
         // Without the pictures the swap is not seen: it is the pictures that tie a row.
         Catalogue unchecked;
         EXPECT_FALSE(load_catalogue(content, unchecked)) << c.table;
+    }
+}
+
+}  // namespace
+}  // namespace globequiz
+
+namespace globequiz {
+namespace {
+
+// Damage to the manifest's "keys" used to be blamed on the table whose rows they name.
+TEST(RowPictures, DamageToTheManifestsKeysIsBlamedOnTheManifest) {
+    namespace fs = std::filesystem;
+    const fs::path shipped = fs::path(GLOBEQUIZ_ASSETS_DIR) / "pictures";
+    std::ifstream in(shipped / "manifest.json", std::ios::binary);
+    const std::string manifest{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
+    const struct {
+        const char* what;
+        std::string from, to;
+        std::string named;  // in the message; empty: the manifest is refused outright
+    } cases[] = {
+        {"a repeated key", "\"al\"", "\"af\"", ""},
+        {"an empty key", "\"al\"", "\"\"", ""},
+        {"a key with a space", "\"al\"", "\"al \"", ""},
+        {"a key with a tab", "\"al\"", "\"a\\tl\"", ""},
+        {"a key that is no text", "\"al\"", "7", ""},
+        {"one key too few", "\"al\",", "", ""},
+        {"a landmark named twice", "\"Taj Mahal\"", "\"Colosseum\"", ""},
+        // Well-formed, but no row's: the table line and the manifest are both named.
+        {"a key no row has", "\"al\"", "\"xq\"",
+         "flags.tsv:3: the row is for al but picture 2 of FlagsloadMov is for xq in the "
+         "\"keys\" of "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TemporaryFolder folder{"globequiz-keys"};
+        std::string text = manifest;
+        const std::size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, c.from.size(), c.to);
+        std::string error;
+        const auto pictures = PictureFiles::parse(text, "pictures/manifest.json", shipped, error);
+        if (c.named.empty()) {
+            EXPECT_FALSE(pictures);
+            EXPECT_EQ(error.rfind("pictures/manifest.json: set \"", 0), 0u) << error;
+            EXPECT_NE(error.find("keys"), std::string::npos) << error;
+            continue;
+        }
+        ASSERT_TRUE(pictures) << error;
+        DirectoryContentSource content(fs::path(GLOBEQUIZ_ASSETS_DIR) / "content", "content");
+        Catalogue catalogue;
+        const auto problem = load_catalogue(content, catalogue, {}, nullptr, &*pictures);
+        ASSERT_TRUE(problem);
+        EXPECT_NE(problem->text().find(c.named + "pictures/manifest.json"), std::string::npos)
+            << problem->text();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "names/piece_names.h"
+#include "questions/question_state.h"
 #include "shell/positions.h"
 #include "shell/shell_state.h"
 #include "support/game_harness.h"
@@ -43,6 +44,71 @@ TEST(Frame, ALongGapDuringAQuestionCostsTheClocksNoMoreThanTheLongestFrame) {
     engine.frame(10 * 60'000);  // ten minutes asleep
     EXPECT_EQ(game.view().text(piece::TimerMovXB_timer), "120");
     EXPECT_EQ(game.shell().fl_SecondsToCountDown_3, 30);
+}
+
+// A program that reads the screen can answer before the next display tick: the time
+// before its answer is spent all the same, so that quick answers cannot make a game endless.
+TEST(Frame, AnAnswerBeforeTheNextDisplayTickSpendsTheTimeBeforeIt) {
+    GameHarness game;
+    game.boot();
+    game.start_game();
+    Engine& engine = game.host();
+    for (int question = 0; question < 40; ++question) {
+        ASSERT_TRUE(game.on_question());
+        EXPECT_EQ(engine.frame(25), 0);
+        game.correct_slot = 1;
+        EXPECT_TRUE(engine.tap(kAnswerButtons[1]));
+        EXPECT_EQ(engine.frame(kTickMillis - 25), 1);  // the rest of the tick
+        ASSERT_TRUE(game.run_to_next_question_or_game_over());
+    }
+    // 40 answers 25 ms after their questions showed: a second of game clock, and a tick.
+    EXPECT_EQ(game.view().text(piece::TimerMovXB_timer), "119");
+}
+
+TEST(Frame, ThePartOfATickSpentAwayIsNeverChargedToTheClocks) {
+    GameHarness game;
+    game.boot();
+    game.start_game();
+    ASSERT_TRUE(game.on_question());
+    Engine& engine = game.host();
+    const double gone_at_start = engine.question_clock().second_gone;
+    // Each display tick: 10 ms here, 20 ms away (handed over before the return), 10 ms here.
+    for (int trip = 0; trip < 25; ++trip) {
+        EXPECT_EQ(engine.frame(10), 0);
+        engine.lose_foreground();
+        EXPECT_EQ(engine.frame(20), 0);
+        engine.regain_foreground();
+        EXPECT_EQ(engine.frame(10), 1);
+    }
+    // Half of the second's time was spent here.
+    EXPECT_EQ(engine.question_clock().seconds, 30);
+    EXPECT_NEAR(engine.question_clock().second_gone - gone_at_start, 0.5, 0.001);
+}
+
+// A question a host cannot show gives way to another: a fresh question clock, the game
+// clock's time kept, the same question number; only while a question waits for its answer.
+TEST(ReplaceQuestion, PutsAnotherQuestionInPlaceOfTheOneOnShowAndNothingElsewhere) {
+    GameHarness game;
+    game.boot();
+    Engine& engine = game.host();
+    EXPECT_FALSE(engine.replace_question());  // the splash
+    game.start_game();
+    ASSERT_TRUE(game.on_question());
+    game.run_seconds(3);
+    const int game_clock = game.shell().fl_SecondsToCountDown_4;
+    ASSERT_LT(game.shell().fl_SecondsToCountDown_3, 30);
+    const std::size_t asked = game.asked_types.size();
+    const int number = game.part<QuestionState>().questionnumber;
+    EXPECT_TRUE(engine.replace_question());
+    EXPECT_TRUE(game.on_question());
+    EXPECT_EQ(game.asked_types.size(), asked + 1);
+    EXPECT_EQ(game.part<QuestionState>().questionnumber, number);
+    EXPECT_EQ(game.shell().fl_SecondsToCountDown_3, 30);
+    EXPECT_TRUE(engine.question_clock().running);
+    EXPECT_EQ(game.shell().fl_SecondsToCountDown_4, game_clock);
+    // Answered, it is no longer waiting: the answer pause is not cut short.
+    EXPECT_TRUE(engine.tap(kAnswerButtons[game.correct_slot]));
+    EXPECT_FALSE(engine.replace_question());
 }
 
 TEST(NextDue, FollowsTheSequenceThenTheClocksThenNothing) {

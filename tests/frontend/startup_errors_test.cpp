@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "platform/temporary_folder.h"
+#include "support/command_run.h"
 #include "support/linked_assets.h"
 #include "support/swapped_lines.h"
 
@@ -18,26 +19,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-    int status = -1;  // exit status; -1 for a crash
-    std::string output;
-};
+using GameRun = ::globequiz::testing::CommandRun;
 
 GameRun run_game(const fs::path& assets, const fs::path& store, const std::string& extra = "",
-                 const std::string& environment = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy") {
-    const std::string command = "env " + environment + " \"" GLOBEQUIZ_WINDOW_BINARY "\" --assets \"" +
-                                assets.string() + "\" --store \"" + store.string() +
-                                "\" --seed 1 --exit-after-frames 3 " + extra + " 2>&1";
-    GameRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-        run.output.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+                 const std::string& environment = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy",
+                 int frames = 3) {
+    // A game that does not end by itself is stopped, and its status is then that of the
+    // timeout (124).
+    const std::string command =
+        "timeout 60 env " + environment + " \"" GLOBEQUIZ_WINDOW_BINARY "\" --assets \"" +
+        assets.string() + "\" --store \"" + store.string() + "\" --seed 1 --exit-after-frames " +
+        std::to_string(frames) + " " + extra + " 2>&1";
+    return ::globequiz::testing::run_command(command);
 }
 
 using ::globequiz::testing::link_copy;
@@ -45,6 +38,12 @@ using ::globequiz::testing::link_copy;
 void replace(const fs::path& file, const std::string& bytes) {
     fs::remove(file);
     std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// A named pipe that nobody writes to, where a file was: reading it would wait for ever.
+void pipe_in_place_of(const fs::path& file) {
+    fs::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0) << file;
 }
 
 std::string head_of(const fs::path& file, std::size_t bytes) {
@@ -61,6 +60,14 @@ TEST(WindowStartUp, TheShippedAssetsOpenTheWindow) {
     EXPECT_EQ(run.status, 0) << run.output;
 }
 
+// The splash holds still once loaded: frames are counted whether or not they are painted.
+TEST(WindowStartUp, ItLeavesAfterTheFramesAskedForEvenOnAStillScreen) {
+    TemporaryFolder store{"globequiz-window"};
+    const GameRun run =
+        run_game(GLOBEQUIZ_ASSETS_DIR, store.path(), "", "SDL_VIDEODRIVER=dummy", 50);
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
 TEST(WindowStartUp, ABrokenPictureFontOrLayoutStopsItWithTheFilesNameAndWhatIsWrong) {
     const fs::path shipped = fs::canonical(GLOBEQUIZ_ASSETS_DIR);
     const struct {
@@ -70,7 +77,10 @@ TEST(WindowStartUp, ABrokenPictureFontOrLayoutStopsItWithTheFilesNameAndWhatIsWr
         std::string why;   // and what is wrong
     } cases[] = {
         {"missing flag", [](const fs::path& a) { fs::remove(a / "pictures/flags/017.png"); },
-         "flags/017.png", "missing"},
+         "flags/017.png", "does not exist"},
+        {"flag in place of a named pipe",
+         [](const fs::path& a) { pipe_in_place_of(a / "pictures/flags/017.png"); }, "flags/017.png",
+         "named pipe"},
         {"flag that is no picture",
          [](const fs::path& a) {
              replace(a / "pictures/flags/017.png", "not a picture at all, really");
@@ -82,7 +92,8 @@ TEST(WindowStartUp, ABrokenPictureFontOrLayoutStopsItWithTheFilesNameAndWhatIsWr
              fs::copy_file(shipped / "pictures/flags/017.png", a / "pictures/flags/017@2x.png");
          },
          "flags/017@2x.png", "needs 672 x 504"},
-        // The header is whole but the pictures break off: found when first drawn.
+        // The header is whole but the pictures break off: found at start-up, not when
+        // first drawn (where the image library could loop on them for ever).
         {"backgrounds cut short",
          [&](const fs::path& a) {
              for (int i = 1; i <= 8; ++i) {
@@ -90,7 +101,7 @@ TEST(WindowStartUp, ABrokenPictureFontOrLayoutStopsItWithTheFilesNameAndWhatIsWr
                  replace(a / name, head_of(shipped / name, 200));
              }
          },
-         "backgrounds/00", "png"},
+         "backgrounds/00", "is cut short"},
         {"missing font", [](const fs::path& a) { fs::remove(a / "fonts/NotoSans-Bold.ttf"); },
          "NotoSans-Bold.ttf", "does not exist"},
         // A font cut short opens, then draws every text as nothing.
@@ -102,10 +113,7 @@ TEST(WindowStartUp, ABrokenPictureFontOrLayoutStopsItWithTheFilesNameAndWhatIsWr
          },
          "NotoSans-Bold.ttf", "is cut short"},
         {"font in place of a named pipe",
-         [](const fs::path& a) {
-             fs::remove(a / "fonts/NotoSans-Regular.ttf");
-             ASSERT_EQ(mkfifo((a / "fonts/NotoSans-Regular.ttf").c_str(), 0600), 0);
-         },
+         [](const fs::path& a) { pipe_in_place_of(a / "fonts/NotoSans-Regular.ttf"); },
          "NotoSans-Regular.ttf", "named pipe"},
         {"font that is no font",
          [](const fs::path& a) {
@@ -144,6 +152,7 @@ TEST(WindowStartUp, ABrokenPictureFontOrLayoutStopsItWithTheFilesNameAndWhatIsWr
     }
 }
 
+// Drawing the screens stopped on them with "the game never reached splash".
 TEST(WindowStartUp, FlagLinesMovedAwayFromTheirPicturesStopItWithTheLineAndBothCodes) {
     const fs::path shipped = fs::canonical(GLOBEQUIZ_ASSETS_DIR);
     TemporaryFolder folder{"globequiz-window"};
@@ -152,10 +161,24 @@ TEST(WindowStartUp, FlagLinesMovedAwayFromTheirPicturesStopItWithTheLineAndBothC
     // Lines 12 and 40: the rows of Denmark and the Bahamas.
     ::globequiz::testing::write_swapped(shipped / "content/flags.tsv", assets / "content/flags.tsv",
                                         12, 40);
-    const GameRun run = run_game(assets, folder.path() / "store");
+    for (const std::string& extra :
+         {std::string(), "--screenshots \"" + (folder.path() / "shots").string() + "\""}) {
+        const GameRun run = run_game(assets, folder.path() / "store", extra);
+        EXPECT_EQ(run.status, 1) << extra << ": " << run.output;
+        EXPECT_NE(run.output.find("globequiz: " + (assets / "content/flags.tsv").string() +
+                                  ":12: the row is for dk but picture 11 of FlagsloadMov is for "
+                                  "bs\n"),
+                  std::string::npos)
+            << extra << ": " << run.output;
+    }
+}
+
+// A trace that cannot be written is an error, not a game played with its trace lost.
+TEST(WindowStartUp, ATraceThatCannotBeWrittenStopsTheGame) {
+    TemporaryFolder store{"globequiz-window"};
+    const GameRun run = run_game(GLOBEQUIZ_ASSETS_DIR, store.path(), "--trace /dev/full");
     EXPECT_EQ(run.status, 1) << run.output;
-    EXPECT_NE(run.output.find("globequiz: " + (assets / "content/flags.tsv").string() +
-                              ":12: the row is for dk but picture 11 of FlagsloadMov is for bs\n"),
+    EXPECT_NE(run.output.find("globequiz: cannot write the trace file /dev/full"),
               std::string::npos)
         << run.output;
 }

@@ -19,6 +19,7 @@
 #include "questions/general_questions.h"
 #include "questions/wording_support.h"
 #include "shell/random.h"
+#include "support/command_run.h"
 #include "support/loaded_game.h"
 #include "support/shipped_assets.h"
 
@@ -440,15 +441,9 @@ TEST(ShownCharacters, TheSetFollowsTheContentTheLayoutsAndTheirTextFiles) {
 
 // What a build script cuts the fonts down to is the set the window checks them against.
 TEST(ShownCharacters, TheHeadlessProgramPrintsTheSetAsUtf8) {
-    const std::string command =
-        "\"" GLOBEQUIZ_SIM_BINARY "\" --characters --assets \"" GLOBEQUIZ_ASSETS_DIR "\"";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-        output.append(buffer, n);
-    EXPECT_EQ(pclose(pipe), 0);
+    const auto [status, output] = testing::run_command(
+        "\"" GLOBEQUIZ_SIM_BINARY "\" --characters --assets \"" GLOBEQUIZ_ASSETS_DIR "\"");
+    EXPECT_EQ(status, 0);
     EXPECT_EQ(output, utf8_text(assets().characters()) + "\n");
 }
 

@@ -25,6 +25,7 @@
 #include "platform/key_value_store.h"
 #include "platform/png_image.h"
 #include "platform/temporary_folder.h"
+#include "shell/random.h"
 #include "support/linked_assets.h"
 #include "support/shipped_assets.h"
 
@@ -66,6 +67,7 @@ class Window {
         options.width = 480;
         options.height = 800;
         options.clock = [this] { return now_; };
+        options.log = &log_;
         std::string error;
         app_ = SdlApp::open(host_, assets, options, error);
         EXPECT_TRUE(app_) << error;
@@ -81,6 +83,9 @@ class Window {
             pump();
         }
     }
+    // Lets `ms` pass with the loop asleep in its event wait: the next event or step finds
+    // that much more time gone.
+    void sleep(Millis ms) { now_ += ms; }
     void pump() {
         SDL_Event event;
         while (SDL_PollEvent(&event))
@@ -206,9 +211,13 @@ class Window {
     GameHost& host() { return host_; }
     SdlApp& app() { return *app_; }
 
+    // What the window told (a damaged picture left out).
+    std::string log() const { return log_.str(); }
+
   private:
     MemoryKeyValueStore store_;
     std::ostringstream trace_;
+    std::ostringstream log_;
     GameHost host_;
     std::unique_ptr<SdlApp> app_;
     Millis now_ = 0;
@@ -532,6 +541,28 @@ TEST(Window, LosingFocusOrMinimisingStopsTheClocksAndComingBackRestartsThem) {
     EXPECT_EQ(w.engine().question_clock().seconds, before - 1);
 }
 
+// Away, the loop sleeps in its event wait; the first thing it hears on the return is the
+// return itself, and the time away goes by before it with the clocks stopped.
+TEST(Window, TripsAwayCostTheQuestionNoTimeAndItIsNotShownWhileAway) {
+    Window w;
+    ASSERT_TRUE(w.reach_first_question());
+    w.run(2000);
+    const Engine::ClockReading before = w.engine().question_clock();
+    for (int trip = 0; trip < 8; ++trip) {
+        w.window_event(SDL_WINDOWEVENT_FOCUS_LOST);
+        // Nothing of the question is there to read while its clock is stopped.
+        for (const DrawItem& item : w.app().painted())
+            EXPECT_NE(item.kind, DrawItem::Kind::text) << item.piece;
+        EXPECT_TRUE(w.app().canvas().painted_texts().empty());
+        w.sleep(2000);
+        w.window_event(SDL_WINDOWEVENT_FOCUS_GAINED);
+        EXPECT_FALSE(w.app().canvas().painted_texts().empty());
+    }
+    const Engine::ClockReading after = w.engine().question_clock();
+    EXPECT_EQ(after.seconds, before.seconds);
+    EXPECT_NEAR(after.second_gone, before.second_gone, 0.001);
+}
+
 TEST(Window, AWindowShrunkToOnePixelOrRestoredStillDraws) {
     Window w;
     ASSERT_TRUE(w.reach(Screen::splash));
@@ -767,6 +798,127 @@ TEST(Window, AQuestionWaitsForPicturesStillToComeAndTheOtherScaleStandsInOnceItH
     w.run(100);
     EXPECT_TRUE(w.app().running()) << w.app().fault();
     EXPECT_FALSE(w.app().canvas().waiting());
+}
+
+// A player that reads the screen: each question is answered right in the first frame after
+// it is painted, some after a trip away, between frames of every length up to the longest.
+// The game clock runs down all the same, by exactly the time the questions were on show.
+TEST(WindowSoak, FirstFrameAnswersAndTripsAwayStillRunTheGameClockDownToGameOver) {
+    for (std::uint64_t seed : {3, 4}) {
+        Window w(seed);
+        Xoshiro256 player(seed);
+        ASSERT_TRUE(w.reach_first_question());
+        Millis on_show = 0;  // question time the clocks should have been given
+        int questions = 0;
+        int trips = 0;
+        int seen = 0;
+        // Host time handed to the engine since the first question's tick, each gap as the
+        // engine takes it (a long one as the longest frame): the part of a display tick it
+        // holds is time that has passed but that the clocks have not been given yet.
+        Millis handed = 0;
+        const auto gap = [&](Millis ms) {
+            w.sleep(ms);
+            handed += std::min(ms, Engine::kLongestFrame);
+        };
+        constexpr int kMostQuestions = 5000;
+        while (w.engine().screen() == Screen::game && questions < kMostQuestions) {
+            if (w.host().questions_shown() == seen) {
+                gap(randRange(player, 1, static_cast<int>(Engine::kLongestFrame)));
+                w.pump();
+                continue;
+            }
+            // Painted in the frame just gone, its clock already running for part of it.
+            seen = w.host().questions_shown();
+            ++questions;
+            const Engine::ClockReading clock = w.engine().question_clock();
+            on_show += (30 - clock.seconds) * 1000 +
+                       static_cast<Millis>(std::lround(clock.second_gone * 1000)) +
+                       handed % kTickMillis;
+            if (randRange(player, 1, 8) == 1) {
+                ++trips;
+                w.window_event(SDL_WINDOWEVENT_FOCUS_LOST);
+                gap(randRange(player, 100, 3000));
+                w.window_event(SDL_WINDOWEVENT_FOCUS_GAINED);
+            }
+            const Millis wait = randRange(player, 1, 200);
+            on_show += wait;
+            gap(wait);
+            w.key(SDLK_1 + w.host().correct_slot() - 1);
+        }
+        ASSERT_LT(questions, kMostQuestions) << "seed " << seed << ": the game did not end";
+        ASSERT_TRUE(w.reach(Screen::game_over)) << "seed " << seed;
+        const std::vector<json> assessed = w.trace("assess");
+        ASSERT_FALSE(assessed.empty());
+        EXPECT_EQ(assessed.back()["result"], "game_timeout") << "seed " << seed;
+        // 120 s of game clock, which started one display tick before the first question
+        // showed. The last question may have ended in the frame that painted it (its
+        // clock's running second then reads as none gone), or before its own wait was out.
+        EXPECT_GE(on_show, 120'000 - 1000) << "seed " << seed;
+        EXPECT_LE(on_show, 120'000 + 200) << "seed " << seed;
+        EXPECT_GT(trips, 10) << "seed " << seed;
+        std::cout << "seed " << seed << ": " << questions << " questions, " << trips
+                  << " trips away\n";
+    }
+}
+
+// Pictures that come after start-up (the browser build's) were never checked there: a
+// damaged one used to stop the game. Its question gives way to another instead.
+TEST(Window, AQuestionWhosePictureCameDamagedIsReplacedAndTheGameGoesOn) {
+    namespace fs = std::filesystem;
+    TemporaryFolder folder{"globequiz-damaged"};
+    const fs::path assets_folder = folder.path() / "assets";
+    const fs::path shipped = fs::canonical(GLOBEQUIZ_ASSETS_DIR);
+    ::globequiz::testing::link_copy(shipped, assets_folder);
+    // Every flag, at both scales, cut to half its length.
+    for (const auto& entry : fs::directory_iterator(assets_folder / "pictures/flags")) {
+        const fs::path whole = shipped / "pictures/flags" / entry.path().filename();
+        std::ifstream in(whole, std::ios::binary);
+        std::string head(fs::file_size(whole) / 2, '\0');
+        in.read(head.data(), static_cast<std::streamsize>(head.size()));
+        fs::remove(entry.path());
+        std::ofstream(entry.path(), std::ios::binary) << head;
+    }
+    std::string error;
+    auto assets = FrontendAssets::load(assets_folder, error,
+                                       FrontendAssets::LoadOptions{.check_pictures = false});
+    ASSERT_TRUE(assets) << error;
+    assets->expect_late_pictures();
+    assets->pictures_arrived(1);
+    assets->pictures_arrived(2);
+
+    Window w(11, *assets);
+    ASSERT_TRUE(w.reach_first_question());
+    int answered = 0;
+    while (answered < 40 && w.app().running() && w.engine().screen() == Screen::game) {
+        w.run(kTickMillis);
+        if (w.engine().takes(piece::ButtonA)) {
+            w.key(SDLK_1 + w.host().correct_slot() - 1);
+            ++answered;
+        }
+    }
+    ASSERT_TRUE(w.app().running()) << w.app().fault();
+    EXPECT_EQ(answered, 40);
+    // No flag question was ever answered; each one shown was followed by another question.
+    const std::vector<json> questions = w.trace("question");
+    int replaced = 0;
+    for (std::size_t i = 0; i + 1 < questions.size(); ++i) {
+        const int type = questions[i]["type"];
+        if (type == 1 || type == 2) {
+            ++replaced;
+            EXPECT_EQ(questions[i + 1]["n"], questions[i]["n"])
+                << "a flag question was answered: " << questions[i].dump() << "\n"
+                << w.log();
+        }
+    }
+    for (const json& a : w.trace("assess"))
+        EXPECT_NE(a["result"], "question_timeout");
+    EXPECT_GT(replaced, 0);
+    EXPECT_NE(w.log().find("globequiz: " + (assets_folder / "pictures/flags").string()),
+              std::string::npos)
+        << w.log();
+    EXPECT_NE(w.log().find("is cut short"), std::string::npos) << w.log();
+    EXPECT_NE(w.log().find("a question showing it is replaced by another"), std::string::npos)
+        << w.log();
 }
 
 TEST(Canvas, AFrameFromTheStillLayerAndTheCountdownLooksAsOnePaintedWhole) {

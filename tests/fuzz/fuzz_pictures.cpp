@@ -1,5 +1,6 @@
-// The picture manifest and PNG headers: an even first byte makes the rest a manifest, an
-// odd one a PNG file whose expected size the next two bytes give (0 for none).
+// The picture manifest and PNG files: an even first byte makes the rest a manifest, an odd
+// one a PNG file whose expected size the next two bytes give (0 for none), checked for its
+// form and then decoded.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -36,7 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::optional<globequiz::PixelSize> expected;
     if (width > 0 && height > 0)
         expected = globequiz::PixelSize{width, height};
+    std::string why;
+    const auto checked = globequiz::check_png(rest.substr(2), why);
+    if (!checked && why.empty())
+        __builtin_trap();
     const auto image = globequiz::decode_png(rest.substr(2), "picture.png", &error, expected);
+    // The decoder takes nothing the form check refuses, and says why it refused.
+    if ((image && !checked) || (!image && error.rfind("picture.png: ", 0) != 0))
+        __builtin_trap();
     if (image && (image->width > globequiz::kMostPictureSide ||
                   image->height > globequiz::kMostPictureSide ||
                   image->rgba.size() != static_cast<std::size_t>(image->width) *

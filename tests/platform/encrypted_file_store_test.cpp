@@ -572,10 +572,36 @@ TEST(EncryptedFileStore, AKeyFromTheSettingsNeedsNoKeyFileAndMustMatch) {
     EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{"records.dat"});
     EXPECT_EQ(open_store(folder.path(), errors, kHexKeyA)->fetch("citiesx"), "9     ");
     EXPECT_EQ(errors.str(), "");
-    auto other = open_store(folder.path(), errors, kHexKeyB);
-    ASSERT_TRUE(other);
-    EXPECT_TRUE(other->damaged_file());
-    EXPECT_NE(errors.str().find("failed authentication"), std::string::npos) << errors.str();
+}
+
+// A valid key that is not the records' key used to set the records aside as damaged, and
+// removing it set them aside again: two damaged files and empty records.
+TEST(EncryptedFileStore, AGivenKeyThatDoesNotOpenTheRecordsStopsOpeningAndTouchesNoFile) {
+    for (const std::optional<std::string>& written_with :
+         {std::optional<std::string>{}, std::optional<std::string>{kHexKeyA}}) {
+        TempFolder folder;
+        std::ostringstream errors;
+        open_store(folder.path(), errors, written_with)->store("citiesx", "9     ");
+        // A temporary a killed writer left, which an opening that goes ahead removes.
+        write_file(folder.path() / "records.dat.tmp-1234", "left over");
+        const std::vector<std::string> names = names_in(folder.path());
+        const std::string records = read_file(folder.path() / "records.dat");
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            auto opened = EncryptedFileStore::open(
+                {.folder = folder.path(), .hex_key = kHexKeyB, .errors = &errors});
+            EXPECT_FALSE(opened.store);
+            EXPECT_NE(opened.error.find("does not open with the records key of the settings"),
+                      std::string::npos)
+                << opened.error;
+            EXPECT_NE(opened.error.find("nothing was changed"), std::string::npos);
+            EXPECT_EQ(names_in(folder.path()), names);
+            EXPECT_EQ(read_file(folder.path() / "records.dat"), records);
+        }
+        EXPECT_EQ(errors.str(), "");
+        // The key it was written with still opens it, whole.
+        EXPECT_EQ(open_store(folder.path(), errors, written_with)->fetch("citiesx"), "9     ");
+        EXPECT_FALSE(any_name_contains(folder.path(), "damaged"));
+    }
 }
 
 // The writer: opens the store as the game does, then raises counters round the keys, and

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 
 #include "names/piece_names.h"
 #include "platform/application_exit.h"
 #include "play/subject_groups.h"
+#include "questions/question_state.h"
 #include "screens/screen_state.h"
 #include "shell/shell_state.h"
 #include "support/game_harness.h"
@@ -213,6 +215,39 @@ TEST(Categories, TogglesFlipOnceEachAndCategoryModeIsDecidedOnLeaving) {
     e.tap(piece::togglex4);
     e.tap(piece::mainmenux10);
     EXPECT_FALSE(groups.toggledx);
+}
+
+// Expert questions outlast the launch: the switch writes the store, and the next launch
+// starts from what it holds (off for nothing or anything else).
+TEST(Categories, ExpertQuestionsAreKeptInTheStoreForTheNextLaunch) {
+    GameHarness game;
+    to_main_menu(game);
+    ASSERT_TRUE(game.engine().tap(piece::settingsx));
+    ASSERT_TRUE(game.engine().tap(piece::expertx));
+    EXPECT_TRUE(game.part<QuestionState>().expertquestions);
+    EXPECT_EQ(game.store().fetch("expertx"), "on");
+    ASSERT_TRUE(game.engine().tap(piece::expertx));
+    EXPECT_EQ(game.store().fetch("expertx"), "off");
+    ASSERT_TRUE(game.engine().tap(piece::expertx));
+
+    const struct {
+        std::optional<std::string> kept;
+        bool on;
+    } launches[] = {{game.store().fetch("expertx"), true},
+                    {std::nullopt, false},
+                    {"off", false},
+                    {"On", false},
+                    {"", false}};
+    for (const auto& launch : launches) {
+        GameHarness next;
+        if (launch.kept)
+            next.store().store("expertx", *launch.kept);
+        next.boot();
+        EXPECT_EQ(next.part<QuestionState>().expertquestions, launch.on)
+            << launch.kept.value_or("(none)");
+        EXPECT_EQ(next.view().text(piece::expertx_Buttontext_AnswerText),
+                  expert_questions_line(launch.on));
+    }
 }
 
 }  // namespace

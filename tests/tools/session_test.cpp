@@ -3,8 +3,10 @@
 #include "session.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
+#include <fstream>
 
 #include <algorithm>
 #include <cstdio>
@@ -23,6 +25,7 @@
 #include "platform/offline_advertising_client.h"
 #include "platform/temporary_folder.h"
 #include "records/records.h"
+#include "support/command_run.h"
 #include "support/swapped_lines.h"
 
 namespace globequiz {
@@ -289,21 +292,51 @@ TEST(SimStartUp, LandmarkLinesMovedAwayFromTheirPicturesStopItWithTheLineAndBoth
     // Lines 2 and 3: the Eiffel Tower and the Great Pyramid of Giza.
     ::globequiz::testing::write_swapped(shipped / "content/landmarks.tsv",
                                         assets / "content/landmarks.tsv", 2, 3);
-    const std::string command =
-        "\"" GLOBEQUIZ_SIM_BINARY "\" --seed 1 --games 1 --assets \"" + assets.string() + "\" 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-        output.append(buffer, n);
-    const int status = pclose(pipe);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << output;
+    const auto [status, output] = ::globequiz::testing::run_command(
+        "\"" GLOBEQUIZ_SIM_BINARY "\" --seed 1 --games 1 --assets \"" + assets.string() +
+        "\" 2>&1");
+    EXPECT_EQ(status, 1) << output;
     EXPECT_NE(output.find("globequiz-sim: " + (assets / "content/landmarks.tsv").string() +
                           ":2: the row is for Great Pyramid of Giza but picture 1 of "
                           "LandmarksloadMov is for Eiffel Tower"),
               std::string::npos)
         << output;
+}
+
+::globequiz::testing::CommandRun run_sim(const std::string& arguments,
+                                         const std::string& environment = "") {
+    return ::globequiz::testing::run_command(
+        "env " + environment + " \"" GLOBEQUIZ_SIM_BINARY "\" --assets \"" +
+        std::string(GLOBEQUIZ_ASSETS_DIR) + "\" " + arguments + " 2>&1");
+}
+
+// Each used to pass unnoticed or unexplained: a trace lost on a full disk, a temporary
+// folder that is a file, the records store's reports under the window's name.
+TEST(SimStartUp, EachProblemIsAnErrorThatSaysWhyUnderTheProgramsOwnName) {
+    namespace fs = std::filesystem;
+    TemporaryFolder folder{"globequiz-sim-errors"};
+    std::ofstream(folder.path() / "a-file") << "not a folder";
+    const auto full = run_sim("--seed 1 --games 1 --trace /dev/full");
+    EXPECT_EQ(full.status, 1) << full.output;
+    EXPECT_NE(full.output.find("globequiz-sim: cannot write the trace file /dev/full"),
+              std::string::npos)
+        << full.output;
+    const auto tmp =
+        run_sim("--seed 1 --games 1", "TMPDIR=\"" + (folder.path() / "a-file").string() + "\"");
+    EXPECT_EQ(tmp.status, 1) << tmp.output;
+    EXPECT_NE(tmp.output.find("globequiz-sim: cannot make a temporary records folder: the "
+                              "temporary folder " +
+                              (folder.path() / "a-file").string() + " is not a folder"),
+              std::string::npos)
+        << tmp.output;
+    const fs::path open_folder = folder.path() / "records";
+    fs::create_directory(open_folder);
+    fs::permissions(open_folder, fs::perms::all);
+    const auto open = run_sim("--seed 1 --games 1 --store \"" + open_folder.string() + "\"");
+    EXPECT_EQ(open.status, 0) << open.output;
+    EXPECT_NE(open.output.find("globequiz-sim: the records folder"), std::string::npos)
+        << open.output;
+    EXPECT_EQ(open.output.find("globequiz: "), std::string::npos) << open.output;
 }
 
 TEST(SimOptions, BadOptionsAreNamedAndGoodOnesRead) {

@@ -131,11 +131,13 @@ int main(int argc, char** argv) {
     if (folder.empty())
         folder = temporary.path();
     if (folder.empty()) {
-        std::cerr << "globequiz-sim: cannot make a temporary records folder\n";
+        std::cerr << "globequiz-sim: cannot make a temporary records folder: " << temporary.error()
+                  << '\n';
         return 1;
     }
     EncryptedFileStoreOptions store_options;
     store_options.folder = folder;
+    store_options.program = "globequiz-sim";
     if (!settings->records_key.empty())
         store_options.hex_key = settings->records_key;
     auto opened = EncryptedFileStore::open(store_options);
@@ -177,8 +179,13 @@ int main(int argc, char** argv) {
     const sim::SessionResult result = session.run();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    if (trace)
-        trace->flush();
+    if (trace && !trace->flush()) {
+        std::cerr << "globequiz-sim: cannot write the trace "
+                  << (options.trace == "-" ? std::string("to standard output")
+                                           : "file " + options.trace)
+                  << '\n';
+        return 1;
+    }
     if (!result.error.empty()) {
         std::cerr << "globequiz-sim: " << result.error << " (seed " << seed << ")\n";
         return 1;

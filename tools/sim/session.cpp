@@ -6,6 +6,7 @@
 
 #include "names/answer_slots.h"
 #include "names/piece_names.h"
+#include "questions/question_state.h"
 
 namespace globequiz::sim {
 
@@ -169,11 +170,16 @@ bool Session::boot_to_main_menu() {
         fail("the splash animation did not reach the main menu");
         return false;
     }
-    if (!config_.off.empty() || config_.expert) {
+    // Expert questions outlast a launch in the store: a kept store may already have them on,
+    // and the switch is then touched to match the run's own choice.
+    const bool expert_kept =
+        engine_->view().text(piece::expertx_Buttontext_AnswerText) == expert_questions_line(true);
+    if (!config_.off.empty() || config_.expert != expert_kept) {
         engine_->tap(piece::settingsx);
         for (int group : config_.off)
             engine_->tap(piece::numbered::togglex[static_cast<std::size_t>(group - 1)]);
-        if (config_.expert)
+        if (engine_->view().text(piece::expertx_Buttontext_AnswerText) !=
+            expert_questions_line(config_.expert))
             engine_->tap(piece::expertx);
         engine_->tap(role::categories::back);
         if (engine_->screen() != Screen::main_menu) {

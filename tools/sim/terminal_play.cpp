@@ -137,12 +137,13 @@ int play_in_terminal(KeyValueStore& store, ContentSource& content, const Picture
         if (key == 3 || key == 27)
             break;  // Ctrl-C or Escape leaves the terminal game
         const auto [rows, columns] = terminal_size();
-        if (key > 0)
-            terminal.press(engine, key, rows, columns);
         const auto now = Clock::now();
         // The engine clamps a long gap (a suspended terminal) rather than firing many ticks.
+        // The time up to a key passes before the key is taken, so that it is counted.
         engine.frame(std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count());
         last = now;
+        if (key > 0)
+            terminal.press(engine, key, rows, columns);
         const std::string screen = terminal.render(engine, rows, columns);
         if (screen != shown) {
             shown = screen;
