@@ -449,63 +449,99 @@ export const DRAWINGS = {
       P('M0 100 Q14 106 18 160 H0 Z', '#6d5a44') + P('M0 112 Q8 118 10 160 H0 Z', '#584836', none);
   },
 
-  // The Smoke that Thunders: the whole width of the Zambezi dropping in one straight
-  // curtain into the narrow chasm, seen from the rainforest rim across it, with the spray
-  // towering above the lip and a rainbow in it.
+  // The Smoke that Thunders, seen from the rim across the chasm: the whole width of the
+  // Zambezi dropping in one straight, unbroken curtain into a narrow, deep basalt gorge, the
+  // spray towering far above the lip with a rainbow in it, and the dry bush of the plateau
+  // on both rims (flat-topped acacias above, scrub and rock in front).
   'Victoria Falls': () => {
-    const brown = '#7a6a4a';
-    return sky('#4f96d6', '#dcecf6', '#ffffff') +
-      // the flat land above the falls, the river and its islands
-      land(58, '#9ab86a', '#7c9c54') + P('M0 62 H220 V70 H0 Z', '#7fa6b8', none) +
-      E(60, 64, 14, 2.4, '#6f8f4c', none) + E(150, 65, 18, 2.6, '#6f8f4c', none) +
-      range(6).map((k) => tree(50 + k * 4, 63, 0.6, '#5f8a42', '#4a7034') + tree(140 + k * 5, 64, 0.6, '#5f8a42', '#4a7034')).join('') +
-      // the straight lip and the curtain falling into the chasm
-      R(0, 70, 220, 3, '#5b4e38', none) +
-      fall(0, 220, 72, 0, 220, 128, '#8fb4c2', 26) +
-      // dark basalt showing through where the curtain thins
-      P('M26 73 Q30 80 28 92 Q34 86 36 73 Z', brown, none) + P('M96 73 Q99 82 97 88 Q103 84 104 73 Z', brown, none) + P('M172 73 Q176 80 175 86 Q181 80 182 73 Z', brown, none) +
-      // the spray, rising far above the lip, and the rainbow in it
-      mist([[20, 110, 24], [60, 100, 28], [104, 96, 30], [150, 100, 28], [196, 108, 24], [80, 64, 22], [130, 58, 26], [170, 70, 20], [110, 36, 18], [140, 30, 14]], 0.85, 5) +
-      ['#ff6b6b', '#ffb347', '#ffe66d', '#7fd67f', '#6fb5ff', '#a18cff'].map((c, k) => `<path d="M24 128 A86 70 0 0 1 196 128" fill="none" stroke="${c}" stroke-width="1.6" stroke-opacity="0.55" transform="translate(0 ${k * 1.6})"/>`).join('') +
-      // the near rim: rainforest on the edge of the chasm
-      P('M0 128 H220 V160 H0 Z', '#2f5f2c', none) + P('M0 128 Q30 124 60 128 T120 127 T180 129 T220 127 V134 H0 Z', '#3f7a36', none) +
-      range(12).map((k) => C(8 + k * 19, 134 + (k % 3), 9, k % 2 ? '#35702f' : '#4a8a3c', none)).join('');
+    const basalt = '#4a3d33';
+    const acacia = (x, y, s = 1) =>
+      `<g transform="translate(${x} ${y}) scale(${s})">${P('M0 0 L-0.6 -7 M0 -4 L2.6 -8', 'none', 'stroke="#5a4632" stroke-width="1" stroke-linecap="round"')}${E(0, -8.5, 7, 2.2, '#6f7a3a', none)}${E(-1, -9.3, 5, 1.4, '#86904a', none)}</g>`;
+    const [cg, cu] = vgrad([[0, '#c9d6d2'], [0.18, '#eef5f4'], [1, '#ffffff']]);
+    let out = sky('#5f9dd6', '#efe4c8', '#fff0d0') +
+      // the plateau above the falls: dry grass, the acacias, the river running to the lip
+      P('M0 38 Q110 34 220 38 V54 H0 Z', '#c8b37a', none) + P('M0 44 Q110 41 220 44 V54 H0 Z', '#b59e62', none) +
+      [8, 26, 44, 70, 96, 128, 150, 176, 198, 214].map((x, k) => acacia(x, 41 + (k % 3), 0.8 + (k % 2) * 0.2)).join('') +
+      R(0, 49, 220, 5, '#7ea0ab', none) + L(0, 51, 220, 51, '#d8e8ea', 0.5, 0.6) +
+      // the lip: one straight line across the whole picture
+      R(0, 53.5, 220, 1.6, '#3b3128', none) +
+      // the curtain, the full width, into the gorge
+      cg + R(0, 55, 220, 63, cu, none) +
+      range(44).map((k) => L(2 + k * 5, 56, 2 + k * 5 + (k % 3) - 1, 116, '#9db3b5', 0.7, 0.4)).join('') +
+      // dark basalt showing where the dry-season curtain thins, never a break in the line
+      [[30, 6], [92, 4], [166, 5]].map(([x, w]) => P(`M${x} 56 Q${x + w / 2} 66 ${x + 1} 74 Q${x + w} 68 ${x + w} 56 Z`, basalt, none)).join('') +
+      // the narrow gorge: the near wall's black basalt, a sliver of river far below
+      P('M0 118 H220 V126 H0 Z', '#2f4a52', none) + P('M0 121 Q110 119 220 121 V123 Q110 121 0 123 Z', '#5d8c94', none) +
+      // the spray: a column rising out of the gorge far above the lip
+      mist([[20, 112, 18], [56, 108, 22], [100, 104, 24], [146, 108, 22], [194, 112, 18], [70, 84, 20], [96, 70, 24], [140, 76, 20], [112, 50, 24], [96, 34, 20], [128, 28, 22], [112, 12, 18], [140, 8, 14], [84, 14, 12]], 0.95, 4) +
+      // the rainbow standing in the spray over the gorge
+      ['#ff5d5d', '#ffa347', '#ffe04d', '#6fd36f', '#5aa9ff', '#9a7dff'].map((c, k) => `<path d="M${18 + k * 2} 126 A${92 - k * 2} ${78 - k * 2} 0 0 1 ${202 - k * 2} 126" fill="none" stroke="${c}" stroke-width="2" stroke-opacity="0.75"/>`).join('') +
+      // the near rim: dry scrub, red-brown rock and a sheer drop
+      P('M0 126 H220 V160 H0 Z', '#b49a64', none) + P('M0 126 Q40 123 80 127 T160 126 T220 128 V132 Q160 130 110 133 T0 131 Z', '#7a5a3a', none) +
+      P('M0 140 Q50 134 110 140 T220 138 V160 H0 Z', '#a58a52', none);
+    out += [[12, 142, 8], [38, 148, 6], [186, 144, 9], [208, 150, 7], [150, 152, 5], [66, 154, 5]].map(([x, y, r]) => E(x, y, r, r * 0.6, '#7f8444', none) + E(x - r * 0.3, y - r * 0.25, r * 0.6, r * 0.35, '#989c56', none)).join('');
+    out += acacia(24, 138, 1.6) + acacia(196, 136, 1.4);
+    return out;
   },
 
-  // The falls of the Iguazu in their half circle round the gorge, seen across it: the brown
-  // river dropping in two steps from the rim between wooded islands, the Devil's Throat
-  // lost in spray at the back, the rainforest all round and the walkway over the river.
+  // The falls of the Iguazu seen from the walkway over the river: a wide horseshoe of many
+  // separate falls of brown water, each parted from the next by a wooded island, the
+  // Devil's Throat lost in its own spray at the back of the horseshoe, rainforest all round,
+  // and the walkway with its visitors running out to the Throat's edge.
   'Iguazu Falls': () => {
-    const river = '#a67c52';
-    // the rim runs across the picture, rising and falling a little from fall to fall
-    const rim = (x) => 58 + 5 * Math.sin(x / 31);
-    const drop = () => 50;
-    const clump = (x, y, r) => C(x, y, r, '#2f7a34', none) + C(x - r * 0.5, y - r * 0.4, r * 0.7, '#3f8f3c', none) + C(x + r * 0.6, y - r * 0.2, r * 0.6, '#46983f', none);
-    let out = sky('#5a9fd8', '#e6f2f8', '#ffffff') + cloud(150, 8, 0.7, 0.8) +
-      // the forest beyond the rim and the river coming to it
-      P(`M0 ${rim(0) - 8} Q110 ${rim(110) - 22} 220 ${rim(220) - 8} V${rim(220)} Q110 ${rim(110) - 14} 0 ${rim(0)} Z`, '#3f7f3a', none) +
-      range(14).map((k) => clump(k * 17, rim(k * 17) - 10, 7)).join('');
-    // the wooded cliff behind the falls
-    out += R(0, 56, 220, 68, '#4d5f33', none) + range(22).map((k) => C(5 + k * 10, 96 + (k % 3) * 3, 6, k % 2 ? '#3f7a36' : '#356b2f', none)).join('');
-    // the upper step: falls between islands along the rim
-    const spans = [[0, 16], [24, 44], [52, 62], [70, 96], [100, 122], [128, 142], [150, 174], [182, 198], [204, 220]];
+    const river = '#a67a4c';
+    // the horseshoe's rim: an arc from the near left round the back to the near right
+    const at = (t, dy = 0) => [110 - 106 * Math.cos(t), 78 - 42 * Math.sin(t) + dy];
+    // a fall nearer the viewer (at the horseshoe's arms) drops further down the picture
+    const drop = (t) => 28 + 34 * (1 - Math.sin(t));
+    const clump = (x, y, r) => C(x, y, r, '#2f7a34', none) + C(x - r * 0.5, y - r * 0.4, r * 0.7, '#3f8f3c', none) + C(x + r * 0.6, y - r * 0.2, r * 0.6, '#4fa044', none);
+    const curve = (t0, t1, dy, k = 8) => range(k + 1).map((i) => at(t0 + ((t1 - t0) * i) / k, dy(t0 + ((t1 - t0) * i) / k)));
+    const pts = (a) => a.map(([x, y]) => `${n(x)} ${n(y)}`).join(' L');
+    let out = sky('#5a9fd8', '#e8f3f6', '#ffffff') + cloud(160, 6, 0.6, 0.8) +
+      // the rainforest beyond the river
+      P('M0 20 Q110 12 220 20 V60 H0 Z', '#3a7a36', none) + range(16).map((k) => clump(k * 14 + 4, 22 + (k % 3) * 2, 7)).join('');
+    // the brown river above the falls, filling the horseshoe's top
+    out += P(`M0 ${n(at(0)[1] - 30)} Q110 20 220 ${n(at(Math.PI)[1] - 30)} V${n(at(Math.PI)[1])} L${pts(curve(Math.PI, 0, () => 0, 24))} Z`, river, none);
+    // the basin the falls drop into, brown and churning
+    const [bd, bu] = vgrad([[0, '#8a6a46'], [1, '#5e4630']]);
+    out += bd + P(`M0 ${n(at(0, drop(0))[1])} L${pts(curve(0, Math.PI, drop, 24))} L220 160 H0 Z`, bu, none);
+    // the falls, each its own curtain, and the wooded islands between them
+    const spans = [[0.02, 0.2], [0.26, 0.42], [0.48, 0.62], [0.68, 0.86], [0.92, 1.16], [1.2, 1.94], [1.98, 2.2], [2.26, 2.44], [2.5, 2.68], [2.74, 2.92], [2.98, 3.12]];
+    const [fg, fu] = vgrad([[0, '#c9a47a'], [0.3, '#f4efe6'], [1, '#ffffff']]);
+    out += fg;
     for (const [a, b] of spans) {
-      const ya = rim(a), yb = rim(b);
-      out += P(`M${a} ${n(ya)} L${b} ${n(yb)} L${b} ${n(yb - 3)} L${a} ${n(ya - 3)} Z`, river, none);
-      out += fall(a, b, Math.max(ya, yb), a - 1, b + 1, Math.max(ya, yb) + drop((a + b) / 2) * 0.55, river, Math.max(3, Math.round((b - a) / 4)));
+      const top = curve(a, b, () => 0, 6);
+      const bottom = curve(b, a, drop, 6);
+      out += P(`M${pts(top)} L${pts(bottom)} Z`, fu, none);
+      for (let s = 1; s < 4; ++s) {
+        const t = a + ((b - a) * s) / 4;
+        const [x0, y0] = at(t);
+        const [x1, y1] = at(t, drop(t));
+        out += L(x0, y0 + 1, x1, y1 - 1, '#b8a084', 0.6, 0.5);
+      }
     }
-    // the islands between them
-    for (const x of [20, 48, 66, 98, 125, 146, 178, 201]) out += clump(x, rim(x) + 6, 7) + clump(x + 1, rim(x) + 20, 6);
-    // the lower step
-    const base = (x) => rim(x) + drop(x) * 0.55;
-    for (const [a, b] of [[0, 34], [40, 86], [92, 128], [134, 178], [186, 220]]) {
-      out += fall(a, b, base(b < 110 ? b : a) + 2, a, b, 124, river, Math.max(3, Math.round((b - a) / 5)));
+    for (const [a] of spans.slice(1)) {
+      const t = a - 0.03;
+      const [x, y] = at(t);
+      const r = 4 + 4 * (1 - Math.sin(t));
+      out += clump(x, y + 2, r) + clump(x, y + drop(t) * 0.55, r * 0.9);
     }
-    out += mist([[110, 70, 16], [110, 92, 22], [90, 104, 14], [132, 104, 14], [110, 118, 24], [40, 120, 12], [180, 120, 12]], 0.85, 4);
-    // the lower river, the near forest and the walkway with its visitors
-    out += water(122, '#8a7050', '#5f4a34', 6) + clump(10, 134, 14) + clump(30, 142, 12) + clump(208, 134, 14) + clump(190, 144, 12) +
-      R(48, 138, 124, 2.2, '#8e959c', none) + range(13).map((k) => L(50 + k * 9.8, 140, 50 + k * 9.8, 154, '#6f767d', 0.8)).join('') +
-      L(48, 134, 172, 134, '#b9c0c6', 0.6) + range(9).map((k) => C(58 + k * 12.5, 134.5, 1.3, ['#e85a4a', '#f2c14e', '#4aa3e8'][k % 3], none) + R(57.2 + k * 12.5, 135.5, 1.6, 2.6, '#3a4a5a', none)).join('');
+    // the Devil's Throat: the deepest fall at the back, lost in spray
+    out += mist([[110, 50, 14], [98, 58, 12], [122, 58, 12], [110, 68, 16], [110, 34, 9], [118, 24, 7]], 0.9, 4) +
+      mist(range(11).map((k) => [...at(0.2 + k * 0.27, drop(0.2 + k * 0.27) + 2), 9]), 0.75, 4);
+    // the wooded islands of the lower river, and the near rainforest
+    out += P('M0 116 Q50 106 96 114 V128 Q50 122 0 130 Z', '#2f6f30', none) + P('M124 114 Q170 106 220 116 V130 Q170 122 124 128 Z', '#2f6f30', none) +
+      range(7).map((k) => clump(8 + k * 13, 112 - (k % 2) * 2, 6) + clump(212 - k * 13, 112 - (k % 2) * 2, 6)).join('') +
+      clump(8, 128, 16) + clump(26, 146, 14) + clump(4, 156, 12) + clump(212, 128, 16) + clump(194, 146, 14) + clump(216, 156, 12);
+    // the walkway on its stilts across the river, out to the Throat, and its visitors
+    out += P('M101 160 L108 92 H112 L119 160 Z', '#8e959c', none) + P('M103 160 L108.8 92 H111.2 L117 160 Z', '#b9bfc4', none) +
+      range(6).map((k) => {
+        const y = 152 - k * 11;
+        const half = 8.5 - k * 1.1;
+        return L(110 - half, y, 110 - half, y + 4, '#6f767d', 0.7) + L(110 + half, y, 110 + half, y + 4, '#6f767d', 0.7);
+      }).join('') +
+      [[107, 150, 1.8, '#e85a4a'], [113, 138, 1.6, '#f2c14e'], [108.5, 126, 1.4, '#4aa3e8'], [111.5, 114, 1.2, '#e85a4a'], [109.5, 103, 1, '#f2c14e']]
+        .map(([x, y, r, c]) => C(x, y - r * 2.2, r * 0.8, '#7a5238', none) + R(x - r * 0.8, y - r * 1.6, r * 1.6, r * 2.6, c, none)).join('');
     return out;
   },
 
