@@ -253,20 +253,31 @@ export const DRAWINGS = {
       R(x - w / 2, base - h, w, h, lit ? marble : '#dccaa6') + R(x + w * 0.12, base - h, w * 0.38, h, shade, none) +
       L(x - w * 0.2, base - h + 1, x - w * 0.2, base - 1, '#cdb993', 0.5) + R(x - w / 2 - 0.8, base - h - 2, w + 1.6, 2, '#e2d2b2');
     const [rg, ru] = vgrad([[0, '#c9b08a'], [1, '#8f7656']]);
-    return sky('#3f8ed9', '#e4f1fb', '#fff2dc') + cloud(170, 18, 0.8, 0.8) +
-      // the rock of the Acropolis, its walls and the olive trees below
-      rg + P('M0 124 L26 110 H200 L220 118 V160 H0 Z', ru) + R(20, 108, 186, 6, '#bfa57e') +
-      range(9).map((k) => tree(8 + k * 26, 160 - (k % 2) * 4, 1.3, '#7d9a5a', '#5f7c43')).join('') +
+    // the white houses of the city at the rock's foot
+    const houses = range(22).map((k) => R(k * 10 + (k % 3), 140 + (k * 7) % 9, 8, 20, ['#f4efe4', '#e9dfcc', '#f7f2ea'][k % 3], ink('#8a7a5a', 0.3, 0.4)) + R(k * 10 + (k % 3) + 2, 143 + (k * 7) % 9, 2, 2.4, '#7a8a9a', none)).join('');
+    // the temple as the centuries left it: no roof, the sky through the colonnades, columns
+    // missing from the side and the entablature broken
+    const temple =
       // the stylobate
       P('M34 108 L44 102 H196 L196 108 Z', '#d8c6a1') + R(34, 104, 110, 4, '#e4d4b4') +
-      // the side colonnade running back to the right
-      range(9).map((k) => column(150 + k * 5.4, 102 - k * 0.4, 38 - k * 0.3, 3.4, false)).join('') +
-      P('M140 62 L196 60 V66 L140 68 Z', '#d2bf98') +
-      // the front: eight columns under the entablature
+      // the side colonnade running back to the right, with its gaps
+      [0, 1, 3, 4, 7, 8].map((k) => column(150 + k * 5.4, 102 - k * 0.4, 38 - k * 0.3, 3.4, false)).join('') +
+      P('M140 62 L162 61.2 V67.2 L140 68 Z', '#d2bf98') + P('M184 60.4 L196 60 V66 L184 66.4 Z', '#d2bf98') +
+      // the front: eight columns, the entablature over them broken in the middle
       range(8).map((k) => column(42 + k * 14.2, 104, 40, 8.2, true)).join('') +
-      R(36, 58, 112, 7, '#e4d4b4') + R(36, 58, 112, 2.5, '#cdb993', none) + windowRow(38, 60.5, 18, 6.2, 3, 3.5, '#bda57c') +
-      // the pediment, its left end broken away
-      P('M52 58 L92 42 L148 58 Z', '#e6d7b8') + P('M36 58 L52 58 L50 54 L42 56 Z', '#d9c7a3') + P('M60 57 L92 45 L140 57 Z', '#d6c29d', none);
+      R(36, 58, 58, 7, '#e4d4b4') + R(36, 58, 58, 2.5, '#cdb993', none) + windowRow(38, 60.5, 9, 6.2, 3, 3.5, '#bda57c') +
+      P('M94 58 L100 58 L97 65 L94 65 Z', '#e4d4b4') + R(110, 58, 38, 7, '#e4d4b4') + R(110, 58, 38, 2.5, '#cdb993', none) + windowRow(112, 60.5, 6, 6.2, 3, 3.5, '#bda57c') +
+      // what is left of the pediment
+      P('M52 58 L72 50 L76 54 L86 58 Z', '#e6d7b8') + P('M120 58 L126 53 L134 55 L148 58 Z', '#e6d7b8') +
+      // blocks fallen on the platform
+      R(96, 101, 7, 3, '#d8c6a1') + R(104, 102, 4, 2, '#cdb993');
+    return sky('#3f8ed9', '#e4f1fb', '#fff2dc') + cloud(170, 18, 0.8, 0.8) +
+      // the rock of the Acropolis: sheer limestone cliffs under the walls, the city below
+      rg + P('M0 160 L8 132 L22 124 L28 112 H198 L206 122 L214 130 L220 160 Z', ru) +
+      P('M28 112 L22 124 L30 130 L26 142 L40 150 L38 132 Z', '#7f6a4c', none) + P('M198 112 L206 122 L200 136 L210 148 L194 140 Z', '#7f6a4c', none) +
+      R(24, 106, 178, 7, '#bfa57e') + range(8).map((k) => L(40 + k * 22, 116, 44 + k * 22, 128, '#a68d68', 0.6)).join('') +
+      houses + range(6).map((k) => tree(14 + k * 40, 146, 0.9, '#7d9a5a', '#5f7c43')).join('') +
+      `<g transform="translate(12 13) scale(0.86)">${temple}</g>`;
   },
 
   // The world's tallest building, finished: the Y-shaped tower stepping back in a spiral
@@ -403,18 +414,23 @@ export const DRAWINGS = {
   // inscription: the picture must not name the country a question may ask for) and the
   // shallow bowl on top.
   'India Gate': () => {
-    const buff = '#e2c69a';
-    const buffShade = '#c4a474';
-    const red = '#c98d6a';
+    const buff = '#dcae82';
+    const buffShade = '#b98a5e';
+    const red = '#b8664a';
+    // the empty sandstone canopy behind the arch: four pillars under a domed roof
+    const canopy = (x, y) => R(x - 8, y - 2, 16, 2, buff) + R(x - 7, y - 16, 2.4, 14, buff) + R(x + 4.6, y - 16, 2.4, 14, buffShade) + R(x - 1.2, y - 16, 2.4, 14, buff) +
+      R(x - 9, y - 19, 18, 3, buff) + P(`M${x - 7} ${y - 19} Q${x} ${y - 30} ${x + 7} ${y - 19} Z`, buff) + R(x - 0.6, y - 33, 1.2, 4, buffShade, none);
     return sky('#5f9fd8', '#f6e3c7', '#ffe6c2') + cloud(20, 16, 0.7, 0.7) +
-      // the lawns and the path
-      land(128, '#8cc76a', '#5ea84c') + P('M92 160 L104 128 H116 L128 160 Z', '#d8ccb6', none) +
-      range(6).map((k) => tree(8 + k * 14, 130 - (k % 2), 1.2) + tree(212 - k * 14, 130 - (k % 2), 1.2)).join('') +
+      // the wide lawns, the canals along the avenue and the path
+      land(118, '#8cc76a', '#5ea84c') + P('M0 140 L70 124 H76 L10 160 H0 Z', '#6fb0d8', none) + P('M220 140 L150 124 H144 L210 160 H220 Z', '#6fb0d8', none) +
+      P('M88 160 L102 124 H118 L132 160 Z', '#d8ccb6', none) +
+      range(5).map((k) => tree(8 + k * 13, 120 - (k % 2), 0.9) + tree(212 - k * 13, 120 - (k % 2), 0.9)).join('') +
+      canopy(178, 120) +
       groundShadow(110, 129, 46, 4, 0.35) +
       // the arch: two piers, the vault and the attic in three steps
-      R(74, 40, 72, 88, buff) + R(128, 40, 18, 88, buffShade, none) + R(74, 118, 72, 10, red) +
+      R(74, 40, 72, 88, buff) + R(128, 40, 18, 88, buffShade, none) + R(74, 112, 72, 16, red) + R(74, 76, 72, 4, red, none) +
       P('M92 128 V66 Q110 46 128 66 V128 Z', '#6d7f99') + P('M96 128 V68 Q110 52 124 68 V128 Z', '#8ea3ba', none) +
-      R(74, 92, 18, 3, '#cfae7d', none) + R(128, 92, 18, 3, '#b6955f', none) + R(78, 98, 10, 16, '#d3b481', none) + R(132, 98, 10, 16, '#b6955f', none) +
+      R(74, 92, 18, 3, '#c79a6c', none) + R(128, 92, 18, 3, '#a57a50', none) + R(78, 98, 10, 12, '#c79a6c', none) + R(132, 98, 10, 12, '#a57a50', none) +
       R(70, 32, 80, 8, buff) + R(70, 32, 80, 2, '#f0dcb6', none) +
       R(90, 34.5, 40, 3.6, '#d3b481', ink('#8a6a40', 0.4, 0.5)) +
       R(78, 24, 64, 8, buff) + R(130, 24, 12, 8, buffShade, none) + R(88, 18, 44, 6, buff) + R(124, 18, 8, 6, buffShade, none) +
@@ -947,17 +963,25 @@ export const DRAWINGS = {
     const stone = '#e6dcc6';
     const shade = '#c4b699';
     const relief = (x, y) => P(`M${x} ${y + 22} Q${x + 2} ${y + 6} ${x + 7} ${y + 2} Q${x + 12} ${y + 6} ${x + 14} ${y + 22} Z`, '#cdbf9f', ink('#8a7a5a', 0.4, 0.5)) + C(x + 7, y + 2, 2.2, '#cdbf9f', none);
+    // the cream stone fronts of the square's houses with their grey slate mansards
+    const house = (x, w) => R(x, 84, w, 44, '#efe4cc', ink('#6a604e', 0.4, 0.5)) + P(`M${x - 1} 84 L${x + 3} 74 H${x + w - 3} L${x + w + 1} 84 Z`, '#7d8794') +
+      range(3).map((r) => windowRow(x + 2.5, 89 + r * 11, Math.floor((w - 3) / 5), 5, 2.4, 6, '#8a96a4')).join('') + R(x, 98, w, 1.2, '#2f3640', none);
+    const car = (x, y, c, s = 1) => R(x - 3 * s, y - 2 * s, 6 * s, 2.4 * s, c, none) + R(x - 1.8 * s, y - 3.4 * s, 3.6 * s, 1.6 * s, c, none) + R(x - 1.4 * s, y - 3.2 * s, 2.8 * s, 1.1 * s, '#cfe0ee', none);
     return sky('#6aa6dc', '#f2e6d8', '#ffe9d0') + cloud(20, 18, 0.7, 0.8) + cloud(170, 12, 0.7, 0.7) +
-      // the avenue's trees
-      range(7).map((k) => tree(6 + k * 12, 124 - k, 1.5 - k * 0.08) + tree(214 - k * 12, 124 - k, 1.5 - k * 0.08)).join('') +
+      house(0, 26) + house(28, 24) + house(170, 24) + house(196, 24) +
+      // the place: a ring of cobbles round the arch, the avenues running off it
+      P('M0 118 H220 V160 H0 Z', '#9d968a', none) +
+      E(110, 134, 118, 20, '#b4ada0', none) + E(110, 130, 70, 9, '#c9c2b4', ink('#6a604e', 0.4, 0.5)) +
+      range(5).map((k) => L(44 + k * 33, 126 - (k % 2) * 2, 40 + k * 35, 156, '#f2f2ea', 0.7, 0.5)).join('') +
       groundShadow(110, 128, 56, 4, 0.35) +
       R(60, 30, 100, 98, stone) + R(136, 30, 24, 98, shade, none) +
       P('M92 128 V70 Q110 48 128 70 V128 Z', '#7b8da3') + P('M95 128 V72 Q110 54 125 72 V128 Z', '#93a4b8', none) +
       relief(66, 88) + relief(140, 88) + R(64, 84, 28, 2, '#d6c9ab', none) + R(128, 84, 28, 2, '#d6c9ab', none) +
       R(58, 46, 104, 5, '#eee5d2') + R(58, 32, 104, 14, stone) + range(12).map((k) => R(62 + k * 8.2, 35, 5, 8, '#d6c9ab', none)).join('') +
       R(56, 24, 108, 8, '#eee5d2') + R(138, 24, 26, 8, shade, none) + R(60, 20, 100, 4, '#d6c9ab') +
-      // the Champs-Élysées
-      P('M0 128 H220 V160 H0 Z', '#a8a196', none) + P('M84 160 L104 128 H116 L136 160 Z', '#bdb6aa', none) + range(4).map((k) => L(110, 132 + k * 7, 110, 135 + k * 7, '#f2f2ea', 1)).join('');
+      // the traffic going round the arch
+      [[20, 140, '#e8453c'], [46, 148, '#2f6fd0'], [80, 152, '#f2c14e'], [126, 153, '#ffffff'], [162, 149, '#3a3f48'], [194, 141, '#e8453c'], [40, 128, '#4aa35a'], [186, 127, '#2f6fd0']]
+        .map(([x, y, c]) => car(x, y, c, y > 135 ? 1.5 : 1.1)).join('');
   },
 
   // The Petronas Twin Towers: two steel-clad towers of stacked setbacks, their star-shaped
@@ -1707,8 +1731,13 @@ export const DRAWINGS = {
       R(24, 102, 172, 6, '#e6e2d6', ink('#5a5a50', 0.5, 0.6)) + range(5).map((k) => R(24 - k * 4, 108 + k * 3, 172 + k * 8, 3, k % 2 ? '#dcd8cc' : '#e6e2d6', none)).join('');
     return sky('#3f86d4', '#e2eff8', '#ffffff') + cloud(16, 16, 0.8, 0.85) + cloud(170, 24, 0.8, 0.8) +
       temple + land(122, '#8cc76a', '#5ea84c') +
-      R(60, 130, 100, 30, '#6fa0c8', none) + `<g transform="translate(0 262) scale(1 -1)" opacity="0.25">${R(30, 102, 160, 30, marble, none)}</g>` +
-      range(6).map((k) => tree(8 + k * 9, 140, 1.4) + tree(212 - k * 9, 140, 1.4)).join('');
+      // the long reflecting pool running towards the viewer, the temple upside down in it
+      `<defs><clipPath id="lincolnpool"><path d="M84 124 H136 L176 160 H44 Z"/></clipPath></defs>` +
+      P('M84 124 H136 L176 160 H44 Z', '#5f93c4', ink('#dcd8cc', 1.2, 1)) +
+      `<g clip-path="url(#lincolnpool)"><g transform="translate(0 247) scale(1 -1)" opacity="0.45">${temple}</g></g>` +
+      range(5).map((k) => L(60 + k * 22, 134 + k * 5, 74 + k * 22, 134 + k * 5, '#ffffff', 0.6, 0.4)).join('') +
+      // the rows of elms along the pool
+      range(6).map((k) => tree(66 - k * 11, 128 + k * 6, 1 + k * 0.16) + tree(154 + k * 11, 128 + k * 6, 1 + k * 0.16)).join('');
   },
 
   // The Gateway of India on the Mumbai waterfront: the basalt arch with its four turrets and
