@@ -798,11 +798,16 @@ export const DRAWINGS = {
       low(0, 18, 44, '#7f8fa3') + low(20, 14, 60, '#9aa8b8') + low(36, 16, 36, '#6f7f93') + low(150, 14, 52, '#8a99aa') + low(166, 20, 38, '#6f7f93') + low(188, 16, 64, '#9aa8b8') + low(206, 14, 30, '#7f8fa3') +
       // the stadium's dome
       dome(140, 128, 22, 12, '#f2f2ee', '#c9cbc8') +
-      // the shaft: three legs merging into one tapering column
-      P('M92 128 L104 66 H116 L128 128 Z', concrete) + P('M110 66 H116 L128 128 H112 Z', shade, none) +
-      P('M105 66 L107 40 H113 L115 66 Z', concrete) +
-      // the main pod and the SkyPod
-      E(110, 64, 13, 4, '#c9c5bd') + R(97, 56, 26, 7, '#7f95aa', ink()) + E(110, 56, 13, 3, '#e2ded6') + R(99, 58, 22, 3, '#a9c4dc', none) +
+      // the shaft: the concrete tripod, three fluted legs flaring out to the ground and
+      // merging into one tapering column
+      P('M84 128 Q98 112 104 72 H107 L100 128 Z', concrete) + P('M136 128 Q122 112 116 72 H113 L120 128 Z', shade) +
+      P('M100 128 L105 66 H115 L120 128 Z', concrete) + P('M110 66 H115 L120 128 H111 Z', shade, none) +
+      L(107.5, 70, 106, 126, '#b9b5ad', 0.6) + L(112.5, 70, 114, 126, '#8f8a80', 0.6) +
+      P('M105.5 66 L107 40 H113 L114.5 66 Z', concrete) +
+      // the main pod: the white rings, the dark band of the restaurant's windows and, under
+      // them, the glass floor's ring
+      E(110, 67, 16, 4.5, '#c9c5bd') + R(94, 60, 32, 7, '#3f5468', ink()) + R(94, 60, 32, 2.2, '#a9c4dc', none) +
+      E(110, 60, 16, 3.4, '#e8e4dc') + R(96, 53, 28, 7, '#7f95aa', ink()) + R(98, 55, 24, 2.6, '#c2d6e6', none) + E(110, 53, 14, 2.8, '#e2ded6') +
       R(106.5, 36, 7, 5, '#c9c5bd') + E(110, 36, 4, 1.5, '#e2ded6') +
       // the antenna
       P('M108.6 36 L109.4 4 H110.6 L111.4 36 Z', '#b9b5ad', ink('#3a3f48', 0.4, 0.5)) + range(6).map((k) => L(108.8, 30 - k * 4, 111.2, 30 - k * 4, '#8a857c', 0.4)).join('') +
@@ -837,7 +842,22 @@ export const DRAWINGS = {
   "St. Peter's Basilica": () => {
     const stone = '#eadfc8';
     const shade = '#c8b994';
-    const colonnade = (x0, x1, y) => R(x0, y, x1 - x0, 26, stone) + range(Math.floor((x1 - x0) / 4)).map((k) => R(x0 + 1.2 + k * 4, y + 4, 1.8, 21, '#d8caa8', none) + L(x0 + 3 + k * 4, y + 4, x0 + 3 + k * 4, y + 25, '#b8a984', 0.4)).join('') + R(x0 - 1, y - 2, x1 - x0 + 2, 3, '#e4d7bb') + range(Math.floor((x1 - x0) / 8)).map((k) => R(x0 + 3 + k * 8, y - 6, 1.6, 4, '#d8caa8', none)).join('');
+    // one arm of the colonnade, from the façade's corner sweeping out and forward round the
+    // square towards the viewer (side -1 left, 1 right): columns growing taller as they near
+    const arm = (side) => {
+      const at = (t) => {
+        const x = 110 + side * (50 + 76 * t - 18 * t * t);
+        return { x, top: 94 - 16 * t * t, base: 112 + 34 * t * t, w: 1.6 + 2.4 * t };
+      };
+      const k = 16;
+      const pts = range(k + 1).map((i) => at(i / k));
+      const band = (f) => pts.map((q) => `${n(q.x)} ${n(f(q))}`);
+      let o = P(`M${band((q) => q.top - 4).join(' L')} L${band((q) => q.base).reverse().join(' L')} Z`, '#b8a984', none);
+      o += pts.map((q) => R(q.x - q.w / 2, q.top, q.w, q.base - q.top, '#f2e8d4', none) + L(q.x + (side * q.w) / 3, q.top, q.x + (side * q.w) / 3, q.base, '#c8b994', 0.4)).join('');
+      o += P(`M${band((q) => q.top - 4).join(' L')} L${band((q) => q.top).reverse().join(' L')} Z`, '#e4d7bb', ink('#8a7a5a', 0.4, 0.5));
+      o += pts.filter((_, i) => i % 2 === 0).map((q) => R(q.x - q.w * 0.3, q.top - 4 - q.w * 1.6, q.w * 0.6, q.w * 1.6, '#d8caa8', none)).join('');
+      return o;
+    };
     return sky('#4f96d8', '#f3e4cf', '#fff0dc') + cloud(16, 16, 0.7, 0.8) +
       // the dome on its drum, ribbed, with the lantern
       R(86, 52, 48, 16, stone) + range(8).map((k) => R(88 + k * 6, 54, 2, 12, '#d8caa8', none)).join('') +
@@ -849,9 +869,9 @@ export const DRAWINGS = {
       R(56, 66, 108, 6, '#e4d7bb') + R(88, 58, 44, 10, stone) + P('M92 58 L110 50 L128 58 Z', '#e4d7bb') +
       range(13).map((k) => R(59 + k * 8, 60, 2, 6, '#cfc2a4', none) + C(60 + k * 8, 59, 1.2, '#cfc2a4', none)).join('') +
       arches(66, 114, 5, 20, 8, 14, '#7a6a52') +
-      // the colonnade and the square with its obelisk
-      colonnade(0, 52, 92) + colonnade(168, 220, 92) +
-      R(0, 114, 220, 46, '#d6ccba', none) + range(6).map((k) => P(`M110 160 L${-40 + k * 60} 114`, 'none', 'stroke="#c2b8a4" stroke-width="0.8"')).join('') +
+      // the square with its paving rays and obelisk, embraced by the colonnade's arms
+      R(0, 114, 220, 46, '#d6ccba', none) + E(110, 136, 84, 16, 'none', ink('#b8ad96', 1, 0.8)) + range(6).map((k) => P(`M110 136 L${-40 + k * 60} 114`, 'none', 'stroke="#c2b8a4" stroke-width="0.8"')).join('') +
+      arm(-1) + arm(1) +
       groundShadow(110, 150, 10, 2, 0.4) + P('M107 150 L108.6 112 L110 108 L111.4 112 L113 150 Z', '#d8cdb8', ink()) + R(105, 148, 10, 4, '#c8bda8');
   },
 
@@ -1689,13 +1709,16 @@ export const DRAWINGS = {
     const towerS = (x, base, h, w) => R(x - w / 2, base - h, w, h, white) + R(x + w * 0.1, base - h, w * 0.4, h, shade, none) + windowRow(x - w / 2 + 1.2, base - h + 5, Math.max(1, Math.floor(w / 3.2)), 3.2, 1.4, 3, '#4a5260') + P(`M${x - w / 2 - 1} ${base - h} L${x} ${base - h - w * 2.2} L${x + w / 2 + 1} ${base - h} Z`, roof);
     return sky('#4f96d8', '#e6eef4', '#ffffff') +
       P('M0 90 L40 50 L70 70 L110 34 L150 64 L190 40 L220 60 V110 H0 Z', '#9fb0c4', none) + P('M40 50 L50 58 L40 60 L32 58 Z M110 34 L122 44 L108 46 Z M190 40 L200 48 L188 50 Z', '#f6f8fb', none) +
-      // the crag and the forest
-      P('M40 160 L60 110 Q90 100 130 102 L170 110 L190 160 Z', '#8a8478', none) +
+      // the forested slopes of the Alps
+      P('M0 96 L30 72 L56 84 L84 66 L112 82 L150 74 L186 62 L220 80 V130 H0 Z', '#3f6a3a', none) + P('M0 108 L40 90 L76 100 L120 92 L170 98 L220 90 V130 H0 Z', '#4f7d44', none) +
+      range(22).map((k) => P(`M${k * 10 + 3} ${92 + (k * 7) % 12} l3 8 h-6 Z`, '#2f5a32', none)).join('') +
+      // the crag, wooded up to the walls
+      P('M40 160 L60 110 Q90 100 130 102 L170 110 L190 160 Z', '#8a8478', none) + P('M60 110 L66 130 L58 160 H40 Z M170 110 L176 132 L190 160 H172 Z', '#6f6a60', none) +
       // the palace
       R(70, 70, 56, 36, white) + R(108, 70, 18, 36, shade, none) + windowRow(74, 76, 7, 7, 3, 6, '#4a5260') + windowRow(74, 90, 7, 7, 3, 6, '#4a5260') +
-      P('M68 70 L98 52 L128 70 Z', roof) + towerS(70, 106, 44, 7) + towerS(124, 92, 30, 8) + towerS(100, 70, 20, 5) +
+      P('M68 70 L98 52 L128 70 Z', roof) + towerS(70, 106, 50, 6) + towerS(124, 92, 36, 6) + towerS(100, 70, 24, 4) +
       R(126, 80, 30, 26, white) + R(146, 80, 10, 26, shade, none) + P('M124 80 L141 68 L158 80 Z', roof) + windowRow(130, 86, 3, 8, 3, 6, '#4a5260') +
-      towerS(160, 106, 56, 10) + towerS(150, 80, 16, 4) +
+      towerS(160, 106, 66, 8) + towerS(150, 80, 20, 3.5) +
       range(16).map((k) => C(k * 15, 132 + (k % 3) * 5, 13, k % 2 ? '#2f5a32' : '#3f6a3a', none)).join('') +
       range(10).map((k) => `<g transform="translate(${8 + k * 22} ${160})">${P('M0 -26 L8 0 H-8 Z', '#24502a', none)}</g>`).join('');
   },
@@ -1840,12 +1863,19 @@ export const DRAWINGS = {
       const h = 8 + ((k * 7) % 5) * 3;
       return R(x - 1.5, 64 - h, 3, h, stone, ink('#5a5444', 0.3, 0.5)) + P(`M${x - 2.2} ${64 - h} L${x} ${60 - h} L${x + 2.2} ${64 - h} Z`, slate, none);
     }).join('');
-    return sky('#4f96d8', '#eef3f6', '#ffffff') + cloud(20, 14, 0.9, 0.85) + cloud(150, 20, 1.0, 0.85) +
-      R(40, 80, 140, 34, stone, ink('#5a5444', 0.5, 0.6)) + windowRow(46, 86, 16, 8.4, 3.4, 8, '#5a6470') + windowRow(46, 100, 16, 8.4, 3.4, 8, '#5a6470') +
+    const chateau = R(40, 80, 140, 34, stone, ink('#5a5444', 0.5, 0.6)) + windowRow(46, 86, 16, 8.4, 3.4, 8, '#5a6470') + windowRow(46, 100, 16, 8.4, 3.4, 8, '#5a6470') +
       P('M56 80 L62 64 H158 L164 80 Z', slate) + skyline +
       R(104, 36, 12, 28, stone, ink('#5a5444', 0.5, 0.6)) + P('M102 36 Q110 26 118 36 Z', slate) + R(108, 20, 4, 8, stone, ink()) + P('M106 20 L110 12 L114 20 Z', slate) + L(110, 12, 110, 6, '#8a8a8a', 0.6) +
-      tower(34, 26) + tower(186, 26) +
-      land(114, '#8cc76a', '#5ea84c') + R(0, 124, 220, 6, '#7fb85a', none) + R(0, 132, 220, 28, '#6aa64c', none);
+      tower(34, 26) + tower(186, 26);
+    return sky('#4f96d8', '#eef3f6', '#ffffff') + cloud(20, 14, 0.9, 0.85) + cloud(150, 20, 1.0, 0.85) +
+      // the flat forest of the Sologne on the horizon
+      range(24).map((k) => C(k * 9.6 + 2, 104 + (k % 3), 7, k % 2 ? '#4f8a42' : '#5b9a4b', none)).join('') +
+      chateau +
+      // the lawn, then the moat with the château mirrored in it
+      R(0, 114, 220, 8, '#7fb85a', none) + R(0, 121, 220, 2, '#bfb49c', none) +
+      water(123, '#6a9fcc', '#2f6fa8', 0) + `<g transform="translate(0 246) scale(1 -1)" opacity="0.35">${chateau}</g>` +
+      range(6).map((k) => L(20 + k * 34, 128 + k * 5, 38 + k * 34, 128 + k * 5, '#ffffff', 0.7, 0.45)).join('') +
+      R(0, 152, 220, 8, '#6aa64c', none);
   },
 
   // The Château de Chenonceau spanning the Cher: the gallery of arches across the river, the
