@@ -1,7 +1,10 @@
 // The landmark drawings in the game's illustrated style, one for every landmark: every row
 // of landmark_photos.tsv says `drawing`, so all 70 landmark pictures are these, in one
 // look. The look-alikes (the three
-// waterfalls, the lone peaks, the domed mosques) are drawn to be told apart at a glance.
+// waterfalls, the lone peaks, the domed mosques, and the pairs from different countries:
+// India Gate and the Arc de Triomphe, the Parthenon and the Lincoln Memorial, the Capitol
+// and St. Peter's, the CN Tower and the Space Needle, Neuschwanstein and Chambord) are drawn
+// to be told apart at a glance, each by its setting as much as by its shape.
 // Each fills the postcard's 220x160 window. The style: light from the upper left, every
 // form in a lit and a shaded tone with a fine darker line round it, a graded sky with a
 // low haze, soft ground shadows, and the details a visitor's eye goes to first (the
@@ -243,9 +246,9 @@ export const DRAWINGS = {
       groundShadow(140, 137, 34, 4, 0.35) +
       `<g transform="translate(132 134) rotate(5)">${tower}</g>`;
   },
-  // The Doric temple on the Acropolis rock, seen from the north-west: eight columns across
-  // the front under the broken pediment, the long side's columns running back, the scaffold-
-  // free marble warm in the afternoon sun.
+  // The Doric temple on the Acropolis rock, seen from the north-west: a roofless ruin, eight
+  // columns across the front under a broken entablature and what is left of the pediment,
+  // gaps in the long side's colonnade, high on the sheer rock over the city's white houses.
   Parthenon: () => {
     const marble = '#eadcc0';
     const shade = '#c7b38f';
@@ -412,7 +415,7 @@ export const DRAWINGS = {
   // The war memorial arch at the end of the Kartavya Path: the tall single arch of
   // red and buff sandstone, its stepped attic with a plain carved panel on the frieze (no
   // inscription: the picture must not name the country a question may ask for) and the
-  // shallow bowl on top.
+  // shallow bowl on top, in the wide lawns with their canals and the empty canopy behind.
   'India Gate': () => {
     const buff = '#dcae82';
     const buffShade = '#b98a5e';
@@ -788,8 +791,9 @@ export const DRAWINGS = {
       R(-2, deck, 224, 4, orange) + R(-2, deck + 4, 224, 2.4, orangeShade, none) + range(28).map((k) => L(k * 8, deck + 4, k * 8 + 4, deck + 6.4, orange, 0.6)).join('');
   },
 
-  // Toronto's concrete needle: the tall tapering shaft, the main pod with its glass rings,
-  // the SkyPod above and the long antenna, beside the white dome of the stadium by the lake.
+  // Toronto's concrete needle: the tripod of flared legs, the tall tapering shaft, the main
+  // pod with its window band and glass-floor ring, the SkyPod above and the long antenna,
+  // beside the white dome of the stadium on the lakefront.
   'CN Tower': () => {
     const concrete = '#d8d4cc';
     const shade = '#aaa59b';
@@ -838,7 +842,8 @@ export const DRAWINGS = {
   },
 
   // St. Peter's from the square: Michelangelo's ribbed dome with its lantern over Maderno's
-  // façade, the statues along its top, Bernini's colonnade curving out and the obelisk.
+  // façade, the statues along its top, the two arms of Bernini's colonnade sweeping round
+  // the square towards the viewer, and the obelisk in its middle.
   "St. Peter's Basilica": () => {
     const stone = '#eadfc8';
     const shade = '#c8b994';
@@ -976,9 +981,10 @@ export const DRAWINGS = {
       range(24).map((k) => L(k * 10 + (k % 2) * 3, 126, k * 10 - 20, 160, '#7a7064', 0.4)).join('');
   },
 
-  // The Arc de Triomphe at the top of the Champs-Élysées: the great arch with its
-  // sculpture groups on the piers, the frieze and the attic (no flag under the vault: it
-  // would name the country a question may ask for).
+  // The Arc de Triomphe in the middle of its roundabout: the pale stone arch with its
+  // sculpture groups on the piers, the frieze and the flat attic, the traffic circling it and
+  // the mansard-roofed houses of the square (no flag under the vault: it would name the
+  // country a question may ask for).
   'Arc de Triomphe': () => {
     const stone = '#e6dcc6';
     const shade = '#c4b699';
@@ -1700,8 +1706,8 @@ export const DRAWINGS = {
       range(14).map((k) => `<g transform="translate(${6 + k * 16} ${156 - (k % 3) * 4})">${P('M0 -20 L6 0 H-6 Z', k % 2 ? '#2f5a32' : '#3a6a3a', none)}</g>`).join('');
   },
 
-  // Neuschwanstein: the white fairy-tale castle on its crag above the Alpine forest, the
-  // slender towers with their grey-blue spires, the palace front and the mountains behind.
+  // Neuschwanstein: the white limestone castle on its wooded crag among the forested slopes
+  // of the Alps, the slender towers with their grey-blue spires, the snowy peaks behind.
   'Neuschwanstein Castle': () => {
     const white = '#f2efe8';
     const shade = '#cfcabd';
@@ -1743,7 +1749,8 @@ export const DRAWINGS = {
   },
 
   // The Lincoln Memorial: the Doric temple of white marble with thirty-six columns, the
-  // attic with its frieze, the wide stairs, and the Reflecting Pool before it.
+  // attic with its frieze, the wide stairs, and the long Reflecting Pool running towards the
+  // viewer between its elms with the temple mirrored in it.
   'Lincoln Memorial': () => {
     const marble = '#f2efe6';
     const shade = '#cfcabd';
@@ -1849,9 +1856,9 @@ export const DRAWINGS = {
       range(8).map((k) => L(0, 20 + k * 18, 40, 20 + k * 18, '#a8845a', 0.8) + L(180, 24 + k * 18, 220, 24 + k * 18, '#a8845a', 0.8)).join('');
   },
 
-  // The Château de Chambord: the long Renaissance front on the Loire meadows, the round
-  // corner towers, and its roofline crowded with chimneys, turrets and lanterns round the
-  // central lantern over the double staircase.
+  // The Château de Chambord: the long Renaissance front on flat ground before the forest,
+  // the round corner towers, its roofline crowded with chimneys, turrets and lanterns round
+  // the central lantern over the double staircase, and the moat that mirrors it.
   'Château de Chambord': () => {
     const stone = '#eee8da';
     const shade = '#cfc6b2';
@@ -1873,9 +1880,11 @@ export const DRAWINGS = {
       chateau +
       // the lawn, then the moat with the château mirrored in it
       R(0, 114, 220, 8, '#7fb85a', none) + R(0, 121, 220, 2, '#bfb49c', none) +
-      water(123, '#6a9fcc', '#2f6fa8', 0) + `<g transform="translate(0 246) scale(1 -1)" opacity="0.35">${chateau}</g>` +
-      range(6).map((k) => L(20 + k * 34, 128 + k * 5, 38 + k * 34, 128 + k * 5, '#ffffff', 0.7, 0.45)).join('') +
-      R(0, 152, 220, 8, '#6aa64c', none);
+      `<defs><clipPath id="chambordmoat"><rect x="0" y="123" width="220" height="17"/></clipPath></defs>` +
+      `<g clip-path="url(#chambordmoat)">${water(123, '#6a9fcc', '#2f6fa8', 0)}<g transform="translate(0 246) scale(1 -1)" opacity="0.35">${chateau}</g></g>` +
+      range(5).map((k) => L(20 + k * 42, 127 + (k % 3) * 4, 38 + k * 42, 127 + (k % 3) * 4, '#ffffff', 0.7, 0.45)).join('') +
+      // the near lawn
+      land(140, '#8cc76a', '#5ea84c');
   },
 
   // The Château de Chenonceau spanning the Cher: the gallery of arches across the river, the
