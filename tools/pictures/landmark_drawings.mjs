@@ -486,7 +486,7 @@ export const DRAWINGS = {
       R(0, 53.5, 220, 1.6, '#3b3128', none) +
       // the curtain, the full width, into the gorge
       cg + R(0, 55, 220, 63, cu, none) +
-      range(44).map((k) => L(2 + k * 5, 56, 2 + k * 5 + (k % 3) - 1, 116, '#9db3b5', 0.7, 0.4)).join('') +
+      range(44).map((k) => L(2 + k * 5, 56, 2 + k * 5 + (k % 3) - 1, 116, '#8aa3a6', 0.8, 0.55)).join('') +
       // dark basalt showing where the dry-season curtain thins, never a break in the line
       [[30, 6], [92, 4], [166, 5]].map(([x, w]) => P(`M${x} 56 Q${x + w / 2} 66 ${x + 1} 74 Q${x + w} 68 ${x + w} 56 Z`, basalt, none)).join('') +
       // the narrow gorge: the near wall's black basalt, a sliver of river far below
@@ -494,7 +494,7 @@ export const DRAWINGS = {
       // the spray: a column rising out of the gorge far above the lip
       mist([[20, 112, 18], [56, 108, 22], [100, 104, 24], [146, 108, 22], [194, 112, 18], [70, 84, 20], [96, 70, 24], [140, 76, 20], [112, 50, 24], [96, 34, 20], [128, 28, 22], [112, 12, 18], [140, 8, 14], [84, 14, 12]], 0.95, 4) +
       // the rainbow standing in the spray over the gorge
-      ['#ff5d5d', '#ffa347', '#ffe04d', '#6fd36f', '#5aa9ff', '#9a7dff'].map((c, k) => `<path d="M${18 + k * 2} 126 A${92 - k * 2} ${78 - k * 2} 0 0 1 ${202 - k * 2} 126" fill="none" stroke="${c}" stroke-width="2" stroke-opacity="0.75"/>`).join('') +
+      ['#ff5d5d', '#ffa347', '#ffe04d', '#6fd36f', '#5aa9ff', '#9a7dff'].map((c, k) => `<path d="M${18 + k * 2} 126 A${92 - k * 2} ${78 - k * 2} 0 0 1 ${202 - k * 2} 126" fill="none" stroke="${c}" stroke-width="2" stroke-opacity="0.62"/>`).join('') +
       // the near rim: dry scrub, red-brown rock and a sheer drop
       P('M0 126 H220 V160 H0 Z', '#b49a64', none) + P('M0 126 Q40 123 80 127 T160 126 T220 128 V132 Q160 130 110 133 T0 131 Z', '#7a5a3a', none) +
       P('M0 140 Q50 134 110 140 T220 138 V160 H0 Z', '#a58a52', none);
@@ -523,7 +523,12 @@ export const DRAWINGS = {
     out += P(`M0 ${n(at(0)[1] - 30)} Q110 20 220 ${n(at(Math.PI)[1] - 30)} V${n(at(Math.PI)[1])} L${pts(curve(Math.PI, 0, () => 0, 24))} Z`, river, none);
     // the basin the falls drop into, brown and churning
     const [bd, bu] = vgrad([[0, '#8a6a46'], [1, '#5e4630']]);
-    out += bd + P(`M0 ${n(at(0, drop(0))[1])} L${pts(curve(0, Math.PI, drop, 24))} L220 160 H0 Z`, bu, none);
+    out += bd + P(`M0 ${n(at(0, drop(0))[1])} L${pts(curve(0, Math.PI, drop, 24))} L220 160 H0 Z`, bu, none) +
+      range(10).map((k) => {
+        const x = k < 5 ? 44 + k * 11 : 126 + (k - 5) * 11;
+        const y = 90 + ((k * 7) % 5) * 4;
+        return L(x, y, x + 7, y, '#e6d6c0', 0.7, 0.45);
+      }).join('');
     // the falls, each its own curtain, and the wooded islands between them
     const spans = [[0.02, 0.2], [0.26, 0.42], [0.48, 0.62], [0.68, 0.86], [0.92, 1.16], [1.2, 1.94], [1.98, 2.2], [2.26, 2.44], [2.5, 2.68], [2.74, 2.92], [2.98, 3.12]];
     const [fg, fu] = vgrad([[0, '#c9a47a'], [0.3, '#f4efe6'], [1, '#ffffff']]);
