@@ -1,7 +1,10 @@
 // The landmark drawings in the game's illustrated style, one for every landmark: every row
 // of landmark_photos.tsv says `drawing`, so all 70 landmark pictures are these, in one
 // look. The look-alikes (the three
-// waterfalls, the lone peaks, the domed mosques) are drawn to be told apart at a glance.
+// waterfalls, the lone peaks, the domed mosques, and the pairs from different countries:
+// India Gate and the Arc de Triomphe, the Parthenon and the Lincoln Memorial, the Capitol
+// and St. Peter's, the CN Tower and the Space Needle, Neuschwanstein and Chambord) are drawn
+// to be told apart at a glance, each by its setting as much as by its shape.
 // Each fills the postcard's 220x160 window. The style: light from the upper left, every
 // form in a lit and a shaded tone with a fine darker line round it, a graded sky with a
 // low haze, soft ground shadows, and the details a visitor's eye goes to first (the
@@ -243,9 +246,9 @@ export const DRAWINGS = {
       groundShadow(140, 137, 34, 4, 0.35) +
       `<g transform="translate(132 134) rotate(5)">${tower}</g>`;
   },
-  // The Doric temple on the Acropolis rock, seen from the north-west: eight columns across
-  // the front under the broken pediment, the long side's columns running back, the scaffold-
-  // free marble warm in the afternoon sun.
+  // The Doric temple on the Acropolis rock, seen from the north-west: a roofless ruin, eight
+  // columns across the front under a broken entablature and what is left of the pediment,
+  // gaps in the long side's colonnade, high on the sheer rock over the city's white houses.
   Parthenon: () => {
     const marble = '#eadcc0';
     const shade = '#c7b38f';
@@ -253,20 +256,31 @@ export const DRAWINGS = {
       R(x - w / 2, base - h, w, h, lit ? marble : '#dccaa6') + R(x + w * 0.12, base - h, w * 0.38, h, shade, none) +
       L(x - w * 0.2, base - h + 1, x - w * 0.2, base - 1, '#cdb993', 0.5) + R(x - w / 2 - 0.8, base - h - 2, w + 1.6, 2, '#e2d2b2');
     const [rg, ru] = vgrad([[0, '#c9b08a'], [1, '#8f7656']]);
-    return sky('#3f8ed9', '#e4f1fb', '#fff2dc') + cloud(170, 18, 0.8, 0.8) +
-      // the rock of the Acropolis, its walls and the olive trees below
-      rg + P('M0 124 L26 110 H200 L220 118 V160 H0 Z', ru) + R(20, 108, 186, 6, '#bfa57e') +
-      range(9).map((k) => tree(8 + k * 26, 160 - (k % 2) * 4, 1.3, '#7d9a5a', '#5f7c43')).join('') +
+    // the white houses of the city at the rock's foot
+    const houses = range(22).map((k) => R(k * 10 + (k % 3), 140 + (k * 7) % 9, 8, 20, ['#f4efe4', '#e9dfcc', '#f7f2ea'][k % 3], ink('#8a7a5a', 0.3, 0.4)) + R(k * 10 + (k % 3) + 2, 143 + (k * 7) % 9, 2, 2.4, '#7a8a9a', none)).join('');
+    // the temple as the centuries left it: no roof, the sky through the colonnades, columns
+    // missing from the side and the entablature broken
+    const temple =
       // the stylobate
       P('M34 108 L44 102 H196 L196 108 Z', '#d8c6a1') + R(34, 104, 110, 4, '#e4d4b4') +
-      // the side colonnade running back to the right
-      range(9).map((k) => column(150 + k * 5.4, 102 - k * 0.4, 38 - k * 0.3, 3.4, false)).join('') +
-      P('M140 62 L196 60 V66 L140 68 Z', '#d2bf98') +
-      // the front: eight columns under the entablature
+      // the side colonnade running back to the right, with its gaps
+      [0, 1, 3, 4, 7, 8].map((k) => column(150 + k * 5.4, 102 - k * 0.4, 38 - k * 0.3, 3.4, false)).join('') +
+      P('M140 62 L162 61.2 V67.2 L140 68 Z', '#d2bf98') + P('M184 60.4 L196 60 V66 L184 66.4 Z', '#d2bf98') +
+      // the front: eight columns, the entablature over them broken in the middle
       range(8).map((k) => column(42 + k * 14.2, 104, 40, 8.2, true)).join('') +
-      R(36, 58, 112, 7, '#e4d4b4') + R(36, 58, 112, 2.5, '#cdb993', none) + windowRow(38, 60.5, 18, 6.2, 3, 3.5, '#bda57c') +
-      // the pediment, its left end broken away
-      P('M52 58 L92 42 L148 58 Z', '#e6d7b8') + P('M36 58 L52 58 L50 54 L42 56 Z', '#d9c7a3') + P('M60 57 L92 45 L140 57 Z', '#d6c29d', none);
+      R(36, 58, 58, 7, '#e4d4b4') + R(36, 58, 58, 2.5, '#cdb993', none) + windowRow(38, 60.5, 9, 6.2, 3, 3.5, '#bda57c') +
+      P('M94 58 L100 58 L97 65 L94 65 Z', '#e4d4b4') + R(110, 58, 38, 7, '#e4d4b4') + R(110, 58, 38, 2.5, '#cdb993', none) + windowRow(112, 60.5, 6, 6.2, 3, 3.5, '#bda57c') +
+      // what is left of the pediment
+      P('M52 58 L72 50 L76 54 L86 58 Z', '#e6d7b8') + P('M120 58 L126 53 L134 55 L148 58 Z', '#e6d7b8') +
+      // blocks fallen on the platform
+      R(96, 101, 7, 3, '#d8c6a1') + R(104, 102, 4, 2, '#cdb993');
+    return sky('#3f8ed9', '#e4f1fb', '#fff2dc') + cloud(170, 18, 0.8, 0.8) +
+      // the rock of the Acropolis: sheer limestone cliffs under the walls, the city below
+      rg + P('M0 160 L8 132 L22 124 L28 112 H198 L206 122 L214 130 L220 160 Z', ru) +
+      P('M28 112 L22 124 L30 130 L26 142 L40 150 L38 132 Z', '#7f6a4c', none) + P('M198 112 L206 122 L200 136 L210 148 L194 140 Z', '#7f6a4c', none) +
+      R(24, 106, 178, 7, '#bfa57e') + range(8).map((k) => L(40 + k * 22, 116, 44 + k * 22, 128, '#a68d68', 0.6)).join('') +
+      houses + range(6).map((k) => tree(14 + k * 40, 146, 0.9, '#7d9a5a', '#5f7c43')).join('') +
+      `<g transform="translate(12 13) scale(0.86)">${temple}</g>`;
   },
 
   // The world's tallest building, finished: the Y-shaped tower stepping back in a spiral
@@ -401,20 +415,25 @@ export const DRAWINGS = {
   // The war memorial arch at the end of the Kartavya Path: the tall single arch of
   // red and buff sandstone, its stepped attic with a plain carved panel on the frieze (no
   // inscription: the picture must not name the country a question may ask for) and the
-  // shallow bowl on top.
+  // shallow bowl on top, in the wide lawns with their canals and the empty canopy behind.
   'India Gate': () => {
-    const buff = '#e2c69a';
-    const buffShade = '#c4a474';
-    const red = '#c98d6a';
+    const buff = '#dcae82';
+    const buffShade = '#b98a5e';
+    const red = '#b8664a';
+    // the empty sandstone canopy behind the arch: four pillars under a domed roof
+    const canopy = (x, y) => R(x - 8, y - 2, 16, 2, buff) + R(x - 7, y - 16, 2.4, 14, buff) + R(x + 4.6, y - 16, 2.4, 14, buffShade) + R(x - 1.2, y - 16, 2.4, 14, buff) +
+      R(x - 9, y - 19, 18, 3, buff) + P(`M${x - 7} ${y - 19} Q${x} ${y - 30} ${x + 7} ${y - 19} Z`, buff) + R(x - 0.6, y - 33, 1.2, 4, buffShade, none);
     return sky('#5f9fd8', '#f6e3c7', '#ffe6c2') + cloud(20, 16, 0.7, 0.7) +
-      // the lawns and the path
-      land(128, '#8cc76a', '#5ea84c') + P('M92 160 L104 128 H116 L128 160 Z', '#d8ccb6', none) +
-      range(6).map((k) => tree(8 + k * 14, 130 - (k % 2), 1.2) + tree(212 - k * 14, 130 - (k % 2), 1.2)).join('') +
+      // the wide lawns, the canals along the avenue and the path
+      land(118, '#8cc76a', '#5ea84c') + P('M0 140 L70 124 H76 L10 160 H0 Z', '#6fb0d8', none) + P('M220 140 L150 124 H144 L210 160 H220 Z', '#6fb0d8', none) +
+      P('M88 160 L102 124 H118 L132 160 Z', '#d8ccb6', none) +
+      range(5).map((k) => tree(8 + k * 13, 120 - (k % 2), 0.9) + tree(212 - k * 13, 120 - (k % 2), 0.9)).join('') +
+      canopy(178, 120) +
       groundShadow(110, 129, 46, 4, 0.35) +
       // the arch: two piers, the vault and the attic in three steps
-      R(74, 40, 72, 88, buff) + R(128, 40, 18, 88, buffShade, none) + R(74, 118, 72, 10, red) +
+      R(74, 40, 72, 88, buff) + R(128, 40, 18, 88, buffShade, none) + R(74, 112, 72, 16, red) + R(74, 76, 72, 4, red, none) +
       P('M92 128 V66 Q110 46 128 66 V128 Z', '#6d7f99') + P('M96 128 V68 Q110 52 124 68 V128 Z', '#8ea3ba', none) +
-      R(74, 92, 18, 3, '#cfae7d', none) + R(128, 92, 18, 3, '#b6955f', none) + R(78, 98, 10, 16, '#d3b481', none) + R(132, 98, 10, 16, '#b6955f', none) +
+      R(74, 92, 18, 3, '#c79a6c', none) + R(128, 92, 18, 3, '#a57a50', none) + R(78, 98, 10, 12, '#c79a6c', none) + R(132, 98, 10, 12, '#a57a50', none) +
       R(70, 32, 80, 8, buff) + R(70, 32, 80, 2, '#f0dcb6', none) +
       R(90, 34.5, 40, 3.6, '#d3b481', ink('#8a6a40', 0.4, 0.5)) +
       R(78, 24, 64, 8, buff) + R(130, 24, 12, 8, buffShade, none) + R(88, 18, 44, 6, buff) + R(124, 18, 8, 6, buffShade, none) +
@@ -449,63 +468,104 @@ export const DRAWINGS = {
       P('M0 100 Q14 106 18 160 H0 Z', '#6d5a44') + P('M0 112 Q8 118 10 160 H0 Z', '#584836', none);
   },
 
-  // The Smoke that Thunders: the whole width of the Zambezi dropping in one straight
-  // curtain into the narrow chasm, seen from the rainforest rim across it, with the spray
-  // towering above the lip and a rainbow in it.
+  // The Smoke that Thunders, seen from the rim across the chasm: the whole width of the
+  // Zambezi dropping in one straight, unbroken curtain into a narrow, deep basalt gorge, the
+  // spray towering far above the lip with a rainbow in it, and the dry bush of the plateau
+  // on both rims (flat-topped acacias above, scrub and rock in front).
   'Victoria Falls': () => {
-    const brown = '#7a6a4a';
-    return sky('#4f96d6', '#dcecf6', '#ffffff') +
-      // the flat land above the falls, the river and its islands
-      land(58, '#9ab86a', '#7c9c54') + P('M0 62 H220 V70 H0 Z', '#7fa6b8', none) +
-      E(60, 64, 14, 2.4, '#6f8f4c', none) + E(150, 65, 18, 2.6, '#6f8f4c', none) +
-      range(6).map((k) => tree(50 + k * 4, 63, 0.6, '#5f8a42', '#4a7034') + tree(140 + k * 5, 64, 0.6, '#5f8a42', '#4a7034')).join('') +
-      // the straight lip and the curtain falling into the chasm
-      R(0, 70, 220, 3, '#5b4e38', none) +
-      fall(0, 220, 72, 0, 220, 128, '#8fb4c2', 26) +
-      // dark basalt showing through where the curtain thins
-      P('M26 73 Q30 80 28 92 Q34 86 36 73 Z', brown, none) + P('M96 73 Q99 82 97 88 Q103 84 104 73 Z', brown, none) + P('M172 73 Q176 80 175 86 Q181 80 182 73 Z', brown, none) +
-      // the spray, rising far above the lip, and the rainbow in it
-      mist([[20, 110, 24], [60, 100, 28], [104, 96, 30], [150, 100, 28], [196, 108, 24], [80, 64, 22], [130, 58, 26], [170, 70, 20], [110, 36, 18], [140, 30, 14]], 0.85, 5) +
-      ['#ff6b6b', '#ffb347', '#ffe66d', '#7fd67f', '#6fb5ff', '#a18cff'].map((c, k) => `<path d="M24 128 A86 70 0 0 1 196 128" fill="none" stroke="${c}" stroke-width="1.6" stroke-opacity="0.55" transform="translate(0 ${k * 1.6})"/>`).join('') +
-      // the near rim: rainforest on the edge of the chasm
-      P('M0 128 H220 V160 H0 Z', '#2f5f2c', none) + P('M0 128 Q30 124 60 128 T120 127 T180 129 T220 127 V134 H0 Z', '#3f7a36', none) +
-      range(12).map((k) => C(8 + k * 19, 134 + (k % 3), 9, k % 2 ? '#35702f' : '#4a8a3c', none)).join('');
+    const basalt = '#4a3d33';
+    const acacia = (x, y, s = 1) =>
+      `<g transform="translate(${x} ${y}) scale(${s})">${P('M0 0 L-0.6 -7 M0 -4 L2.6 -8', 'none', 'stroke="#5a4632" stroke-width="1" stroke-linecap="round"')}${E(0, -8.5, 7, 2.2, '#6f7a3a', none)}${E(-1, -9.3, 5, 1.4, '#86904a', none)}</g>`;
+    const [cg, cu] = vgrad([[0, '#c9d6d2'], [0.18, '#eef5f4'], [1, '#ffffff']]);
+    let out = sky('#5f9dd6', '#efe4c8', '#fff0d0') +
+      // the plateau above the falls: dry grass, the acacias, the river running to the lip
+      P('M0 38 Q110 34 220 38 V54 H0 Z', '#c8b37a', none) + P('M0 44 Q110 41 220 44 V54 H0 Z', '#b59e62', none) +
+      [8, 26, 44, 70, 96, 128, 150, 176, 198, 214].map((x, k) => acacia(x, 41 + (k % 3), 0.8 + (k % 2) * 0.2)).join('') +
+      R(0, 49, 220, 5, '#7ea0ab', none) + L(0, 51, 220, 51, '#d8e8ea', 0.5, 0.6) +
+      // the lip: one straight line across the whole picture
+      R(0, 53.5, 220, 1.6, '#3b3128', none) +
+      // the curtain, the full width, into the gorge
+      cg + R(0, 55, 220, 63, cu, none) +
+      range(44).map((k) => L(2 + k * 5, 56, 2 + k * 5 + (k % 3) - 1, 116, '#8aa3a6', 0.8, 0.55)).join('') +
+      // dark basalt showing where the dry-season curtain thins, never a break in the line
+      [[30, 6], [92, 4], [166, 5]].map(([x, w]) => P(`M${x} 56 Q${x + w / 2} 66 ${x + 1} 74 Q${x + w} 68 ${x + w} 56 Z`, basalt, none)).join('') +
+      // the narrow gorge: the near wall's black basalt, a sliver of river far below
+      P('M0 118 H220 V126 H0 Z', '#2f4a52', none) + P('M0 121 Q110 119 220 121 V123 Q110 121 0 123 Z', '#5d8c94', none) +
+      // the spray: a column rising out of the gorge far above the lip
+      mist([[20, 112, 18], [56, 108, 22], [100, 104, 24], [146, 108, 22], [194, 112, 18], [70, 84, 20], [96, 70, 24], [140, 76, 20], [112, 50, 24], [96, 34, 20], [128, 28, 22], [112, 12, 18], [140, 8, 14], [84, 14, 12]], 0.95, 4) +
+      // the rainbow standing in the spray over the gorge
+      ['#ff5d5d', '#ffa347', '#ffe04d', '#6fd36f', '#5aa9ff', '#9a7dff'].map((c, k) => `<path d="M${18 + k * 2} 126 A${92 - k * 2} ${78 - k * 2} 0 0 1 ${202 - k * 2} 126" fill="none" stroke="${c}" stroke-width="2" stroke-opacity="0.62"/>`).join('') +
+      // the near rim: dry scrub, red-brown rock and a sheer drop
+      P('M0 126 H220 V160 H0 Z', '#b49a64', none) + P('M0 126 Q40 123 80 127 T160 126 T220 128 V132 Q160 130 110 133 T0 131 Z', '#7a5a3a', none) +
+      P('M0 140 Q50 134 110 140 T220 138 V160 H0 Z', '#a58a52', none);
+    out += [[12, 142, 8], [38, 148, 6], [186, 144, 9], [208, 150, 7], [150, 152, 5], [66, 154, 5]].map(([x, y, r]) => E(x, y, r, r * 0.6, '#7f8444', none) + E(x - r * 0.3, y - r * 0.25, r * 0.6, r * 0.35, '#989c56', none)).join('');
+    out += acacia(24, 138, 1.6) + acacia(196, 136, 1.4);
+    return out;
   },
 
-  // The falls of the Iguazu in their half circle round the gorge, seen across it: the brown
-  // river dropping in two steps from the rim between wooded islands, the Devil's Throat
-  // lost in spray at the back, the rainforest all round and the walkway over the river.
+  // The falls of the Iguazu seen from the walkway over the river: a wide horseshoe of many
+  // separate falls of brown water, each parted from the next by a wooded island, the
+  // Devil's Throat lost in its own spray at the back of the horseshoe, rainforest all round,
+  // and the walkway with its visitors running out to the Throat's edge.
   'Iguazu Falls': () => {
-    const river = '#a67c52';
-    // the rim runs across the picture, rising and falling a little from fall to fall
-    const rim = (x) => 58 + 5 * Math.sin(x / 31);
-    const drop = () => 50;
-    const clump = (x, y, r) => C(x, y, r, '#2f7a34', none) + C(x - r * 0.5, y - r * 0.4, r * 0.7, '#3f8f3c', none) + C(x + r * 0.6, y - r * 0.2, r * 0.6, '#46983f', none);
-    let out = sky('#5a9fd8', '#e6f2f8', '#ffffff') + cloud(150, 8, 0.7, 0.8) +
-      // the forest beyond the rim and the river coming to it
-      P(`M0 ${rim(0) - 8} Q110 ${rim(110) - 22} 220 ${rim(220) - 8} V${rim(220)} Q110 ${rim(110) - 14} 0 ${rim(0)} Z`, '#3f7f3a', none) +
-      range(14).map((k) => clump(k * 17, rim(k * 17) - 10, 7)).join('');
-    // the wooded cliff behind the falls
-    out += R(0, 56, 220, 68, '#4d5f33', none) + range(22).map((k) => C(5 + k * 10, 96 + (k % 3) * 3, 6, k % 2 ? '#3f7a36' : '#356b2f', none)).join('');
-    // the upper step: falls between islands along the rim
-    const spans = [[0, 16], [24, 44], [52, 62], [70, 96], [100, 122], [128, 142], [150, 174], [182, 198], [204, 220]];
+    const river = '#a67a4c';
+    // the horseshoe's rim: an arc from the near left round the back to the near right
+    const at = (t, dy = 0) => [110 - 106 * Math.cos(t), 78 - 42 * Math.sin(t) + dy];
+    // a fall nearer the viewer (at the horseshoe's arms) drops further down the picture
+    const drop = (t) => 28 + 34 * (1 - Math.sin(t));
+    const clump = (x, y, r) => C(x, y, r, '#2f7a34', none) + C(x - r * 0.5, y - r * 0.4, r * 0.7, '#3f8f3c', none) + C(x + r * 0.6, y - r * 0.2, r * 0.6, '#4fa044', none);
+    const curve = (t0, t1, dy, k = 8) => range(k + 1).map((i) => at(t0 + ((t1 - t0) * i) / k, dy(t0 + ((t1 - t0) * i) / k)));
+    const pts = (a) => a.map(([x, y]) => `${n(x)} ${n(y)}`).join(' L');
+    let out = sky('#5a9fd8', '#e8f3f6', '#ffffff') + cloud(160, 6, 0.6, 0.8) +
+      // the rainforest beyond the river
+      P('M0 20 Q110 12 220 20 V60 H0 Z', '#3a7a36', none) + range(16).map((k) => clump(k * 14 + 4, 22 + (k % 3) * 2, 7)).join('');
+    // the brown river above the falls, filling the horseshoe's top
+    out += P(`M0 ${n(at(0)[1] - 30)} Q110 20 220 ${n(at(Math.PI)[1] - 30)} V${n(at(Math.PI)[1])} L${pts(curve(Math.PI, 0, () => 0, 24))} Z`, river, none);
+    // the basin the falls drop into, brown and churning
+    const [bd, bu] = vgrad([[0, '#8a6a46'], [1, '#5e4630']]);
+    out += bd + P(`M0 ${n(at(0, drop(0))[1])} L${pts(curve(0, Math.PI, drop, 24))} L220 160 H0 Z`, bu, none) +
+      range(10).map((k) => {
+        const x = k < 5 ? 44 + k * 11 : 126 + (k - 5) * 11;
+        const y = 90 + ((k * 7) % 5) * 4;
+        return L(x, y, x + 7, y, '#e6d6c0', 0.7, 0.45);
+      }).join('');
+    // the falls, each its own curtain, and the wooded islands between them
+    const spans = [[0.02, 0.2], [0.26, 0.42], [0.48, 0.62], [0.68, 0.86], [0.92, 1.16], [1.2, 1.94], [1.98, 2.2], [2.26, 2.44], [2.5, 2.68], [2.74, 2.92], [2.98, 3.12]];
+    const [fg, fu] = vgrad([[0, '#c9a47a'], [0.3, '#f4efe6'], [1, '#ffffff']]);
+    out += fg;
     for (const [a, b] of spans) {
-      const ya = rim(a), yb = rim(b);
-      out += P(`M${a} ${n(ya)} L${b} ${n(yb)} L${b} ${n(yb - 3)} L${a} ${n(ya - 3)} Z`, river, none);
-      out += fall(a, b, Math.max(ya, yb), a - 1, b + 1, Math.max(ya, yb) + drop((a + b) / 2) * 0.55, river, Math.max(3, Math.round((b - a) / 4)));
+      const top = curve(a, b, () => 0, 6);
+      const bottom = curve(b, a, drop, 6);
+      out += P(`M${pts(top)} L${pts(bottom)} Z`, fu, none);
+      for (let s = 1; s < 4; ++s) {
+        const t = a + ((b - a) * s) / 4;
+        const [x0, y0] = at(t);
+        const [x1, y1] = at(t, drop(t));
+        out += L(x0, y0 + 1, x1, y1 - 1, '#b8a084', 0.6, 0.5);
+      }
     }
-    // the islands between them
-    for (const x of [20, 48, 66, 98, 125, 146, 178, 201]) out += clump(x, rim(x) + 6, 7) + clump(x + 1, rim(x) + 20, 6);
-    // the lower step
-    const base = (x) => rim(x) + drop(x) * 0.55;
-    for (const [a, b] of [[0, 34], [40, 86], [92, 128], [134, 178], [186, 220]]) {
-      out += fall(a, b, base(b < 110 ? b : a) + 2, a, b, 124, river, Math.max(3, Math.round((b - a) / 5)));
+    for (const [a] of spans.slice(1)) {
+      const t = a - 0.03;
+      const [x, y] = at(t);
+      const r = 4 + 4 * (1 - Math.sin(t));
+      out += clump(x, y + 2, r) + clump(x, y + drop(t) * 0.55, r * 0.9);
     }
-    out += mist([[110, 70, 16], [110, 92, 22], [90, 104, 14], [132, 104, 14], [110, 118, 24], [40, 120, 12], [180, 120, 12]], 0.85, 4);
-    // the lower river, the near forest and the walkway with its visitors
-    out += water(122, '#8a7050', '#5f4a34', 6) + clump(10, 134, 14) + clump(30, 142, 12) + clump(208, 134, 14) + clump(190, 144, 12) +
-      R(48, 138, 124, 2.2, '#8e959c', none) + range(13).map((k) => L(50 + k * 9.8, 140, 50 + k * 9.8, 154, '#6f767d', 0.8)).join('') +
-      L(48, 134, 172, 134, '#b9c0c6', 0.6) + range(9).map((k) => C(58 + k * 12.5, 134.5, 1.3, ['#e85a4a', '#f2c14e', '#4aa3e8'][k % 3], none) + R(57.2 + k * 12.5, 135.5, 1.6, 2.6, '#3a4a5a', none)).join('');
+    // the Devil's Throat: the deepest fall at the back, lost in spray
+    out += mist([[110, 50, 14], [98, 58, 12], [122, 58, 12], [110, 68, 16], [110, 34, 9], [118, 24, 7]], 0.9, 4) +
+      mist(range(11).map((k) => [...at(0.2 + k * 0.27, drop(0.2 + k * 0.27) + 2), 9]), 0.75, 4);
+    // the wooded islands of the lower river, and the near rainforest
+    out += P('M0 116 Q50 106 96 114 V128 Q50 122 0 130 Z', '#2f6f30', none) + P('M124 114 Q170 106 220 116 V130 Q170 122 124 128 Z', '#2f6f30', none) +
+      range(7).map((k) => clump(8 + k * 13, 112 - (k % 2) * 2, 6) + clump(212 - k * 13, 112 - (k % 2) * 2, 6)).join('') +
+      clump(8, 128, 16) + clump(26, 146, 14) + clump(4, 156, 12) + clump(212, 128, 16) + clump(194, 146, 14) + clump(216, 156, 12);
+    // the walkway on its stilts across the river, out to the Throat, and its visitors
+    out += P('M101 160 L108 92 H112 L119 160 Z', '#8e959c', none) + P('M103 160 L108.8 92 H111.2 L117 160 Z', '#b9bfc4', none) +
+      range(6).map((k) => {
+        const y = 152 - k * 11;
+        const half = 8.5 - k * 1.1;
+        return L(110 - half, y, 110 - half, y + 4, '#6f767d', 0.7) + L(110 + half, y, 110 + half, y + 4, '#6f767d', 0.7);
+      }).join('') +
+      [[107, 150, 1.8, '#e85a4a'], [113, 138, 1.6, '#f2c14e'], [108.5, 126, 1.4, '#4aa3e8'], [111.5, 114, 1.2, '#e85a4a'], [109.5, 103, 1, '#f2c14e']]
+        .map(([x, y, r, c]) => C(x, y - r * 2.2, r * 0.8, '#7a5238', none) + R(x - r * 0.8, y - r * 1.6, r * 1.6, r * 2.6, c, none)).join('');
     return out;
   },
 
@@ -736,8 +796,9 @@ export const DRAWINGS = {
       R(-2, deck, 224, 4, orange) + R(-2, deck + 4, 224, 2.4, orangeShade, none) + range(28).map((k) => L(k * 8, deck + 4, k * 8 + 4, deck + 6.4, orange, 0.6)).join('');
   },
 
-  // Toronto's concrete needle: the tall tapering shaft, the main pod with its glass rings,
-  // the SkyPod above and the long antenna, beside the white dome of the stadium by the lake.
+  // Toronto's concrete needle: the tripod of flared legs, the tall tapering shaft, the main
+  // pod with its window band and glass-floor ring, the SkyPod above and the long antenna,
+  // beside the white dome of the stadium on the lakefront.
   'CN Tower': () => {
     const concrete = '#d8d4cc';
     const shade = '#aaa59b';
@@ -746,11 +807,16 @@ export const DRAWINGS = {
       low(0, 18, 44, '#7f8fa3') + low(20, 14, 60, '#9aa8b8') + low(36, 16, 36, '#6f7f93') + low(150, 14, 52, '#8a99aa') + low(166, 20, 38, '#6f7f93') + low(188, 16, 64, '#9aa8b8') + low(206, 14, 30, '#7f8fa3') +
       // the stadium's dome
       dome(140, 128, 22, 12, '#f2f2ee', '#c9cbc8') +
-      // the shaft: three legs merging into one tapering column
-      P('M92 128 L104 66 H116 L128 128 Z', concrete) + P('M110 66 H116 L128 128 H112 Z', shade, none) +
-      P('M105 66 L107 40 H113 L115 66 Z', concrete) +
-      // the main pod and the SkyPod
-      E(110, 64, 13, 4, '#c9c5bd') + R(97, 56, 26, 7, '#7f95aa', ink()) + E(110, 56, 13, 3, '#e2ded6') + R(99, 58, 22, 3, '#a9c4dc', none) +
+      // the shaft: the concrete tripod, three fluted legs flaring out to the ground and
+      // merging into one tapering column
+      P('M84 128 Q98 112 104 72 H107 L100 128 Z', concrete) + P('M136 128 Q122 112 116 72 H113 L120 128 Z', shade) +
+      P('M100 128 L105 66 H115 L120 128 Z', concrete) + P('M110 66 H115 L120 128 H111 Z', shade, none) +
+      L(107.5, 70, 106, 126, '#b9b5ad', 0.6) + L(112.5, 70, 114, 126, '#8f8a80', 0.6) +
+      P('M105.5 66 L107 40 H113 L114.5 66 Z', concrete) +
+      // the main pod: the white rings, the dark band of the restaurant's windows and, under
+      // them, the glass floor's ring
+      E(110, 67, 16, 4.5, '#c9c5bd') + R(94, 60, 32, 7, '#3f5468', ink()) + R(94, 60, 32, 2.2, '#a9c4dc', none) +
+      E(110, 60, 16, 3.4, '#e8e4dc') + R(96, 53, 28, 7, '#7f95aa', ink()) + R(98, 55, 24, 2.6, '#c2d6e6', none) + E(110, 53, 14, 2.8, '#e2ded6') +
       R(106.5, 36, 7, 5, '#c9c5bd') + E(110, 36, 4, 1.5, '#e2ded6') +
       // the antenna
       P('M108.6 36 L109.4 4 H110.6 L111.4 36 Z', '#b9b5ad', ink('#3a3f48', 0.4, 0.5)) + range(6).map((k) => L(108.8, 30 - k * 4, 111.2, 30 - k * 4, '#8a857c', 0.4)).join('') +
@@ -781,11 +847,27 @@ export const DRAWINGS = {
   },
 
   // St. Peter's from the square: Michelangelo's ribbed dome with its lantern over Maderno's
-  // façade, the statues along its top, Bernini's colonnade curving out and the obelisk.
+  // façade, the statues along its top, the two arms of Bernini's colonnade sweeping round
+  // the square towards the viewer, and the obelisk in its middle.
   "St. Peter's Basilica": () => {
     const stone = '#eadfc8';
     const shade = '#c8b994';
-    const colonnade = (x0, x1, y) => R(x0, y, x1 - x0, 26, stone) + range(Math.floor((x1 - x0) / 4)).map((k) => R(x0 + 1.2 + k * 4, y + 4, 1.8, 21, '#d8caa8', none) + L(x0 + 3 + k * 4, y + 4, x0 + 3 + k * 4, y + 25, '#b8a984', 0.4)).join('') + R(x0 - 1, y - 2, x1 - x0 + 2, 3, '#e4d7bb') + range(Math.floor((x1 - x0) / 8)).map((k) => R(x0 + 3 + k * 8, y - 6, 1.6, 4, '#d8caa8', none)).join('');
+    // one arm of the colonnade, from the façade's corner sweeping out and forward round the
+    // square towards the viewer (side -1 left, 1 right): columns growing taller as they near
+    const arm = (side) => {
+      const at = (t) => {
+        const x = 110 + side * (50 + 76 * t - 18 * t * t);
+        return { x, top: 94 - 16 * t * t, base: 112 + 34 * t * t, w: 1.6 + 2.4 * t };
+      };
+      const k = 16;
+      const pts = range(k + 1).map((i) => at(i / k));
+      const band = (f) => pts.map((q) => `${n(q.x)} ${n(f(q))}`);
+      let o = P(`M${band((q) => q.top - 4).join(' L')} L${band((q) => q.base).reverse().join(' L')} Z`, '#b8a984', none);
+      o += pts.map((q) => R(q.x - q.w / 2, q.top, q.w, q.base - q.top, '#f2e8d4', none) + L(q.x + (side * q.w) / 3, q.top, q.x + (side * q.w) / 3, q.base, '#c8b994', 0.4)).join('');
+      o += P(`M${band((q) => q.top - 4).join(' L')} L${band((q) => q.top).reverse().join(' L')} Z`, '#e4d7bb', ink('#8a7a5a', 0.4, 0.5));
+      o += pts.filter((_, i) => i % 2 === 0).map((q) => R(q.x - q.w * 0.3, q.top - 4 - q.w * 1.6, q.w * 0.6, q.w * 1.6, '#d8caa8', none)).join('');
+      return o;
+    };
     return sky('#4f96d8', '#f3e4cf', '#fff0dc') + cloud(16, 16, 0.7, 0.8) +
       // the dome on its drum, ribbed, with the lantern
       R(86, 52, 48, 16, stone) + range(8).map((k) => R(88 + k * 6, 54, 2, 12, '#d8caa8', none)).join('') +
@@ -797,9 +879,9 @@ export const DRAWINGS = {
       R(56, 66, 108, 6, '#e4d7bb') + R(88, 58, 44, 10, stone) + P('M92 58 L110 50 L128 58 Z', '#e4d7bb') +
       range(13).map((k) => R(59 + k * 8, 60, 2, 6, '#cfc2a4', none) + C(60 + k * 8, 59, 1.2, '#cfc2a4', none)).join('') +
       arches(66, 114, 5, 20, 8, 14, '#7a6a52') +
-      // the colonnade and the square with its obelisk
-      colonnade(0, 52, 92) + colonnade(168, 220, 92) +
-      R(0, 114, 220, 46, '#d6ccba', none) + range(6).map((k) => P(`M110 160 L${-40 + k * 60} 114`, 'none', 'stroke="#c2b8a4" stroke-width="0.8"')).join('') +
+      // the square with its paving rays and obelisk, embraced by the colonnade's arms
+      R(0, 114, 220, 46, '#d6ccba', none) + E(110, 136, 84, 16, 'none', ink('#b8ad96', 1, 0.8)) + range(6).map((k) => P(`M110 136 L${-40 + k * 60} 114`, 'none', 'stroke="#c2b8a4" stroke-width="0.8"')).join('') +
+      arm(-1) + arm(1) +
       groundShadow(110, 150, 10, 2, 0.4) + P('M107 150 L108.6 112 L110 108 L111.4 112 L113 150 Z', '#d8cdb8', ink()) + R(105, 148, 10, 4, '#c8bda8');
   },
 
@@ -904,24 +986,33 @@ export const DRAWINGS = {
       range(24).map((k) => L(k * 10 + (k % 2) * 3, 126, k * 10 - 20, 160, '#7a7064', 0.4)).join('');
   },
 
-  // The Arc de Triomphe at the top of the Champs-Élysées: the great arch with its
-  // sculpture groups on the piers, the frieze and the attic (no flag under the vault: it
-  // would name the country a question may ask for).
+  // The Arc de Triomphe in the middle of its roundabout: the pale stone arch with its
+  // sculpture groups on the piers, the frieze and the flat attic, the traffic circling it and
+  // the mansard-roofed houses of the square (no flag under the vault: it would name the
+  // country a question may ask for).
   'Arc de Triomphe': () => {
     const stone = '#e6dcc6';
     const shade = '#c4b699';
     const relief = (x, y) => P(`M${x} ${y + 22} Q${x + 2} ${y + 6} ${x + 7} ${y + 2} Q${x + 12} ${y + 6} ${x + 14} ${y + 22} Z`, '#cdbf9f', ink('#8a7a5a', 0.4, 0.5)) + C(x + 7, y + 2, 2.2, '#cdbf9f', none);
+    // the cream stone fronts of the square's houses with their grey slate mansards
+    const house = (x, w) => R(x, 84, w, 44, '#efe4cc', ink('#6a604e', 0.4, 0.5)) + P(`M${x - 1} 84 L${x + 3} 74 H${x + w - 3} L${x + w + 1} 84 Z`, '#7d8794') +
+      range(3).map((r) => windowRow(x + 2.5, 89 + r * 11, Math.floor((w - 3) / 5), 5, 2.4, 6, '#8a96a4')).join('') + R(x, 98, w, 1.2, '#2f3640', none);
+    const car = (x, y, c, s = 1) => R(x - 3 * s, y - 2 * s, 6 * s, 2.4 * s, c, none) + R(x - 1.8 * s, y - 3.4 * s, 3.6 * s, 1.6 * s, c, none) + R(x - 1.4 * s, y - 3.2 * s, 2.8 * s, 1.1 * s, '#cfe0ee', none);
     return sky('#6aa6dc', '#f2e6d8', '#ffe9d0') + cloud(20, 18, 0.7, 0.8) + cloud(170, 12, 0.7, 0.7) +
-      // the avenue's trees
-      range(7).map((k) => tree(6 + k * 12, 124 - k, 1.5 - k * 0.08) + tree(214 - k * 12, 124 - k, 1.5 - k * 0.08)).join('') +
+      house(0, 26) + house(28, 24) + house(170, 24) + house(196, 24) +
+      // the place: a ring of cobbles round the arch, the avenues running off it
+      P('M0 118 H220 V160 H0 Z', '#9d968a', none) +
+      E(110, 134, 118, 20, '#b4ada0', none) + E(110, 130, 70, 9, '#c9c2b4', ink('#6a604e', 0.4, 0.5)) +
+      range(5).map((k) => L(44 + k * 33, 126 - (k % 2) * 2, 40 + k * 35, 156, '#f2f2ea', 0.7, 0.5)).join('') +
       groundShadow(110, 128, 56, 4, 0.35) +
       R(60, 30, 100, 98, stone) + R(136, 30, 24, 98, shade, none) +
       P('M92 128 V70 Q110 48 128 70 V128 Z', '#7b8da3') + P('M95 128 V72 Q110 54 125 72 V128 Z', '#93a4b8', none) +
       relief(66, 88) + relief(140, 88) + R(64, 84, 28, 2, '#d6c9ab', none) + R(128, 84, 28, 2, '#d6c9ab', none) +
       R(58, 46, 104, 5, '#eee5d2') + R(58, 32, 104, 14, stone) + range(12).map((k) => R(62 + k * 8.2, 35, 5, 8, '#d6c9ab', none)).join('') +
       R(56, 24, 108, 8, '#eee5d2') + R(138, 24, 26, 8, shade, none) + R(60, 20, 100, 4, '#d6c9ab') +
-      // the Champs-Élysées
-      P('M0 128 H220 V160 H0 Z', '#a8a196', none) + P('M84 160 L104 128 H116 L136 160 Z', '#bdb6aa', none) + range(4).map((k) => L(110, 132 + k * 7, 110, 135 + k * 7, '#f2f2ea', 1)).join('');
+      // the traffic going round the arch
+      [[20, 140, '#e8453c'], [46, 148, '#2f6fd0'], [80, 152, '#f2c14e'], [126, 153, '#ffffff'], [162, 149, '#3a3f48'], [194, 141, '#e8453c'], [40, 128, '#4aa35a'], [186, 127, '#2f6fd0']]
+        .map(([x, y, c]) => car(x, y, c, y > 135 ? 1.5 : 1.1)).join('');
   },
 
   // The Petronas Twin Towers: two steel-clad towers of stacked setbacks, their star-shaped
@@ -1620,8 +1711,8 @@ export const DRAWINGS = {
       range(14).map((k) => `<g transform="translate(${6 + k * 16} ${156 - (k % 3) * 4})">${P('M0 -20 L6 0 H-6 Z', k % 2 ? '#2f5a32' : '#3a6a3a', none)}</g>`).join('');
   },
 
-  // Neuschwanstein: the white fairy-tale castle on its crag above the Alpine forest, the
-  // slender towers with their grey-blue spires, the palace front and the mountains behind.
+  // Neuschwanstein: the white limestone castle on its wooded crag among the forested slopes
+  // of the Alps, the slender towers with their grey-blue spires, the snowy peaks behind.
   'Neuschwanstein Castle': () => {
     const white = '#f2efe8';
     const shade = '#cfcabd';
@@ -1629,13 +1720,16 @@ export const DRAWINGS = {
     const towerS = (x, base, h, w) => R(x - w / 2, base - h, w, h, white) + R(x + w * 0.1, base - h, w * 0.4, h, shade, none) + windowRow(x - w / 2 + 1.2, base - h + 5, Math.max(1, Math.floor(w / 3.2)), 3.2, 1.4, 3, '#4a5260') + P(`M${x - w / 2 - 1} ${base - h} L${x} ${base - h - w * 2.2} L${x + w / 2 + 1} ${base - h} Z`, roof);
     return sky('#4f96d8', '#e6eef4', '#ffffff') +
       P('M0 90 L40 50 L70 70 L110 34 L150 64 L190 40 L220 60 V110 H0 Z', '#9fb0c4', none) + P('M40 50 L50 58 L40 60 L32 58 Z M110 34 L122 44 L108 46 Z M190 40 L200 48 L188 50 Z', '#f6f8fb', none) +
-      // the crag and the forest
-      P('M40 160 L60 110 Q90 100 130 102 L170 110 L190 160 Z', '#8a8478', none) +
+      // the forested slopes of the Alps
+      P('M0 96 L30 72 L56 84 L84 66 L112 82 L150 74 L186 62 L220 80 V130 H0 Z', '#3f6a3a', none) + P('M0 108 L40 90 L76 100 L120 92 L170 98 L220 90 V130 H0 Z', '#4f7d44', none) +
+      range(22).map((k) => P(`M${k * 10 + 3} ${92 + (k * 7) % 12} l3 8 h-6 Z`, '#2f5a32', none)).join('') +
+      // the crag, wooded up to the walls
+      P('M40 160 L60 110 Q90 100 130 102 L170 110 L190 160 Z', '#8a8478', none) + P('M60 110 L66 130 L58 160 H40 Z M170 110 L176 132 L190 160 H172 Z', '#6f6a60', none) +
       // the palace
       R(70, 70, 56, 36, white) + R(108, 70, 18, 36, shade, none) + windowRow(74, 76, 7, 7, 3, 6, '#4a5260') + windowRow(74, 90, 7, 7, 3, 6, '#4a5260') +
-      P('M68 70 L98 52 L128 70 Z', roof) + towerS(70, 106, 44, 7) + towerS(124, 92, 30, 8) + towerS(100, 70, 20, 5) +
+      P('M68 70 L98 52 L128 70 Z', roof) + towerS(70, 106, 50, 6) + towerS(124, 92, 36, 6) + towerS(100, 70, 24, 4) +
       R(126, 80, 30, 26, white) + R(146, 80, 10, 26, shade, none) + P('M124 80 L141 68 L158 80 Z', roof) + windowRow(130, 86, 3, 8, 3, 6, '#4a5260') +
-      towerS(160, 106, 56, 10) + towerS(150, 80, 16, 4) +
+      towerS(160, 106, 66, 8) + towerS(150, 80, 20, 3.5) +
       range(16).map((k) => C(k * 15, 132 + (k % 3) * 5, 13, k % 2 ? '#2f5a32' : '#3f6a3a', none)).join('') +
       range(10).map((k) => `<g transform="translate(${8 + k * 22} ${160})">${P('M0 -26 L8 0 H-8 Z', '#24502a', none)}</g>`).join('');
   },
@@ -1660,7 +1754,8 @@ export const DRAWINGS = {
   },
 
   // The Lincoln Memorial: the Doric temple of white marble with thirty-six columns, the
-  // attic with its frieze, the wide stairs, and the Reflecting Pool before it.
+  // attic with its frieze, the wide stairs, and the long Reflecting Pool running towards the
+  // viewer between its elms with the temple mirrored in it.
   'Lincoln Memorial': () => {
     const marble = '#f2efe6';
     const shade = '#cfcabd';
@@ -1671,8 +1766,13 @@ export const DRAWINGS = {
       R(24, 102, 172, 6, '#e6e2d6', ink('#5a5a50', 0.5, 0.6)) + range(5).map((k) => R(24 - k * 4, 108 + k * 3, 172 + k * 8, 3, k % 2 ? '#dcd8cc' : '#e6e2d6', none)).join('');
     return sky('#3f86d4', '#e2eff8', '#ffffff') + cloud(16, 16, 0.8, 0.85) + cloud(170, 24, 0.8, 0.8) +
       temple + land(122, '#8cc76a', '#5ea84c') +
-      R(60, 130, 100, 30, '#6fa0c8', none) + `<g transform="translate(0 262) scale(1 -1)" opacity="0.25">${R(30, 102, 160, 30, marble, none)}</g>` +
-      range(6).map((k) => tree(8 + k * 9, 140, 1.4) + tree(212 - k * 9, 140, 1.4)).join('');
+      // the long reflecting pool running towards the viewer, the temple upside down in it
+      `<defs><clipPath id="lincolnpool"><path d="M84 124 H136 L176 160 H44 Z"/></clipPath></defs>` +
+      P('M84 124 H136 L176 160 H44 Z', '#5f93c4', ink('#dcd8cc', 1.2, 1)) +
+      `<g clip-path="url(#lincolnpool)"><g transform="translate(0 247) scale(1 -1)" opacity="0.45">${temple}</g></g>` +
+      range(5).map((k) => L(60 + k * 22, 134 + k * 5, 74 + k * 22, 134 + k * 5, '#ffffff', 0.6, 0.4)).join('') +
+      // the rows of elms along the pool
+      range(6).map((k) => tree(66 - k * 11, 128 + k * 6, 1 + k * 0.16) + tree(154 + k * 11, 128 + k * 6, 1 + k * 0.16)).join('');
   },
 
   // The Gateway of India on the Mumbai waterfront: the basalt arch with its four turrets and
@@ -1761,9 +1861,9 @@ export const DRAWINGS = {
       range(8).map((k) => L(0, 20 + k * 18, 40, 20 + k * 18, '#a8845a', 0.8) + L(180, 24 + k * 18, 220, 24 + k * 18, '#a8845a', 0.8)).join('');
   },
 
-  // The Château de Chambord: the long Renaissance front on the Loire meadows, the round
-  // corner towers, and its roofline crowded with chimneys, turrets and lanterns round the
-  // central lantern over the double staircase.
+  // The Château de Chambord: the long Renaissance front on flat ground before the forest,
+  // the round corner towers, its roofline crowded with chimneys, turrets and lanterns round
+  // the central lantern over the double staircase, and the moat that mirrors it.
   'Château de Chambord': () => {
     const stone = '#eee8da';
     const shade = '#cfc6b2';
@@ -1775,12 +1875,21 @@ export const DRAWINGS = {
       const h = 8 + ((k * 7) % 5) * 3;
       return R(x - 1.5, 64 - h, 3, h, stone, ink('#5a5444', 0.3, 0.5)) + P(`M${x - 2.2} ${64 - h} L${x} ${60 - h} L${x + 2.2} ${64 - h} Z`, slate, none);
     }).join('');
-    return sky('#4f96d8', '#eef3f6', '#ffffff') + cloud(20, 14, 0.9, 0.85) + cloud(150, 20, 1.0, 0.85) +
-      R(40, 80, 140, 34, stone, ink('#5a5444', 0.5, 0.6)) + windowRow(46, 86, 16, 8.4, 3.4, 8, '#5a6470') + windowRow(46, 100, 16, 8.4, 3.4, 8, '#5a6470') +
+    const chateau = R(40, 80, 140, 34, stone, ink('#5a5444', 0.5, 0.6)) + windowRow(46, 86, 16, 8.4, 3.4, 8, '#5a6470') + windowRow(46, 100, 16, 8.4, 3.4, 8, '#5a6470') +
       P('M56 80 L62 64 H158 L164 80 Z', slate) + skyline +
       R(104, 36, 12, 28, stone, ink('#5a5444', 0.5, 0.6)) + P('M102 36 Q110 26 118 36 Z', slate) + R(108, 20, 4, 8, stone, ink()) + P('M106 20 L110 12 L114 20 Z', slate) + L(110, 12, 110, 6, '#8a8a8a', 0.6) +
-      tower(34, 26) + tower(186, 26) +
-      land(114, '#8cc76a', '#5ea84c') + R(0, 124, 220, 6, '#7fb85a', none) + R(0, 132, 220, 28, '#6aa64c', none);
+      tower(34, 26) + tower(186, 26);
+    return sky('#4f96d8', '#eef3f6', '#ffffff') + cloud(20, 14, 0.9, 0.85) + cloud(150, 20, 1.0, 0.85) +
+      // the flat forest of the Sologne on the horizon
+      range(24).map((k) => C(k * 9.6 + 2, 104 + (k % 3), 7, k % 2 ? '#4f8a42' : '#5b9a4b', none)).join('') +
+      chateau +
+      // the lawn, then the moat with the château mirrored in it
+      R(0, 114, 220, 8, '#7fb85a', none) + R(0, 121, 220, 2, '#bfb49c', none) +
+      `<defs><clipPath id="chambordmoat"><rect x="0" y="123" width="220" height="17"/></clipPath></defs>` +
+      `<g clip-path="url(#chambordmoat)">${water(123, '#6a9fcc', '#2f6fa8', 0)}<g transform="translate(0 246) scale(1 -1)" opacity="0.35">${chateau}</g></g>` +
+      range(5).map((k) => L(20 + k * 42, 127 + (k % 3) * 4, 38 + k * 42, 127 + (k % 3) * 4, '#ffffff', 0.7, 0.45)).join('') +
+      // the near lawn
+      land(140, '#8cc76a', '#5ea84c');
   },
 
   // The Château de Chenonceau spanning the Cher: the gallery of arches across the river, the
