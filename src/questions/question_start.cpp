@@ -47,7 +47,8 @@ void question_start(Core& engine) {
         asked += "\n" + std::string(*set) + " " + std::to_string(engine.view().picture(*set));
     const std::pair<const AskedList*, int> row{s.drawnlist, s.drawnrow};
     const bool repeats = s.gamequestions.contains(asked) || (row.first && s.gamerows.contains(row));
-    if (repeats && s.questionredraws < kRepeatRedraws) {
+    if (repeats && s.questionredraws < kRepeatRedraws &&
+        s.gamequestions.size() < kQuestionsKeptDistinct) {
         s.questionrepeated = true;
         return;
     }
