@@ -49,7 +49,8 @@ void question_start(Core& engine) {
     const std::pair<const AskedList*, int> row{question.drawnlist, question.drawnrow};
     const bool repeats =
         question.gamequestions.contains(asked) || (row.first && question.gamerows.contains(row));
-    if (repeats && question.questionredraws < kRepeatRedraws) {
+    if (repeats && question.questionredraws < kRepeatRedraws &&
+        question.gamequestions.size() < kQuestionsKeptDistinct) {
         question.questionrepeated = true;
         return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "names/answer_slots.h"
 
 namespace globequiz {
@@ -13,6 +15,11 @@ void create_question_lists(QuestionState& state);
 // Questions built again, at most, when each repeats one asked earlier in the game; the one
 // built last is then shown, repeat or not.
 inline constexpr int kRepeatRedraws = 100;
+
+// Questions of one game kept distinct. A person (a second or more a question) never asks
+// this many in 120 seconds; a machine answering in a frame asks thousands, more than the
+// small tables hold texts, and would pay every redraw on each of them.
+inline constexpr std::size_t kQuestionsKeptDistinct = 150;
 
 // The last step of every generator: shows the question text and the four answers, starts
 // the question clock and holds the sequence at the generator's position. A question this

@@ -6,6 +6,7 @@
 
 #include "names/answer_slots.h"
 #include "names/piece_names.h"
+#include "questions/question_start.h"
 #include "questions/question_state.h"
 
 namespace globequiz::sim {
@@ -113,13 +114,10 @@ void Session::question_shown(const QuestionEvent& q) {
     std::string asked(q.text);
     if (q.picture)
         asked += " [" + std::string(q.picture->set) + " " + std::to_string(q.picture->index) + "]";
-    // A game played by a person (two seconds or more a question) asks at most some sixty
-    // questions. A player answering in a fraction of a second asks hundreds, more than a
-    // small table holds texts (five permanent Security Council members), and the generators'
-    // bounded redraw then lets a question come again rather than loop.
-    constexpr std::size_t kQuestionsEveryGameHoldsDistinct = 150;
-    if (!asked_in_game_.insert(asked).second &&
-        asked_in_game_.size() < kQuestionsEveryGameHoldsDistinct)
+    // A player answering in a fraction of a second asks more questions than the small
+    // tables hold texts (five permanent Security Council members); past the questions the
+    // engine keeps distinct, one may come again rather than cost every redraw.
+    if (!asked_in_game_.insert(asked).second && asked_in_game_.size() < kQuestionsKeptDistinct)
         fail(where + ": asked before in this game: " + asked);
     tap_slot_ = choose_slot(q.correct);
     // The player sees the question once its frame is drawn, so its tap comes with a later
