@@ -20,17 +20,17 @@ std::optional<SdlSound::Effects> SdlSound::load(const std::filesystem::path& ass
     for (std::size_t i = 0; i < kEffects.size(); ++i) {
         const std::filesystem::path file =
             assets_folder / "sounds" / (std::string(effect_name(kEffects[i])) + ".wav");
-        SDL_AudioSpec spec{};
+        SDL_AudioSpec format{};
         Uint8* data = nullptr;
         Uint32 length = 0;
-        if (!SDL_LoadWAV(file.string().c_str(), &spec, &data, &length)) {
+        if (!SDL_LoadWAV(file.string().c_str(), &format, &data, &length)) {
             error = file.string() + ": is not a sound that can be read (" + SDL_GetError() + ")";
             return std::nullopt;
         }
         // Whatever the file's format, the mixer takes mono 16-bit samples at its own rate.
         SDL_AudioCVT cvt;
-        if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, kRate) <
-            0) {
+        if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS, 1,
+                              kRate) < 0) {
             SDL_FreeWAV(data);
             error = file.string() + ": holds sound in a form that cannot be played (" +
                     SDL_GetError() + ")";
