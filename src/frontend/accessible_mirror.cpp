@@ -97,6 +97,8 @@ Mirror mirror_of(const layout::Layouts& layouts, Screen screen, const View& view
     Mirror mirror;
     mirror.screen = screen;
     mirror.heading = std::string(mirror_heading(screen));
+    mirror.width = layouts.units(screen).width;
+    mirror.height = layouts.units(screen).height;
     const layout::ScreenLayout& pieces = layouts.screen(screen);
 
     std::set<std::string, std::less<>> labels;
@@ -171,6 +173,7 @@ std::string mirror_json(const Mirror& mirror) {
     }
     out["controls"] = std::move(controls);
     out["focus"] = mirror.focus;
+    out["units"] = {mirror.width, mirror.height};
     // Texts of the content may hold any UTF-8; nothing that is not is ever shown.
     return out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

@@ -54,6 +54,9 @@ struct Mirror {
     std::vector<MirrorControl> controls;
     // The control with the keyboard focus; empty for none.
     std::string focus;
+    // The units the rectangles are in (the screen's placement, portrait or landscape).
+    double width = layout::kWidth;
+    double height = layout::kHeight;
     bool operator==(const Mirror&) const = default;
 };
 
@@ -73,8 +76,8 @@ Mirror mirror_of(const layout::Layouts& layouts, Screen screen, const View& view
 std::string_view mirror_heading(Screen screen);
 
 // The mirror as the page reads it: {"screen", "heading", "live", "texts", "pictures",
-// "controls", "focus"}, each
-// rectangle as [x, y, width, height] in layout units.
+// "controls", "focus", "units"}, each rectangle as [x, y, width, height] in layout units,
+// "units" the [width, height] they span.
 std::string mirror_json(const Mirror& mirror);
 
 }  // namespace globequiz::frontend

@@ -168,26 +168,29 @@ std::optional<FrontendAssets> FrontendAssets::load(const fs::path& assets, std::
     out.layouts_ = layout::Layouts::parse(*layout_text, layout_file.string(), error);
     if (!out.layouts_)
         return std::nullopt;
-    for (Screen screen : kScreens) {
-        for (const layout::Piece& piece : out.layouts_->screen(screen).pieces) {
-            for (const std::string& set : piece.picture_sets) {
-                if (!out.indices_.contains(set)) {
-                    error = layout_file.string() + ": " + std::string(screen_name(screen)) +
-                            " piece \"" + piece.name + "\" shows picture set \"" + set +
-                            "\", which " + manifest_file.string() + " does not have";
-                    return std::nullopt;
+    for (const layout::Orientation orientation : layout::kOrientations) {
+        for (Screen screen : kScreens) {
+            for (const layout::Piece& piece :
+                 out.layouts_->oriented(orientation).screen(screen).pieces) {
+                for (const std::string& set : piece.picture_sets) {
+                    if (!out.indices_.contains(set)) {
+                        error = layout_file.string() + ": " + std::string(screen_name(screen)) +
+                                " piece \"" + piece.name + "\" shows picture set \"" + set +
+                                "\", which " + manifest_file.string() + " does not have";
+                        return std::nullopt;
+                    }
                 }
-            }
-            if (!piece.text_file.empty() && !out.text_files_.contains(piece.text_file)) {
-                const fs::path text_file = assets / piece.text_file;
-                const auto text = read_text(text_file);
-                if (!text) {
-                    error = text_file.string() + ": is missing or cannot be read (" +
-                            std::string(screen_name(screen)) + " piece \"" + piece.name +
-                            "\" shows it)";
-                    return std::nullopt;
+                if (!piece.text_file.empty() && !out.text_files_.contains(piece.text_file)) {
+                    const fs::path text_file = assets / piece.text_file;
+                    const auto text = read_text(text_file);
+                    if (!text) {
+                        error = text_file.string() + ": is missing or cannot be read (" +
+                                std::string(screen_name(screen)) + " piece \"" + piece.name +
+                                "\" shows it)";
+                        return std::nullopt;
+                    }
+                    out.text_files_[piece.text_file] = *text;
                 }
-                out.text_files_[piece.text_file] = *text;
             }
         }
     }

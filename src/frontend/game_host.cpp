@@ -25,7 +25,8 @@ GameHost::GameHost(const FrontendAssets& assets, KeyValueStore& store, Config co
                                                       .advertising = &advertising_,
                                                       .exit = this,
                                                       .settings = config_.settings})),
-      router_(*engine_, assets.layouts()),
+      layouts_(assets.layouts()),
+      router_(*engine_, layouts_),
       animator_(assets) {
     engine_->set_observer(this);
 }
@@ -33,7 +34,17 @@ GameHost::GameHost(const FrontendAssets& assets, KeyValueStore& store, Config co
 GameHost::~GameHost() = default;
 
 const layout::ScreenLayout& GameHost::screen_layout() const {
-    return assets_.layouts().screen(engine_->screen());
+    return layouts_.screen(engine_->screen());
+}
+
+void GameHost::set_shape(int width, int height) {
+    const layout::Orientation orientation = layout::orientation_for(width, height);
+    if (orientation == layouts_.orientation())
+        return;
+    layouts_ = assets_.layouts().oriented(orientation);
+    // A finger held on a control now lies elsewhere: it lifts nothing.
+    router_.pointer_cancel_all();
+    router_.pointer_left();
 }
 
 void GameHost::settle() {

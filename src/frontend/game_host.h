@@ -106,6 +106,15 @@ class GameHost final : private EngineObserver, private ApplicationExit {
     // Questions shown since launch.
     int questions_shown() const { return questions_; }
     const layout::ScreenLayout& screen_layout() const;
+    // The window's output is `width` x `height` pixels (told at start and at every resize):
+    // wider than tall, every screen is drawn and hit-tested in its landscape placement.
+    // The engine is not told; the same pieces are only placed elsewhere.
+    void set_shape(int width, int height);
+    // The layouts drawn now, in the orientation the window's shape chose.
+    const layout::Layouts& layouts() const { return layouts_; }
+    // The units the screen on show is placed in (a screen with no landscape placement
+    // keeps its portrait one in a wide window).
+    layout::Units units() const { return layouts_.units(engine_->screen()); }
 
   private:
     void position_shown(int position) override;
@@ -128,6 +137,7 @@ class GameHost final : private EngineObserver, private ApplicationExit {
     DirectoryContentSource content_;
     OfflineAdvertisingClient advertising_;
     std::unique_ptr<Engine> engine_;
+    layout::Layouts layouts_;  // in the orientation drawn; the router reads it
     InputRouter router_;
     Animator animator_;
     Feedback feedback_;

@@ -5,13 +5,19 @@
 
 namespace globequiz::frontend {
 
-Letterbox::Letterbox(int output_width, int output_height)
-    : width_(std::max(1, output_width)), height_(std::max(1, output_height)) {
-    scale_ = std::min(width_ / layout::kWidth, height_ / layout::kHeight);
+Letterbox::Letterbox(int output_width, int output_height, layout::Units units)
+    : units_(units), width_(std::max(1, output_width)), height_(std::max(1, output_height)) {
+    scale_ = std::min(width_ / units_.width, height_ / units_.height);
     // A 1 x 1 window still draws: the layout shrinks to a speck rather than to nothing.
     scale_ = std::max(scale_, 1e-3);
-    left_ = (width_ - layout::kWidth * scale_) / 2;
-    top_ = (height_ - layout::kHeight * scale_) / 2;
+    left_ = (width_ - units_.width * scale_) / 2;
+    top_ = (height_ - units_.height * scale_) / 2;
+}
+
+double Letterbox::bar_share() const {
+    const double covered = std::min(1.0, units_.width * scale_ / width_) *
+                           std::min(1.0, units_.height * scale_ / height_);
+    return 1 - covered;
 }
 
 Letterbox::PixelRect Letterbox::to_pixels(const layout::Rect& r) const {

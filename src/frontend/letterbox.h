@@ -4,13 +4,14 @@
 
 namespace globequiz::frontend {
 
-// Where the 480 x 800 layout sits in a window's output: as large as fits, centred, with
-// bars on the two sides or at top and bottom. All in output pixels.
+// Where the layout (480 x 800 units in portrait, 800 x 480 in landscape) sits in a window's
+// output: as large as fits, centred, with bars on the two sides or at top and bottom. All
+// in output pixels.
 class Letterbox {
   public:
     Letterbox() = default;
     // `output_width` x `output_height` pixels; a size below 1 counts as 1.
-    Letterbox(int output_width, int output_height);
+    Letterbox(int output_width, int output_height, layout::Units units = {});
 
     // Output pixels per layout unit (never 0).
     double scale() const { return scale_; }
@@ -18,6 +19,9 @@ class Letterbox {
     int picture_scale() const { return scale_ >= 1.5 ? 2 : 1; }
     int output_width() const { return width_; }
     int output_height() const { return height_; }
+    const layout::Units& units() const { return units_; }
+    // The share of the output the bars take, 0 to 1.
+    double bar_share() const;
 
     // The layout rectangle in output pixels, rounded outward to whole pixels.
     struct PixelRect {
@@ -25,9 +29,9 @@ class Letterbox {
     };
     PixelRect to_pixels(const layout::Rect& rect) const;
     // The area the layout covers.
-    PixelRect viewport() const { return to_pixels({0, 0, layout::kWidth, layout::kHeight}); }
+    PixelRect viewport() const { return to_pixels({0, 0, units_.width, units_.height}); }
 
-    // An output pixel to layout units; may lie outside 0..480 x 0..800 in the bars.
+    // An output pixel to layout units; may lie outside the layout in the bars.
     struct Point {
         double x = 0, y = 0;
     };
@@ -38,6 +42,7 @@ class Letterbox {
     }
 
   private:
+    layout::Units units_;
     int width_ = static_cast<int>(layout::kWidth);
     int height_ = static_cast<int>(layout::kHeight);
     double scale_ = 1;

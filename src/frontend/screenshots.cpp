@@ -3,9 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
+#include <tuple>
+#include <vector>
 
 #include "frontend/game_host.h"
 #include "frontend/sdl_canvas.h"
@@ -19,12 +22,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// One offscreen picture of the layout at a scale, drawn by the software renderer.
+// One offscreen picture of the layout at an output size, drawn by the software renderer.
 class Offscreen {
   public:
-    Offscreen(const FrontendAssets& assets, int scale) : box_(480 * scale, 800 * scale) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 480 * scale, 800 * scale, 32,
-                                                  SDL_PIXELFORMAT_ARGB8888);
+    Offscreen(const FrontendAssets& assets, int width, int height, std::string suffix)
+        : box_(width, height), suffix_(std::move(suffix)) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (surface_)
             renderer_ = SDL_CreateSoftwareRenderer(surface_);
         if (renderer_)
@@ -38,8 +41,17 @@ class Offscreen {
             SDL_FreeSurface(surface_);
     }
     bool ok() const { return canvas_ != nullptr; }
+    int width() const { return box_.output_width(); }
+    int height() const { return box_.output_height(); }
 
-    bool save(const std::vector<DrawItem>& items, const fs::path& file, std::string& error) {
+    // Paints the items, placed in `units`, to the file `base` + this output's suffix.
+    bool save(const std::vector<DrawItem>& items, layout::Units units, const fs::path& base,
+              std::string& error) {
+        if (units.width != box_.units().width) {
+            box_ = Letterbox(box_.output_width(), box_.output_height(), units);
+            canvas_->refresh();
+        }
+        const fs::path file = base.string() + suffix_ + ".png";
         canvas_->paint(items, box_);
         SDL_RenderPresent(renderer_);
         if (!canvas_->fault().empty()) {
@@ -55,6 +67,7 @@ class Offscreen {
 
   private:
     Letterbox box_;
+    std::string suffix_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlCanvas> canvas_;
@@ -72,11 +85,15 @@ std::string picture_kind(const View& view) {
 
 class Walk {
   public:
-    Walk(const FrontendAssets& assets, const fs::path& folder, std::uint64_t seed)
-        : host_(assets, store_, GameHost::Config{seed, {}, nullptr}),
-          folder_(folder),
-          one_(assets, 1),
-          two_(assets, 2) {}
+    // Each shot is written once per output, its name followed by the output's suffix; the
+    // first output's shape chooses the orientation.
+    Walk(const FrontendAssets& assets, const fs::path& folder, std::uint64_t seed,
+         const std::vector<std::tuple<int, int, std::string>>& outputs)
+        : host_(assets, store_, GameHost::Config{seed, {}, nullptr}), folder_(folder) {
+        for (const auto& [w, h, suffix] : outputs)
+            outputs_.push_back(std::make_unique<Offscreen>(assets, w, h, suffix));
+        host_.set_shape(outputs_.front()->width(), outputs_.front()->height());
+    }
 
     bool run(std::string& error);
 
@@ -88,8 +105,7 @@ class Walk {
             host_.advance(now_);
         }
     }
-    bool until(const std::function<bool()>& done, int limit, const char* what,
-               std::string& error) {
+    bool until(const std::function<bool()>& done, int limit, const char* what, std::string& error) {
         for (int i = 0; i < limit && !done(); ++i)
             ticks(1);
         if (!done())
@@ -132,16 +148,18 @@ class Walk {
     }
     bool shot(const std::string& name, std::string& error) {
         const std::vector<DrawItem> items = host_.scene(now_);
-        return one_.save(items, folder_ / (name + ".png"), error) &&
-               two_.save(items, folder_ / (name + "@2x.png"), error);
+        for (const auto& output : outputs_) {
+            if (!output->save(items, host_.units(), folder_ / name, error))
+                return false;
+        }
+        return true;
     }
     bool game(std::string& error);
 
     MemoryKeyValueStore store_;
     GameHost host_;
     fs::path folder_;
-    Offscreen one_;
-    Offscreen two_;
+    std::vector<std::unique_ptr<Offscreen>> outputs_;
     Millis now_ = 0;
 };
 
@@ -154,8 +172,9 @@ bool Walk::game(std::string& error) {
     bool timeout_done = false;
     bool correct_done = false;
     while (engine().screen() == Screen::game) {
-        if (!until([&] { return host_.questions_shown() > seen || engine().screen() != Screen::game; },
-                   4000, "the next question", error))
+        if (!until(
+                [&] { return host_.questions_shown() > seen || engine().screen() != Screen::game; },
+                4000, "the next question", error))
             return false;
         if (engine().screen() != Screen::game)
             break;
@@ -223,7 +242,7 @@ bool Walk::game(std::string& error) {
 }
 
 bool Walk::run(std::string& error) {
-    if (!one_.ok() || !two_.ok()) {
+    if (std::any_of(outputs_.begin(), outputs_.end(), [](const auto& o) { return !o->ok(); })) {
         error = std::string("cannot draw offscreen: ") + SDL_GetError();
         return false;
     }
@@ -312,13 +331,17 @@ bool Walk::run(std::string& error) {
 bool take_screenshots(const FrontendAssets& assets, const fs::path& folder, std::uint64_t seed,
                       std::string& error) {
     std::error_code ec;
-    fs::create_directories(folder, ec);
+    fs::create_directories(folder / kLandscapeFolder, ec);
     if (ec) {
-        error = folder.string() + ": cannot be made: " + ec.message();
+        error = (folder / kLandscapeFolder).string() + ": cannot be made: " + ec.message();
         return false;
     }
-    Walk walk(assets, folder, seed);
-    return walk.run(error);
+    Walk portrait(assets, folder, seed, {{480, 800, ""}, {960, 1600, "@2x"}});
+    if (!portrait.run(error))
+        return false;
+    Walk landscape(assets, folder / kLandscapeFolder, seed,
+                   {{1280, 720, "-1280x720"}, {1920, 1080, "-1920x1080"}});
+    return landscape.run(error);
 }
 
 }  // namespace globequiz::frontend

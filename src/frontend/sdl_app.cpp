@@ -134,7 +134,8 @@ void SdlApp::resize() {
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    box_ = Letterbox(w, h);
+    host_.set_shape(w, h);
+    box_ = Letterbox(w, h, host_.units());
     dirty_ = true;
 }
 
@@ -284,6 +285,13 @@ void SdlApp::pictures_arrived() {
 }
 
 void SdlApp::paint() {
+    // A screen placed only in portrait, shown in a wide window, is letterboxed in its own
+    // units.
+    const layout::Units units = host_.units();
+    if (units.width != box_.units().width) {
+        box_ = Letterbox(box_.output_width(), box_.output_height(), units);
+        dirty_ = true;
+    }
     // The window's pixels may have gone (a resize, an exposure, new pictures): all of the
     // frame is painted again.
     if (dirty_)

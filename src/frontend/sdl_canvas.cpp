@@ -603,7 +603,7 @@ void SdlCanvas::draw(const std::vector<DrawItem>& items, const Letterbox& box, b
     }
     const bool covered =
         ground && !items.empty() && items.front().kind == DrawItem::Kind::picture &&
-        items.front().rect == layout::Rect{0, 0, layout::kWidth, layout::kHeight} &&
+        items.front().rect == layout::Rect{0, 0, box.units().width, box.units().height} &&
         items.front().squeeze >= 1 && [&] {
             SDL_Texture* t = picture(items.front().sets, items.front().index, box.picture_scale(),
                                      viewport.w, viewport.h);

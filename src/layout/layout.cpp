@@ -170,7 +170,8 @@ std::optional<TextStyle> read_style(const json& object, std::string_view where,
     return ok ? std::optional<TextStyle>(style) : std::nullopt;
 }
 
-std::optional<Rect> read_rect(const json& value, std::string_view where, Problems& problems) {
+std::optional<Rect> read_rect(const json& value, std::string_view where, Problems& problems,
+                              Units units = {}) {
     if (!value.is_array() || value.size() != 4 ||
         !std::all_of(value.begin(), value.end(), is_number)) {
         problems.add(where, "rect must be [x, y, width, height] in layout units");
@@ -184,8 +185,9 @@ std::optional<Rect> read_rect(const json& value, std::string_view where, Problem
         problems.add(where, "rect [" + shown + "] has no area");
         return std::nullopt;
     }
-    if (r.x < 0 || r.y < 0 || r.x + r.width > kWidth || r.y + r.height > kHeight) {
-        problems.add(where, "rect [" + shown + "] lies outside the 480 x 800 screen");
+    if (r.x < 0 || r.y < 0 || r.x + r.width > units.width || r.y + r.height > units.height) {
+        problems.add(where, "rect [" + shown + "] lies outside the " + number_text(units.width) +
+                                " x " + number_text(units.height) + " screen");
         return std::nullopt;
     }
     return r;
@@ -205,8 +207,9 @@ struct Reader {
         const std::string screen_text(screen_name(screen));
         if (!object.is_object() || !object.contains("name") || !object["name"].is_string() ||
             object["name"].get<std::string>().empty()) {
-            problems.add("screen " + in_quotes(screen_text) + ", piece " + std::to_string(index + 1),
-                         "a piece is an object with a non-empty \"name\"");
+            problems.add(
+                "screen " + in_quotes(screen_text) + ", piece " + std::to_string(index + 1),
+                "a piece is an object with a non-empty \"name\"");
             return std::nullopt;
         }
         Piece p;
@@ -336,7 +339,8 @@ struct Reader {
             }
         }
         if (object.contains("text_file")) {
-            if (!object["text_file"].is_string() || object["text_file"].get<std::string>().empty()) {
+            if (!object["text_file"].is_string() ||
+                object["text_file"].get<std::string>().empty()) {
                 fail("text_file must name a file under the assets folder");
             } else {
                 p.text_file = object["text_file"].get<std::string>();
@@ -349,8 +353,8 @@ struct Reader {
                 p.fixed_picture = object["picture"].get<int>();
             }
         }
-        const bool fixed = object.contains("text") || object.contains("text_file") ||
-                           object.contains("picture");
+        const bool fixed =
+            object.contains("text") || object.contains("text_file") || object.contains("picture");
         if (fixed && p.source != Source::layout)
             fail("text, text_file and picture are only for pieces whose source is \"layout\"");
         if (p.source == Source::layout) {
@@ -383,6 +387,82 @@ struct Reader {
         } else {
             p.set_on = other;
         }
+    }
+
+  public:
+    // A screen's landscape placement: every piece of its portrait layout (`portrait`, in
+    // drawing order) again, at a rectangle of the 800 x 480 landscape screen, optionally
+    // with its own picture set or text style. Empty when the block has a problem.
+    std::optional<ScreenLayout> landscape(const json& block, const ScreenLayout& portrait) {
+        const std::string screen_text(screen_name(portrait.screen));
+        const std::string where = "screen " + in_quotes(screen_text) + ", landscape";
+        if (!block.is_object()) {
+            problems.add(where, "a landscape placement is an object of the screen's pieces");
+            return std::nullopt;
+        }
+        bool ok = true;
+        for (auto it = block.begin(); it != block.end(); ++it) {
+            const bool known = std::any_of(portrait.pieces.begin(), portrait.pieces.end(),
+                                           [&](const Piece& p) { return p.name == it.key(); });
+            if (!known) {
+                problems.add(where, "no piece " + in_quotes(it.key()) + " on this screen");
+                ok = false;
+            }
+        }
+        ScreenLayout wide = portrait;
+        for (Piece& p : wide.pieces) {
+            const std::string at = where + ", piece " + in_quotes(p.name);
+            if (!block.contains(p.name)) {
+                problems.add(at, "missing: every piece of the screen needs a landscape rect");
+                ok = false;
+                continue;
+            }
+            ok = place_wide(block[p.name], p, at) && ok;
+        }
+        return ok ? std::optional<ScreenLayout>(std::move(wide)) : std::nullopt;
+    }
+
+  private:
+    // One piece's landscape entry: a rect, or {"rect", "picture_set", "text_style"}.
+    bool place_wide(const json& entry, Piece& p, const std::string& where) {
+        bool ok = true;
+        const auto fail = [&](const std::string& what) {
+            problems.add(where, what);
+            ok = false;
+        };
+        const json* rect_value = &entry;
+        if (entry.is_object()) {
+            constexpr std::array<std::string_view, 3> kWideFields{"rect", "picture_set",
+                                                                  "text_style"};
+            check_fields(entry, kWideFields, where, problems);
+            if (!entry.contains("rect")) {
+                fail("a landscape entry needs a rect");
+                return false;
+            }
+            rect_value = &entry["rect"];
+            if (entry.contains("picture_set")) {
+                p.picture_sets.clear();
+                read_pictures(entry, p, fail);
+            }
+            if (entry.contains("text_style")) {
+                if (!p.text)
+                    fail("text_style is only for pieces that show text");
+                read_text_style(entry, p, where, fail);
+            }
+        }
+        const auto rect = read_rect(*rect_value, where, problems, units_of(Orientation::landscape));
+        if (!rect)
+            return false;
+        // The engine moves the piece in portrait units: the map from its portrait rectangle
+        // to this one carries its positions (and its anchor) across.
+        const double sx = rect->width / p.rect.width;
+        const double sy = rect->height / p.rect.height;
+        p.motion_x = {sx, rect->x - p.rect.x * sx};
+        p.motion_y = {sy, rect->y - p.rect.y * sy};
+        p.anchor_x *= sx;
+        p.anchor_y *= sy;
+        p.rect = *rect;
+        return ok;
     }
 
     // The coordinates the engine moves and the anchor that lands on its position.
@@ -456,9 +536,9 @@ Rect placed(const Piece& piece, const ::globequiz::Piece& state) {
     if (!state.moved)
         return r;
     if (piece.moves == Moves::x || piece.moves == Moves::xy)
-        r.x = state.x - piece.anchor_x;
+        r.x = piece.motion_x(state.x) - piece.anchor_x;
     if (piece.moves == Moves::y || piece.moves == Moves::xy)
-        r.y = state.y - piece.anchor_y;
+        r.y = piece.motion_y(state.y) - piece.anchor_y;
     return r;
 }
 
@@ -492,8 +572,8 @@ std::optional<Layouts> Layouts::parse(std::string_view text, std::string_view fi
                 ++column;
             }
         }
-        error = std::string(file_name) + ":" + std::to_string(line) + ":" +
-                std::to_string(column) + ": not valid JSON (" + e.what() + ")";
+        error = std::string(file_name) + ":" + std::to_string(line) + ":" + std::to_string(column) +
+                ": not valid JSON (" + e.what() + ")";
         return std::nullopt;
     }
     if (!doc.is_object()) {
@@ -519,7 +599,7 @@ std::optional<Layouts> Layouts::parse(std::string_view text, std::string_view fi
         }
     }
 
-    Layouts layouts;
+    Placements file;
     const json screens = doc.value("screens", json());
     if (!screens.is_object()) {
         problems.add("", "\"screens\" must be an object with one entry per screen");
@@ -532,30 +612,38 @@ std::optional<Layouts> Layouts::parse(std::string_view text, std::string_view fi
         for (Screen s : kScreens) {
             const std::string name(screen_name(s));
             ScreenLayout layout{s, {}};
-            if (!screens.contains(name)) {
+            const json entry = screens.value(name, json());
+            if (entry.is_null()) {
                 problems.add("screen " + in_quotes(name), "missing: every screen needs a layout");
-                layouts.screens_.push_back(std::move(layout));
-                continue;
-            }
-            const json& entry = screens[name];
-            if (!entry.is_object() || !entry.contains("pieces") || !entry["pieces"].is_array()) {
+            } else if (!entry.is_object() || !entry.contains("pieces") ||
+                       !entry["pieces"].is_array()) {
                 problems.add("screen " + in_quotes(name), "a screen is an object with \"pieces\"");
-                layouts.screens_.push_back(std::move(layout));
-                continue;
+            } else {
+                constexpr std::array<std::string_view, 2> kScreenFields{"pieces", "landscape"};
+                check_fields(entry, kScreenFields, "screen " + in_quotes(name), problems);
+                const json& pieces = entry["pieces"];
+                for (std::size_t i = 0; i < pieces.size(); ++i) {
+                    if (auto piece = reader.piece(pieces[i], s, i))
+                        layout.pieces.push_back(std::move(*piece));
+                }
+                check_screen(layout, problems);
+                std::stable_sort(layout.pieces.begin(), layout.pieces.end(),
+                                 [](const Piece& a, const Piece& b) { return a.z < b.z; });
+                if (entry.contains("landscape")) {
+                    if (auto wide = reader.landscape(entry["landscape"], layout)) {
+                        file.landscape.push_back(std::move(*wide));
+                        file.placed_landscape.push_back(s);
+                    }
+                }
             }
-            constexpr std::array<std::string_view, 1> kScreenFields{"pieces"};
-            check_fields(entry, kScreenFields, "screen " + in_quotes(name), problems);
-            const json& pieces = entry["pieces"];
-            for (std::size_t i = 0; i < pieces.size(); ++i) {
-                if (auto piece = reader.piece(pieces[i], s, i))
-                    layout.pieces.push_back(std::move(*piece));
-            }
-            check_screen(layout, problems);
-            std::stable_sort(layout.pieces.begin(), layout.pieces.end(),
-                             [](const Piece& a, const Piece& b) { return a.z < b.z; });
-            layouts.screens_.push_back(std::move(layout));
+            // A screen left unplaced in landscape keeps its portrait placement there.
+            if (file.landscape.size() == file.portrait.size())
+                file.landscape.push_back(layout);
+            file.portrait.push_back(std::move(layout));
         }
     }
+    Layouts layouts;
+    layouts.file_ = std::make_shared<const Placements>(std::move(file));
     if (problems.any()) {
         error = problems.text();
         return std::nullopt;
@@ -578,8 +666,29 @@ std::optional<Layouts> Layouts::load(const std::filesystem::path& file, std::str
     return parse(text.str(), file.string(), error);
 }
 
+Layouts Layouts::oriented(Orientation orientation) const {
+    Layouts out = *this;
+    out.orientation_ = orientation;
+    return out;
+}
+
+bool Layouts::placed_in(Orientation orientation, Screen screen) const {
+    if (orientation == Orientation::portrait)
+        return true;
+    const auto& placed = file_->placed_landscape;
+    return std::find(placed.begin(), placed.end(), screen) != placed.end();
+}
+
+Units Layouts::units(Screen screen) const {
+    return placed_in(orientation_, screen) ? units_of(orientation_) : Units{};
+}
+
+const std::vector<ScreenLayout>& Layouts::screens() const {
+    return orientation_ == Orientation::portrait ? file_->portrait : file_->landscape;
+}
+
 const ScreenLayout& Layouts::screen(Screen screen) const {
-    for (const ScreenLayout& layout : screens_) {
+    for (const ScreenLayout& layout : screens()) {
         if (layout.screen == screen)
             return layout;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,9 +15,31 @@ namespace globequiz::layout {
 
 // Every front end places the engine's named pieces from one layout file
 // (assets/layout/screens.json, its form in assets/layout/README.md), in the 480 x 800
-// layout units of the portrait screen.
+// layout units of the portrait screen, and again in the 800 x 480 units of the landscape
+// screen for windows wider than tall. The engine knows only the portrait units: the pieces
+// it moves are mapped into the landscape screen by the host.
 inline constexpr double kWidth = 480;
 inline constexpr double kHeight = 800;
+
+// Which of the two placements a host draws; the engine never knows.
+enum class Orientation { portrait, landscape };
+
+struct Units {
+    double width = kWidth;
+    double height = kHeight;
+};
+
+constexpr Units units_of(Orientation o) {
+    return o == Orientation::portrait ? Units{kWidth, kHeight} : Units{kHeight, kWidth};
+}
+
+inline constexpr std::array<Orientation, 2> kOrientations{Orientation::portrait,
+                                                          Orientation::landscape};
+
+// The placement for an output of that shape: landscape when it is wider than tall.
+constexpr Orientation orientation_for(double width, double height) {
+    return width > height ? Orientation::landscape : Orientation::portrait;
+}
 
 struct Rect {
     double x = 0;
@@ -59,9 +83,9 @@ enum class Moves { none, x, y, xy };
 
 // One named piece of one screen.
 struct Piece {
-    std::string name;  // the engine's instance name, as in its view ("ButtonA")
-    Rect rect;         // where it is drawn (before the engine moves it, for moved pieces)
-    std::string picture_set;                // the picture manifest's set it shows; empty for none
+    std::string name;         // the engine's instance name, as in its view ("ButtonA")
+    Rect rect;                // where it is drawn (before the engine moves it, for moved pieces)
+    std::string picture_set;  // the picture manifest's set it shows; empty for none
     std::vector<std::string> picture_sets;  // all its sets, picture_set first: a picture index
                                             // comes from the first set that holds it
     std::optional<TextStyle> text;
@@ -83,6 +107,15 @@ struct Piece {
     Moves moves = Moves::none;
     double anchor_x = 0;  // the point of the piece that lands where the engine moves it,
     double anchor_y = 0;  // from the rectangle's top-left corner
+    // Where an engine position (portrait units) lands in this placement's units:
+    // offset + scale * position, the map from the piece's portrait rectangle to this one.
+    struct Axis {
+        double scale = 1;
+        double offset = 0;
+        double operator()(double v) const { return offset + scale * v; }
+    };
+    Axis motion_x;
+    Axis motion_y;
     std::optional<Colour> colour;  // fill of a piece the host draws itself
 
     bool takes_input() const { return control || touch_down; }
@@ -112,6 +145,7 @@ std::string_view parent_of(std::string_view name);
 // The layout file, relative to the assets folder.
 inline constexpr std::string_view kLayoutFile = "layout/screens.json";
 
+// The screens of one orientation. Copies are cheap and share the parsed file.
 class Layouts {
   public:
     // Reads and parses the layout file; a file that cannot be read is an error naming it.
@@ -120,6 +154,15 @@ class Layouts {
     // problem, each naming the file, the screen and piece and what is wrong.
     static std::optional<Layouts> parse(std::string_view text, std::string_view file_name,
                                         std::string& error);
+
+    // The layouts of the same file in that orientation. A screen the file gives no
+    // landscape placement keeps its portrait one there (`placed_in` tells which).
+    Layouts oriented(Orientation orientation) const;
+    Orientation orientation() const { return orientation_; }
+    // Whether the file places the screen in that orientation (always in portrait).
+    bool placed_in(Orientation orientation, Screen screen) const;
+    // The units the screen's pieces are placed in, in this orientation.
+    Units units(Screen screen) const;
 
     const ScreenLayout& screen(Screen screen) const;
     const Piece* piece(Screen screen, std::string_view name) const;
@@ -137,7 +180,15 @@ class Layouts {
     const Piece* control_for_key(Screen screen, std::string_view key) const;
 
   private:
-    std::vector<ScreenLayout> screens_;
+    struct Placements {
+        std::vector<ScreenLayout> portrait;
+        std::vector<ScreenLayout> landscape;  // every screen; a copy of portrait where unplaced
+        std::vector<Screen> placed_landscape;
+    };
+    const std::vector<ScreenLayout>& screens() const;
+
+    std::shared_ptr<const Placements> file_ = std::make_shared<Placements>();
+    Orientation orientation_ = Orientation::portrait;
 };
 
 }  // namespace globequiz::layout

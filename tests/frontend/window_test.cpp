@@ -111,17 +111,23 @@ class Window {
         return run_until([&] { return engine().takes(piece::ButtonA); });
     }
 
+    // A control of the screen on show, placed as the window draws it now.
     const layout::Piece& control(std::string_view name) {
-        const layout::Piece* p = shipped_assets().layouts().piece(engine().screen(), name);
+        const layout::Piece* p = host_.layouts().piece(engine().screen(), name);
         EXPECT_TRUE(p) << name << " on " << screen_name(engine().screen());
         static const layout::Piece none{};
         return p ? *p : none;
     }
-    // Window coordinates of a control's centre (the window is 480 x 800: one unit a pixel).
+    // Window coordinates of a control's centre, through the window's letterbox (a 480 x 800
+    // window has one unit a pixel).
     SDL_Point centre(std::string_view name) {
-        const layout::Piece& p = control(name);
-        return {static_cast<int>(p.rect.x + p.rect.width / 2),
-                static_cast<int>(p.rect.y + p.rect.height / 2)};
+        const Letterbox::PixelRect r = app_->letterbox().to_pixels(control(name).rect);
+        return {r.x + r.w / 2, r.y + r.h / 2};
+    }
+    void resize(int width, int height) {
+        SDL_SetWindowSize(app_->window(), width, height);
+        window_event(SDL_WINDOWEVENT_SIZE_CHANGED);
+        run(40);
     }
 
     void click(std::string_view name) {
@@ -151,8 +157,10 @@ class Window {
             e.type = type;
             e.tfinger.touchId = 1;
             e.tfinger.fingerId = 0;
-            e.tfinger.x = at.x / 480.0f;
-            e.tfinger.y = at.y / 800.0f;
+            e.tfinger.x =
+                static_cast<float>(at.x) / static_cast<float>(app_->letterbox().output_width());
+            e.tfinger.y =
+                static_cast<float>(at.y) / static_cast<float>(app_->letterbox().output_height());
             e.tfinger.pressure = 1;
             SDL_PushEvent(&e);
             if (echo) {
@@ -573,28 +581,107 @@ TEST(Window, AWindowShrunkToOnePixelOrRestoredStillDraws) {
     EXPECT_GT(w.app().frames_presented(), frames);
     EXPECT_TRUE(w.app().fault().empty()) << w.app().fault();
 
-    SDL_SetWindowSize(w.app().window(), 900, 700);  // wider than tall: bars at the sides
+    // As wide as tall, the portrait screen is drawn: bars at the sides.
+    SDL_SetWindowSize(w.app().window(), 700, 700);
     w.window_event(SDL_WINDOWEVENT_SIZE_CHANGED);
     w.window_event(SDL_WINDOWEVENT_MINIMIZED);
     w.window_event(SDL_WINDOWEVENT_RESTORED);
     w.run(80);
     const RgbaImage frame = w.frame();
-    ASSERT_EQ(frame.width, 900);
+    ASSERT_EQ(frame.width, 700);
     EXPECT_GT(colours(frame), 50);
     // The bars are one dark colour; the layout fills the middle.
     const auto bar = frame.at(10, 350);
-    EXPECT_EQ(frame.at(890, 350).r, bar.r);
+    EXPECT_EQ(frame.at(690, 350).r, bar.r);
     EXPECT_LT(bar.r + bar.g + bar.b, 120);
     // A click at the start control's place in the letterboxed layout still presses it.
     const double scale = 700.0 / 800;
     const layout::Piece& doit = w.control(piece::doit);
     SDL_Event e{};
     e.type = SDL_FINGERDOWN;
-    e.tfinger.x = static_cast<float>((450 - 240 * scale + (doit.rect.x + doit.rect.width / 2) * scale) / 900);
+    e.tfinger.x =
+        static_cast<float>((350 - 240 * scale + (doit.rect.x + doit.rect.width / 2) * scale) / 700);
     e.tfinger.y = static_cast<float>((doit.rect.y + doit.rect.height / 2) * scale / 700);
     SDL_PushEvent(&e);
     w.pump();
     EXPECT_EQ(w.engine().screen(), Screen::splash_animation);
+}
+
+// The share of a frame's columns along its middle row that are letterbox bar.
+double bar_columns(const RgbaImage& frame) {
+    const int y = frame.height / 2;
+    int bars = 0;
+    for (int x = 0; x < frame.width; ++x) {
+        const auto p = frame.at(x, y);
+        bars += p.r == 16 && p.g == 24 && p.b == 38;
+    }
+    return static_cast<double>(bars) / frame.width;
+}
+
+// The text painted for a piece in the last frame, if any.
+std::optional<PaintedText> painted(Window& w, std::string_view piece) {
+    for (const PaintedText& t : w.app().canvas().painted_texts()) {
+        if (t.piece == piece)
+            return t;
+    }
+    return std::nullopt;
+}
+
+TEST(Window, AWideWindowDrawsAndTakesTapsInTheLandscapePlacementChosenAtEveryResize) {
+    Window w;
+    ASSERT_TRUE(w.reach(Screen::splash));
+    w.finger(piece::doit, false, false);
+    ASSERT_TRUE(w.reach(Screen::main_menu));
+    EXPECT_EQ(w.host().layouts().orientation(), layout::Orientation::portrait);
+
+    w.resize(1280, 720);
+    ASSERT_EQ(w.host().layouts().orientation(), layout::Orientation::landscape);
+    // The bars take at most a quarter of the window (the portrait screen left two thirds).
+    EXPECT_LE(bar_columns(w.frame()), 0.25);
+    EXPECT_GT(bar_columns(w.frame()), 0.0);
+    EXPECT_NEAR(w.app().letterbox().bar_share(), bar_columns(w.frame()), 0.01);
+    // Each label is painted where the landscape placement puts it.
+    const layout::Piece* wide =
+        w.host().layouts().piece(Screen::main_menu, piece::helpx_Buttontext_AnswerText);
+    const layout::Piece* tall =
+        shipped_assets().layouts().piece(Screen::main_menu, piece::helpx_Buttontext_AnswerText);
+    ASSERT_TRUE(wide && tall);
+    ASSERT_NE(wide->rect, tall->rect);
+    const auto label = painted(w, piece::helpx_Buttontext_AnswerText);
+    ASSERT_TRUE(label);
+    const Letterbox::PixelRect at = w.app().letterbox().to_pixels(wide->rect);
+    EXPECT_EQ(label->box.x, at.x);
+    EXPECT_EQ(label->box.y, at.y);
+    // A tap where the button is drawn now presses it, by mouse and by finger.
+    w.click(piece::helpx);
+    ASSERT_TRUE(w.reach(Screen::how_to_play));
+    ASSERT_TRUE(w.run_until([&] { return w.engine().takes(role::how_to_play::back); }));
+    w.finger(role::how_to_play::back);
+    ASSERT_TRUE(w.reach(Screen::main_menu));
+
+    // Taller than wide again: the portrait screen, and taps follow it.
+    w.resize(600, 900);
+    EXPECT_EQ(w.host().layouts().orientation(), layout::Orientation::portrait);
+    EXPECT_EQ(w.app().letterbox().units().width, layout::kWidth);
+    w.click(piece::startgamex);
+    ASSERT_TRUE(w.run_until([&] { return w.engine().takes(piece::ButtonA); }));
+
+    // Turned during a question, the question stays as it was and is answered in place.
+    const auto asked = w.trace("question");
+    ASSERT_FALSE(asked.empty());
+    const std::string text = w.engine().view().text(piece::QuestionXX_questiontexx);
+    w.resize(1920, 1080);
+    ASSERT_EQ(w.host().layouts().orientation(), layout::Orientation::landscape);
+    EXPECT_EQ(w.engine().view().text(piece::QuestionXX_questiontexx), text);
+    EXPECT_EQ(w.trace("question").size(), asked.size());
+    const std::string_view buttons[] = {piece::ButtonA, piece::ButtonB, piece::ButtonC,
+                                        piece::ButtonD};
+    const int correct = asked.back()["correct"];
+    w.finger(buttons[correct - 1]);
+    const auto assessed = w.trace("assess");
+    ASSERT_EQ(assessed.size(), 1u);
+    EXPECT_EQ(assessed.back()["tapped"], correct);
+    EXPECT_EQ(assessed.back()["result"], "correct") << assessed.back().dump();
 }
 
 TEST(Window, ASeedReproducesTheQuestionsOfASession) {

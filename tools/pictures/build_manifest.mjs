@@ -45,6 +45,7 @@ const sets = {
     note: 'pictures 98-100 of the landmark tiles of the splash screen',
   }),
   backgroundx: range(1, 8, 'backgrounds/{n}.png', { used_by: ['backgroundx'] }),
+  backgroundwide: range(1, 8, 'backgrounds/wide/{n}.png', { used_by: ['backgroundx in landscape'], note: 'picture k is background k drawn for the 800 x 480 landscape screen' }),
   buttons: range(1, LOOKS.length, 'ui/buttons/{n}.png', {
     used_by: ['ButtonA', 'ButtonB', 'ButtonC', 'ButtonD'],
     looks: LOOKS.map((l) => l.name),

@@ -104,7 +104,7 @@ void update_mirror(WebGame& g) {
     const bool answering = engine.takes(piece::ButtonA);
     if (engine.view().revision() == g.mirrored_revision && focus == g.mirrored_focus &&
         engine.screen() == g.mirrored_screen && g.host->held() == g.mirrored_held &&
-        answering == g.mirrored_answering)
+        answering == g.mirrored_answering && g.mirror && g.mirror->width == g.host->units().width)
         return;
     g.mirrored_revision = engine.view().revision();
     g.mirrored_focus = focus;
@@ -115,8 +115,10 @@ void update_mirror(WebGame& g) {
     // line says why.
     Mirror mirror = g.mirrored_held
                         ? Mirror{.screen = engine.screen(),
-                                 .heading = std::string(mirror_heading(engine.screen()))}
-                        : mirror_of(g.assets->layouts(), engine.screen(), engine.view(), focus,
+                                 .heading = std::string(mirror_heading(engine.screen())),
+                                 .width = g.host->units().width,
+                                 .height = g.host->units().height}
+                        : mirror_of(g.host->layouts(), engine.screen(), engine.view(), focus,
                                     g.assets->text_files(), answering, &g.assets->descriptions());
     if (g.mirror && *g.mirror == mirror)
         return;

@@ -243,10 +243,13 @@
     while (announcer.childElementCount > 4) announcer.firstElementChild.remove();
   }
 
-  function letterbox() {
+  // The screen's units: 480 x 800 in portrait, 800 x 480 when the canvas is wider than
+  // tall and the screen has a landscape placement.
+  function letterbox(units = [480, 800]) {
+    const [uw, uh] = units;
     const box = canvas.getBoundingClientRect();
-    const scale = Math.max(Math.min(box.width / 480, box.height / 800), 1e-6);
-    return { scale, left: box.left + (box.width - 480 * scale) / 2, top: box.top + (box.height - 800 * scale) / 2 };
+    const scale = Math.max(Math.min(box.width / uw, box.height / uh), 1e-6);
+    return { scale, width: uw, left: box.left + (box.width - uw * scale) / 2, top: box.top + (box.height - uh * scale) / 2 };
   }
 
   function place(element, rect, box) {
@@ -278,10 +281,10 @@
   function renderMirror() {
     const screen = page.mirror;
     if (!screen) return;
-    const box = letterbox();
+    const box = letterbox(screen.units);
     const heading = element('heading', 'h1', (e) => (e.tabIndex = -1));
     heading.textContent = screen.heading;
-    place(heading, [0, 0, 480, 24], box);
+    place(heading, [0, 0, box.width, 24], box);
     const wanted = [heading];
     // The question's picture, drawn above its question, is read first, by its description.
     for (const item of screen.pictures ?? []) {
