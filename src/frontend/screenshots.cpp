@@ -105,7 +105,8 @@ class Walk {
             host_.advance(now_);
         }
     }
-    bool until(const std::function<bool()>& done, int limit, const char* what, std::string& error) {
+    bool until(const std::function<bool()>& done, int limit, const char* what,
+               std::string& error) {
         for (int i = 0; i < limit && !done(); ++i)
             ticks(1);
         if (!done())
@@ -172,9 +173,8 @@ bool Walk::game(std::string& error) {
     bool timeout_done = false;
     bool correct_done = false;
     while (engine().screen() == Screen::game) {
-        if (!until(
-                [&] { return host_.questions_shown() > seen || engine().screen() != Screen::game; },
-                4000, "the next question", error))
+        if (!until([&] { return host_.questions_shown() > seen || engine().screen() != Screen::game; },
+                   4000, "the next question", error))
             return false;
         if (engine().screen() != Screen::game)
             break;

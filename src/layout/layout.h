@@ -83,9 +83,9 @@ enum class Moves { none, x, y, xy };
 
 // One named piece of one screen.
 struct Piece {
-    std::string name;         // the engine's instance name, as in its view ("ButtonA")
-    Rect rect;                // where it is drawn (before the engine moves it, for moved pieces)
-    std::string picture_set;  // the picture manifest's set it shows; empty for none
+    std::string name;  // the engine's instance name, as in its view ("ButtonA")
+    Rect rect;         // where it is drawn (before the engine moves it, for moved pieces)
+    std::string picture_set;                // the picture manifest's set it shows; empty for none
     std::vector<std::string> picture_sets;  // all its sets, picture_set first: a picture index
                                             // comes from the first set that holds it
     std::optional<TextStyle> text;

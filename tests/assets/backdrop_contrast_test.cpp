@@ -1,11 +1,12 @@
-// Texts drawn straight on the background stay readable: on every screen, each text piece with
-// no other picture under it keeps WCAG 2.x contrast with every pixel of every background
-// picture inside its rectangle, in the 1x and the 2x picture.
+// Texts drawn straight on the background stay readable: on every screen, in portrait and in
+// landscape, each text piece with no other picture under it keeps WCAG 2.x contrast with
+// every pixel of every background picture inside its rectangle, in the 1x and the 2x picture.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "layout/layout.h"
+#include "names/piece_names.h"
 #include "platform/png_image.h"
 #include "support/contrast.h"
 #include "support/shipped_layout.h"
@@ -24,7 +25,6 @@ using namespace globequiz;
 using namespace globequiz::testing;
 
 const fs::path kPictures = fs::path(GLOBEQUIZ_ASSETS_DIR) / "pictures";
-constexpr const char* kBackdropSet = "backgroundx";
 
 bool overlap(const layout::Rect& a, const layout::Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
@@ -46,10 +46,10 @@ struct OnBackdrop {
 
 // The text pieces of every screen whose only piece beneath (earlier in drawing order, its
 // rectangle overlapping) is the background.
-std::vector<OnBackdrop> texts_on_backdrop() {
+std::vector<OnBackdrop> texts_on_backdrop(const layout::Layouts& layouts) {
     std::vector<OnBackdrop> found;
     for (Screen screen : kScreens) {
-        const auto& pieces = shipped_layouts().screen(screen).pieces;
+        const auto& pieces = layouts.screen(screen).pieces;
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             if (!pieces[i].text)
                 continue;
@@ -59,7 +59,7 @@ std::vector<OnBackdrop> texts_on_backdrop() {
                 const layout::Piece& under = pieces[j];
                 if (under.text || !overlap(under.rect, pieces[i].rect))
                     continue;
-                if (under.picture_set == kBackdropSet)
+                if (under.name == piece::backgroundx)
                     backdrop = &under;
                 else if (!under.picture_set.empty() || under.colour)
                     other = true;
@@ -78,52 +78,59 @@ Rgb over(const layout::Colour& c, const RgbaImage::Pixel& p) {
 }
 
 TEST(BackdropContrast, EveryTextOnTheBackgroundReadsOnEveryBackgroundPicture) {
-    const std::vector<OnBackdrop> texts = texts_on_backdrop();
-    // The titles, the how-to-play and about texts, the game-over summary, the medal
-    // captions and the game's result line all lie on the background.
-    ASSERT_GE(texts.size(), 20u);
-
     std::ifstream in(kPictures / "manifest.json");
     const json manifest = json::parse(in, nullptr, /*allow_exceptions=*/false);
     ASSERT_TRUE(manifest.is_object());
-    const json& set = manifest["sets"][kBackdropSet];
-    ASSERT_TRUE(set.is_object());
+    for (layout::Orientation orientation : layout::kOrientations) {
+        const layout::Layouts layouts = shipped_layouts().oriented(orientation);
+        const std::vector<OnBackdrop> texts = texts_on_backdrop(layouts);
+        // The titles, the how-to-play and about texts, the game-over summary, the medal
+        // captions and the game's result line all lie on the background.
+        ASSERT_GE(texts.size(), 20u);
+        // Each orientation has its own background pictures.
+        const std::string backdrop_set =
+            layouts.piece(Screen::main_menu, piece::backgroundx)->picture_set;
+        const json& set = manifest["sets"][backdrop_set];
+        ASSERT_TRUE(set.is_object()) << backdrop_set;
 
-    for (int index = set["from"].get<int>(); index <= set["to"].get<int>(); ++index) {
-        for (int scale : {1, 2}) {
-            const std::string file = picture_file(set, index, scale);
-            const auto picture = read_png(kPictures / file);
-            ASSERT_TRUE(picture.has_value()) << file;
-            for (const OnBackdrop& t : texts) {
-                const layout::Rect& b = t.backdrop->rect;
-                const layout::Rect& r = t.text->rect;
-                const double sx = picture->width / b.width;
-                const double sy = picture->height / b.height;
-                const int x0 = std::max(0, static_cast<int>((r.x - b.x) * sx));
-                const int y0 = std::max(0, static_cast<int>((r.y - b.y) * sy));
-                const int x1 = std::min(picture->width, static_cast<int>((r.x + r.width - b.x) * sx));
-                const int y1 =
-                    std::min(picture->height, static_cast<int>((r.y + r.height - b.y) * sy));
-                ASSERT_LT(x0, x1) << t.text->name;
-                ASSERT_LT(y0, y1) << t.text->name;
-                const layout::TextStyle& style = *t.text->text;
-                double worst = 21.0;
-                int wx = x0;
-                int wy = y0;
-                for (int y = y0; y < y1; ++y) {
-                    for (int x = x0; x < x1; ++x) {
-                        const auto p = picture->at(x, y);
-                        const double c = contrast(over(style.colour, p), {p.r, p.g, p.b});
-                        if (c < worst) {
-                            worst = c;
-                            wx = x;
-                            wy = y;
+        for (int index = set["from"].get<int>(); index <= set["to"].get<int>(); ++index) {
+            for (int scale : {1, 2}) {
+                const std::string file = picture_file(set, index, scale);
+                const auto picture = read_png(kPictures / file);
+                ASSERT_TRUE(picture.has_value()) << file;
+                for (const OnBackdrop& t : texts) {
+                    ASSERT_EQ(t.backdrop->picture_set, backdrop_set) << screen_name(t.screen);
+                    const layout::Rect& b = t.backdrop->rect;
+                    const layout::Rect& r = t.text->rect;
+                    const double sx = picture->width / b.width;
+                    const double sy = picture->height / b.height;
+                    const int x0 = std::max(0, static_cast<int>((r.x - b.x) * sx));
+                    const int y0 = std::max(0, static_cast<int>((r.y - b.y) * sy));
+                    const int x1 =
+                        std::min(picture->width, static_cast<int>((r.x + r.width - b.x) * sx));
+                    const int y1 =
+                        std::min(picture->height, static_cast<int>((r.y + r.height - b.y) * sy));
+                    ASSERT_LT(x0, x1) << t.text->name;
+                    ASSERT_LT(y0, y1) << t.text->name;
+                    const layout::TextStyle& style = *t.text->text;
+                    double worst = 21.0;
+                    int wx = x0;
+                    int wy = y0;
+                    for (int y = y0; y < y1; ++y) {
+                        for (int x = x0; x < x1; ++x) {
+                            const auto p = picture->at(x, y);
+                            const double c = contrast(over(style.colour, p), {p.r, p.g, p.b});
+                            if (c < worst) {
+                                worst = c;
+                                wx = x;
+                                wy = y;
+                            }
                         }
                     }
+                    EXPECT_GE(worst, bound_for(style))
+                        << screen_name(t.screen) << " " << t.text->name << " on " << file
+                        << ": reaches only " << worst << ":1 at pixel (" << wx << ", " << wy << ")";
                 }
-                EXPECT_GE(worst, bound_for(style))
-                    << screen_name(t.screen) << " " << t.text->name << " on " << file
-                    << ": reaches only " << worst << ":1 at pixel (" << wx << ", " << wy << ")";
             }
         }
     }

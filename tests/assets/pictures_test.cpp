@@ -548,15 +548,18 @@ TEST(Marks, TickInACircleAndCrossInAnOctagon) {
 
 // No picture is enlarged on screen: every piece shows its sets' pictures from files at least
 // as large as the piece (in layout units, so the 1x file; the 2x file is twice it), on every
-// screen, so that a flag or a badge stays sharp.
+// screen and in both orientations, so that a flag or a badge stays sharp.
 TEST(Pictures, EveryFileIsAtLeastAsLargeAsThePiecesThatShowIt) {
-    for (globequiz::Screen screen : globequiz::kScreens) {
-        for (const auto& piece : globequiz::testing::shipped_layouts().screen(screen).pieces) {
-            for (const std::string& set : piece.picture_sets) {
-                const auto size = files().size(set);
-                ASSERT_TRUE(size.has_value()) << set;
-                EXPECT_GE(size->width, piece.rect.width) << piece.name << " shows " << set;
-                EXPECT_GE(size->height, piece.rect.height) << piece.name << " shows " << set;
+    for (globequiz::layout::Orientation o : globequiz::layout::kOrientations) {
+        const auto layouts = globequiz::testing::shipped_layouts().oriented(o);
+        for (globequiz::Screen screen : globequiz::kScreens) {
+            for (const auto& piece : layouts.screen(screen).pieces) {
+                for (const std::string& set : piece.picture_sets) {
+                    const auto size = files().size(set);
+                    ASSERT_TRUE(size.has_value()) << set;
+                    EXPECT_GE(size->width, piece.rect.width) << piece.name << " shows " << set;
+                    EXPECT_GE(size->height, piece.rect.height) << piece.name << " shows " << set;
+                }
             }
         }
     }

@@ -192,6 +192,11 @@ Written texts_of_seeded_games(int games) {
 
 // Fits `text` to the piece at one and at two pixels per unit; a text that overflows, or
 // fits only below the piece's smallest size, is a failure (the first twenty are told).
+std::string placement(Screen screen, layout::Orientation o) {
+    return std::string(screen_name(screen)) +
+           (o == layout::Orientation::landscape ? " (landscape)" : "");
+}
+
 class FitCheck {
   public:
     explicit FitCheck(const FrontendAssets& a) : fonts_(a) {}
@@ -225,11 +230,14 @@ TEST(ShippedTexts, EveryTextOfSeededGamesFitsItsPieceAtOneAndTwoPixelsPerUnit) {
     FitCheck fit(assets());
     std::set<std::string> pieces;
     for (const auto& [where, texts] : written) {
-        const layout::Piece* p = assets().layouts().piece(where.first, where.second);
-        ASSERT_TRUE(p && p->text);
         pieces.insert(where.second);
-        for (const std::string& text : texts)
-            fit.check(*p, text, screen_name(where.first));
+        for (layout::Orientation o : layout::kOrientations) {
+            const layout::Piece* p =
+                assets().layouts().oriented(o).piece(where.first, where.second);
+            ASSERT_TRUE(p && p->text);
+            for (const std::string& text : texts)
+                fit.check(*p, text, placement(where.first, o));
+        }
     }
     EXPECT_EQ(fit.failures(), 0);
     // The walk reached the question, all four answers, the summary and the medal texts.
@@ -246,8 +254,9 @@ TEST(ShippedTexts, EveryTextOfSeededGamesFitsItsPieceAtOneAndTwoPixelsPerUnit) {
     std::cout << fit.checked() << " texts fitted in " << pieces.size() << " pieces\n";
 }
 
-const layout::Piece& game_piece(std::string_view name) {
-    const layout::Piece* p = assets().layouts().piece(Screen::game, name);
+const layout::Piece& game_piece(std::string_view name,
+                                layout::Orientation o = layout::Orientation::portrait) {
+    const layout::Piece* p = assets().layouts().oriented(o).piece(Screen::game, name);
     if (!p || !p->text) {
         ADD_FAILURE() << "no text piece " << name << " on the game screen";
         std::abort();
@@ -295,12 +304,14 @@ TEST(ShippedTexts, EveryAnswerTheCatalogueCanOfferFitsEveryButton) {
           game.catalogue().studydescription[1]})
         EXPECT_TRUE(texts.contains(known)) << known;
     FitCheck fit(assets());
-    for (std::string_view button :
-         {piece::ButtonA_Buttontext_AnswerText, piece::ButtonB_Buttontext_AnswerText,
-          piece::ButtonC_Buttontext_AnswerText, piece::ButtonD_Buttontext_AnswerText}) {
-        const layout::Piece& piece = game_piece(button);
-        for (const std::string& text : texts)
-            fit.check(piece, text, "game");
+    for (layout::Orientation o : layout::kOrientations) {
+        for (std::string_view button :
+             {piece::ButtonA_Buttontext_AnswerText, piece::ButtonB_Buttontext_AnswerText,
+              piece::ButtonC_Buttontext_AnswerText, piece::ButtonD_Buttontext_AnswerText}) {
+            const layout::Piece& piece = game_piece(button, o);
+            for (const std::string& text : texts)
+                fit.check(piece, text, placement(Screen::game, o));
+        }
     }
     EXPECT_EQ(fit.failures(), 0);
     EXPECT_GT(texts.size(), 3000u);
@@ -320,14 +331,16 @@ std::set<std::string> question_texts(const Catalogue& tables) {
 TEST(ShippedTexts, EveryWordingWithEveryValueThatFillsItFitsTheQuestion) {
     testing::LoadedGame game;
     ASSERT_EQ(game.startup_error(), "");
-    const layout::Piece& piece = game_piece(piece::QuestionXX_questiontexx);
     const std::set<std::string> texts = question_texts(game.catalogue());
     std::size_t longest = 0;
     for (const std::string& text : texts)
         longest = std::max(longest, text.size());
     FitCheck fit(assets());
-    for (const std::string& text : texts)
-        fit.check(piece, text, "game");
+    for (layout::Orientation o : layout::kOrientations) {
+        const layout::Piece& piece = game_piece(piece::QuestionXX_questiontexx, o);
+        for (const std::string& text : texts)
+            fit.check(piece, text, placement(Screen::game, o));
+    }
     EXPECT_EQ(fit.failures(), 0);
     EXPECT_GT(texts.size(), 5000u);
     std::cout << texts.size() << " question texts (longest " << longest << " characters), "
@@ -336,45 +349,47 @@ TEST(ShippedTexts, EveryWordingWithEveryValueThatFillsItFitsTheQuestion) {
 
 TEST(ShippedTexts, TheLayoutsOwnTextsAndTheAboutCreditsFit) {
     FontShelf fonts(assets());
-    for (Screen screen : kScreens) {
-        for (const layout::Piece& p : assets().layouts().screen(screen).pieces) {
-            if (!p.text || p.source != layout::Source::layout)
-                continue;
-            for (double scale : {1.0, 2.0}) {
-                const int w = static_cast<int>(p.rect.width * scale);
-                const int h = static_cast<int>(p.rect.height * scale);
-                // A file's text is shown a page at a time.
-                const std::vector<std::string> pages =
-                    p.text_file.empty() ? std::vector<std::string>{p.fixed_text}
-                                        : paginate(assets().text_files().at(p.text_file), *p.text,
-                                                   w, h, scale, fonts);
-                std::string joined;
-                layout::TextStyle style = *p.text;
-                if (!p.text_file.empty())
-                    style.min_size = style.size;  // pages are drawn at the full size
-                for (const std::string& page : pages) {
-                    const FittedText fitted = fit_text(page, style, w, h, scale, fonts);
-                    EXPECT_TRUE(fitted.fits)
-                        << screen_name(screen) << " " << p.name << " at " << scale << ": " << page;
-                    if (!p.text_file.empty()) {
-                        EXPECT_EQ(fitted.pixel_size, largest_pixel_size(*p.text, scale))
-                            << "a page is drawn at the full size";
-                    }
-                    joined += page;
-                }
-                // Nothing is lost between the pages: every clause of every paragraph is on one.
-                if (!p.text_file.empty()) {
-                    const std::string& whole = assets().text_files().at(p.text_file);
-                    for (std::size_t at = 0; at < whole.size();) {
-                        std::size_t end =
-                            std::min({whole.find('\n', at), whole.find("; ", at), whole.size()});
-                        while (at < end && whole[at] == ' ')
-                            ++at;
-                        const std::string clause = whole.substr(at, end - at);
-                        if (!clause.empty()) {
-                            EXPECT_NE(joined.find(clause), std::string::npos) << clause;
+    for (layout::Orientation o : layout::kOrientations) {
+        for (Screen screen : kScreens) {
+            for (const layout::Piece& p : assets().layouts().oriented(o).screen(screen).pieces) {
+                if (!p.text || p.source != layout::Source::layout)
+                    continue;
+                for (double scale : {1.0, 2.0}) {
+                    const int w = static_cast<int>(p.rect.width * scale);
+                    const int h = static_cast<int>(p.rect.height * scale);
+                    // A file's text is shown a page at a time.
+                    const std::vector<std::string> pages =
+                        p.text_file.empty() ? std::vector<std::string>{p.fixed_text}
+                                            : paginate(assets().text_files().at(p.text_file),
+                                                       *p.text, w, h, scale, fonts);
+                    std::string joined;
+                    layout::TextStyle style = *p.text;
+                    if (!p.text_file.empty())
+                        style.min_size = style.size;  // pages are drawn at the full size
+                    for (const std::string& page : pages) {
+                        const FittedText fitted = fit_text(page, style, w, h, scale, fonts);
+                        EXPECT_TRUE(fitted.fits) << placement(screen, o) << " " << p.name << " at "
+                                                 << scale << ": " << page;
+                        if (!p.text_file.empty()) {
+                            EXPECT_EQ(fitted.pixel_size, largest_pixel_size(*p.text, scale))
+                                << "a page is drawn at the full size";
                         }
-                        at = end + 1;
+                        joined += page;
+                    }
+                    // Nothing is lost between the pages: every clause of every paragraph is on one.
+                    if (!p.text_file.empty()) {
+                        const std::string& whole = assets().text_files().at(p.text_file);
+                        for (std::size_t at = 0; at < whole.size();) {
+                            std::size_t end = std::min(
+                                {whole.find('\n', at), whole.find("; ", at), whole.size()});
+                            while (at < end && whole[at] == ' ')
+                                ++at;
+                            const std::string clause = whole.substr(at, end - at);
+                            if (!clause.empty()) {
+                                EXPECT_NE(joined.find(clause), std::string::npos) << clause;
+                            }
+                            at = end + 1;
+                        }
                     }
                 }
             }

@@ -8,9 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "names/piece_names.h"
@@ -79,19 +81,26 @@ TEST(ShippedLayout, EveryPictureSetItNamesIsInThePictureManifest) {
     }
 }
 
+const char* orientation_name(Orientation o) {
+    return o == Orientation::portrait ? "portrait" : "landscape";
+}
+
 TEST(ShippedLayout, EveryControlIsNamedReachableByKeyAndFoundAtItsCentre) {
-    for (Screen s : kScreens) {
-        const std::string screen(screen_name(s));
-        std::set<std::string> keys;
-        for (const Piece* c : shipped().controls(s)) {
-            EXPECT_FALSE(c->label.empty() && c->caption.empty())
-                << screen << " " << c->name << " has neither a label nor a caption";
-            EXPECT_FALSE(c->key.empty()) << screen << " " << c->name << " has no key";
-            EXPECT_EQ(shipped().control_for_key(s, c->key), c) << screen << " " << c->name;
-            const double cx = c->rect.x + c->rect.width / 2;
-            const double cy = c->rect.y + c->rect.height / 2;
-            EXPECT_EQ(shipped().control_at(s, cx, cy), c)
-                << screen << " " << c->name << " is covered at its centre";
+    for (Orientation o : kOrientations) {
+        const Layouts layouts = shipped().oriented(o);
+        for (Screen s : kScreens) {
+            const std::string screen =
+                std::string(screen_name(s)) + " (" + orientation_name(o) + ")";
+            for (const Piece* c : layouts.controls(s)) {
+                EXPECT_FALSE(c->label.empty() && c->caption.empty())
+                    << screen << " " << c->name << " has neither a label nor a caption";
+                EXPECT_FALSE(c->key.empty()) << screen << " " << c->name << " has no key";
+                EXPECT_EQ(layouts.control_for_key(s, c->key), c) << screen << " " << c->name;
+                const double cx = c->rect.x + c->rect.width / 2;
+                const double cy = c->rect.y + c->rect.height / 2;
+                EXPECT_EQ(layouts.control_at(s, cx, cy), c)
+                    << screen << " " << c->name << " is covered at its centre";
+            }
         }
     }
     // The screens a player must be able to leave all offer a way on.
@@ -102,19 +111,111 @@ TEST(ShippedLayout, EveryControlIsNamedReachableByKeyAndFoundAtItsCentre) {
     }
 }
 
+bool apart(const Rect& a, const Rect& b) {
+    return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+           b.y + b.height <= a.y;
+}
+
 TEST(ShippedLayout, NoTwoControlsOfAScreenOverlap) {
-    for (Screen s : kScreens) {
-        const auto controls = shipped().controls(s);
-        for (std::size_t i = 0; i < controls.size(); ++i) {
-            for (std::size_t j = i + 1; j < controls.size(); ++j) {
-                const Rect& a = controls[i]->rect;
-                const Rect& b = controls[j]->rect;
-                const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x ||
-                                   a.y + a.height <= b.y || b.y + b.height <= a.y;
-                EXPECT_TRUE(apart) << screen_name(s) << ": " << controls[i]->name << " and "
-                                   << controls[j]->name;
+    for (Orientation o : kOrientations) {
+        for (Screen s : kScreens) {
+            const auto controls = shipped().oriented(o).controls(s);
+            for (std::size_t i = 0; i < controls.size(); ++i) {
+                for (std::size_t j = i + 1; j < controls.size(); ++j) {
+                    EXPECT_TRUE(apart(controls[i]->rect, controls[j]->rect))
+                        << screen_name(s) << " (" << orientation_name(o)
+                        << "): " << controls[i]->name << " and " << controls[j]->name;
+                }
             }
         }
+    }
+}
+
+// A screen added to the file must be placed for wide windows too; the message names it.
+TEST(ShippedLayout, EveryScreenHasALandscapePlacement) {
+    for (Screen s : kScreens) {
+        EXPECT_TRUE(shipped().placed_in(Orientation::landscape, s))
+            << "screen \"" << screen_name(s)
+            << "\" has no \"landscape\" block in assets/layout/screens.json";
+        EXPECT_EQ(shipped().oriented(Orientation::landscape).units(s).width, kHeight)
+            << screen_name(s);
+    }
+}
+
+// In landscape, a text or control keeps to its own place: no text piece runs into another
+// piece it did not overlap in portrait (a label on its button, a year on its picture), and
+// no control is smaller to touch than the smallest control of the portrait screens.
+TEST(ShippedLayout, LandscapePiecesOverlapOnlyWhereTheyDoInPortraitAndControlsStayTouchable) {
+    double smallest = 1e9;
+    for (Screen s : kScreens) {
+        for (const Piece* c : shipped().controls(s))
+            smallest = std::min({smallest, c->rect.width, c->rect.height});
+    }
+    const Layouts wide = shipped().oriented(Orientation::landscape);
+    for (Screen s : kScreens) {
+        const auto& tall = shipped().screen(s).pieces;
+        const auto& pieces = wide.screen(s).pieces;
+        ASSERT_EQ(pieces.size(), tall.size());
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            ASSERT_EQ(pieces[i].name, tall[i].name) << "the same pieces in the same order";
+            if (pieces[i].takes_input()) {
+                EXPECT_GE(std::min(pieces[i].rect.width, pieces[i].rect.height), smallest)
+                    << screen_name(s) << " " << pieces[i].name;
+            }
+            if (!pieces[i].text)
+                continue;
+            for (std::size_t j = 0; j < pieces.size(); ++j) {
+                if (i == j || pieces[j].name == piece::backgroundx)
+                    continue;
+                EXPECT_TRUE(apart(pieces[i].rect, pieces[j].rect) ||
+                            !apart(tall[i].rect, tall[j].rect))
+                    << screen_name(s) << ": " << pieces[i].name << " runs into " << pieces[j].name;
+            }
+        }
+    }
+}
+
+// The engine moves pieces in portrait units; in landscape they land on the same spot of
+// what they point at: the map's dot on the same place of the map, the star burst on the
+// answer it crowns.
+TEST(ShippedLayout, MovedPiecesLandOnTheSameSpotInBothOrientations) {
+    const Layouts wide = shipped().oriented(Orientation::landscape);
+    const auto relative = [](const Layouts& l, std::string_view moved, std::string_view target,
+                             double x, double y) {
+        const Piece* m = l.piece(Screen::game, moved);
+        const Piece* t = l.piece(Screen::game, target);
+        EXPECT_TRUE(m && t) << moved << " " << target;
+        ::globequiz::Piece state;
+        state.x = x;
+        state.y = y;
+        state.moved = true;
+        const Rect r = placed(*m, state);
+        return std::pair{(r.x + m->anchor_x - t->rect.x) / t->rect.width,
+                         (r.y + m->anchor_y - t->rect.y) / t->rect.height};
+    };
+    const Piece* map = shipped().piece(Screen::game, piece::worldmap);
+    ASSERT_TRUE(map);
+    for (const auto& [fx, fy] : {std::pair{0.1, 0.2}, {0.5, 0.5}, {0.93, 0.81}}) {
+        const double x = map->rect.x + fx * map->rect.width;
+        const double y = map->rect.y + fy * map->rect.height;
+        for (std::string_view moved :
+             {piece::mapdotx, piece::latitudelinex, piece::longitudeliney}) {
+            const auto tall = relative(shipped(), moved, piece::worldmap, x, y);
+            const auto turned = relative(wide, moved, piece::worldmap, x, y);
+            const Piece* m = wide.piece(Screen::game, moved);
+            if (m->moves != Moves::y)
+                EXPECT_NEAR(turned.first, tall.first, 1e-9) << moved;
+            if (m->moves != Moves::x)
+                EXPECT_NEAR(turned.second, tall.second, 1e-9) << moved;
+        }
+    }
+    for (std::string_view tick : {piece::answeranimy_ticka, piece::answeranimy_tickb,
+                                  piece::answeranimy_tickc, piece::answeranimy_tickd}) {
+        const Piece* t = shipped().piece(Screen::game, tick);
+        const double y = t->rect.y + t->rect.height / 2;
+        const auto tall = relative(shipped(), piece::starsx, tick, 0, y);
+        const auto turned = relative(wide, piece::starsx, tick, 0, y);
+        EXPECT_NEAR(turned.second, tall.second, 1e-9) << tick;
     }
 }
 
@@ -256,6 +357,44 @@ TEST(LayoutFile, ProblemsAreNamedByFileScreenAndPiece) {
              return f;
          },
          {"test.json: style \"label\": bad colour \"white\""}},
+        {"a landscape placement that leaves a piece out or names one the screen lacks",
+         [] {
+             json f = empty_file();
+             auto& menu = f["screens"]["main_menu"];
+             menu["pieces"].push_back(button("helpx", {10, 10, 100, 60}, "1"));
+             menu["pieces"].push_back(button("soundx", {10, 100, 52, 52}, "2"));
+             menu["landscape"] = {{"helpx", {10, 10, 100, 60}}, {"ghost", {0, 0, 10, 10}}};
+             return f;
+         },
+         {"screen \"main_menu\", landscape, piece \"soundx\": missing",
+          "screen \"main_menu\", landscape: no piece \"ghost\" on this screen"}},
+        {"a landscape rectangle inside the portrait screen but outside the landscape one",
+         [] {
+             json f = empty_file();
+             f["screens"]["game"]["pieces"].push_back(button("ButtonA", {10, 500, 100, 60}, "1"));
+             f["screens"]["game"]["landscape"] = {{"ButtonA", {10, 500, 100, 60}}};
+             return f;
+         },
+         {"screen \"game\", landscape, piece \"ButtonA\": rect [10, 500, 100, 60] lies "
+          "outside the 800 x 480 screen"}},
+        {"landscape entries of the wrong form",
+         [] {
+             json f = empty_file();
+             auto& menu = f["screens"]["main_menu"];
+             menu["pieces"].push_back(button("helpx", {10, 10, 100, 60}, "1"));
+             menu["pieces"].push_back(button("soundx", {10, 100, 52, 52}, "2"));
+             menu["pieces"].push_back(button("quitgamex", {10, 200, 52, 52}, "3"));
+             menu["landscape"] = {
+                 {"helpx", {{"picture_set", "menubuttons"}}},
+                 {"soundx", {{"rect", {10, 100, 52, 52}}, {"text_style", "label"}}},
+                 {"quitgamex", {{"rect", {10, 200, 52, 52}}, {"colour", "#ffffff"}}}};
+             f["screens"]["about"]["landscape"] = json::array();
+             return f;
+         },
+         {"landscape, piece \"helpx\": a landscape entry needs a rect",
+          "landscape, piece \"soundx\": text_style is only for pieces that show text",
+          "landscape, piece \"quitgamex\": unknown field \"colour\"",
+          "screen \"about\", landscape: a landscape placement is an object"}},
     };
     for (const Case& c : cases) {
         const std::string error = parse_error(c.make());
@@ -400,6 +539,57 @@ TEST(Layouts, MovedPiecesLandTheirAnchorOnTheEnginesPosition) {
     state.x = 197;
     state.y = 219;
     EXPECT_EQ(placed(dot, state), (Rect{190, 212, 14, 14}));
+}
+
+TEST(Layouts, ALandscapeBlockMovesThePiecesAndAScreenWithoutOneKeepsItsPortraitPlace) {
+    json f = empty_file();
+    auto& menu = f["screens"]["main_menu"];
+    menu["pieces"].push_back(button("helpx", {10, 700, 100, 60}, "1"));
+    menu["pieces"].push_back(
+        {{"name", "backgroundx"}, {"rect", {0, 0, 480, 800}}, {"picture_set", "backgroundx"}});
+    menu["landscape"] = {{"helpx", {600, 400, 120, 60}},
+                         {"backgroundx", {{"rect", {0, 0, 800, 480}}, {"picture_set", "wide"}}}};
+    f["screens"]["about"]["pieces"].push_back(button("mainmenux6", {100, 700, 280, 60}, "m"));
+    const Layouts tall = parsed(f);
+    const Layouts wide = tall.oriented(Orientation::landscape);
+    EXPECT_EQ(wide.orientation(), Orientation::landscape);
+
+    EXPECT_EQ(tall.piece(Screen::main_menu, "helpx")->rect, (Rect{10, 700, 100, 60}));
+    EXPECT_EQ(wide.piece(Screen::main_menu, "helpx")->rect, (Rect{600, 400, 120, 60}));
+    EXPECT_EQ(wide.control_at(Screen::main_menu, 650, 420)->name, "helpx");
+    EXPECT_EQ(wide.control_at(Screen::main_menu, 50, 720), nullptr);
+    EXPECT_EQ(wide.piece(Screen::main_menu, "backgroundx")->picture_sets,
+              std::vector<std::string>{"wide"});
+    EXPECT_EQ(tall.piece(Screen::main_menu, "backgroundx")->picture_set, "backgroundx");
+    EXPECT_EQ(wide.units(Screen::main_menu).width, 800);
+
+    // Unplaced: drawn in portrait, letterboxed, even in a wide window.
+    EXPECT_TRUE(wide.placed_in(Orientation::landscape, Screen::main_menu));
+    EXPECT_FALSE(wide.placed_in(Orientation::landscape, Screen::about));
+    EXPECT_TRUE(wide.placed_in(Orientation::portrait, Screen::about));
+    EXPECT_EQ(wide.units(Screen::about).width, 480);
+    EXPECT_EQ(wide.units(Screen::about).height, 800);
+    EXPECT_EQ(wide.piece(Screen::about, "mainmenux6")->rect, (Rect{100, 700, 280, 60}));
+}
+
+TEST(Layouts, AMovedPieceInLandscapeCarriesTheEnginesPortraitPositionAcross) {
+    json f = empty_file();
+    json dot = {
+        {"name", "mapdotx"}, {"rect", {233, 221, 14, 14}}, {"moves", "xy"}, {"anchor", {7, 7}}};
+    f["screens"]["game"]["pieces"].push_back(dot);
+    // Moved 300 right and 100 up, and drawn twice the size.
+    f["screens"]["game"]["landscape"] = {{"mapdotx", {533, 121, 28, 28}}};
+    const Layouts wide = parsed(f).oriented(Orientation::landscape);
+    const Piece& p = *wide.piece(Screen::game, "mapdotx");
+    ::globequiz::Piece state;
+    EXPECT_EQ(placed(p, state), (Rect{533, 121, 28, 28})) << "not moved yet";
+    state.moved = true;
+    state.x = 240;
+    state.y = 228;
+    // (240, 228) is 7 right of and 7 below the portrait rectangle's corner: twice that here.
+    EXPECT_EQ(placed(p, state), (Rect{533, 121, 28, 28}));
+    state.x = 250;
+    EXPECT_EQ(placed(p, state).x, 533 + 2 * (250 - 233) - 14);
 }
 
 TEST(Layouts, APieceIsShownOnlyWhenEveryPieceItIsNestedInIs) {
