@@ -13,7 +13,7 @@ import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { decode_png, download_sizes, launch_phone, mean_colour, median, pixel_variety, phone_session } from './browser.mjs';
+import { PHONE, decode_png, download_sizes, launch_phone, mean_colour, median, pixel_variety, phone_session } from './browser.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const folder = path.resolve(process.env.GAME_DIR ?? path.join(here, '../../../build-web/site-test'));
@@ -614,6 +614,56 @@ test('a question waits for pictures still on their way, and goes on once they ar
     assert_not_blank(await canvas_shot('question_after_pictures'), 'the question once its pictures are in');
     await tap(question.answers[question.correct - 1]);
     assert.equal((await next_event('assess', 0)).result, 'correct');
+  } finally {
+    page = played;
+    await phone.close();
+  }
+});
+
+test('a phone turned sideways draws the landscape screens, taps land on them, and the game plays on', async () => {
+  const phone = await launch_phone();
+  const played = page;
+  try {
+    page = phone.context.pages()[0] ?? (await phone.context.newPage());
+    await page.goto(site.url);
+    await first_frame();
+    await tap('Press to start');
+    await on_screen('main_menu');
+    assert.deepEqual((await mirror()).units, [480, 800]);
+
+    // Turned sideways: the canvas takes the new shape and every screen its landscape place.
+    await page.setViewportSize({ width: PHONE.viewport.height, height: PHONE.viewport.width });
+    await page.waitForFunction(() => window.globequiz.mirror?.units?.[0] === 800, null, { timeout: 10_000 });
+    const box = await page.locator('#canvas').boundingBox();
+    const scale = Math.min(box.width / 800, box.height / 480);
+    const bars = 1 - (800 * scale * 480 * scale) / (box.width * box.height);
+    assert.ok(bars <= 0.25, `the bars take ${(bars * 100).toFixed(1)} % of the turned phone`);
+    figures['letterbox bars, phone turned sideways'] = `${(bars * 100).toFixed(1)} % of the canvas (${box.width} x ${box.height})`;
+    const menu = await mirror();
+    assert.deepEqual(menu.controls.find((c) => c.label === 'New game').rect, layout.screens.main_menu.landscape.startgamex);
+    assert_not_blank(await canvas_shot('landscape_main_menu'), 'the landscape main menu');
+
+    // A finger where the landscape answer is drawn answers it.
+    await tap('New game');
+    const question = await next_event('question', 0);
+    await page.waitForFunction((text) => window.globequiz.mirror.live.some((t) => t.text === text), question.text, { timeout: 20_000 });
+    const painted = JSON.parse(await page.evaluate(() => Module.ccall('globequiz_painted', 'string', [], [])));
+    const right = ['ButtonA', 'ButtonB', 'ButtonC', 'ButtonD'][question.correct - 1];
+    assert.deepEqual(painted.find((p) => p.piece === right)?.rect, layout.screens.game.landscape[right]);
+    const canvas = await page.locator('#canvas').boundingBox();
+    const [x, y, w, h] = layout.screens.game.landscape[right];
+    await page.touchscreen.tap(canvas.x + (canvas.width - 800 * scale) / 2 + (x + w / 2) * scale, canvas.y + (canvas.height - 480 * scale) / 2 + (y + h / 2) * scale);
+    const first = await next_event('assess', 0);
+    assert.equal(first.tapped, question.correct);
+    assert.equal(first.result, 'correct');
+
+    // Upright again in mid-game: the next question is drawn and answered in portrait.
+    await page.setViewportSize(PHONE.viewport);
+    const next = await next_event('question', 1);
+    await page.waitForFunction(() => window.globequiz.mirror?.units?.[0] === 480, null, { timeout: 10_000 });
+    await page.waitForFunction((text) => window.globequiz.mirror.live.some((t) => t.text === text), next.text, { timeout: 20_000 });
+    await tap(next.answers[next.correct - 1]);
+    assert.equal((await next_event('assess', 1)).result, 'correct');
   } finally {
     page = played;
     await phone.close();
