@@ -607,6 +607,31 @@ TEST(Window, AWindowShrunkToOnePixelOrRestoredStillDraws) {
     EXPECT_EQ(w.engine().screen(), Screen::splash_animation);
 }
 
+// The layout a window's shape chooses, and the share of the window its bars take then.
+TEST(Letterbox, EachShapeGetsThePlacementThatLeavesTheSmallerBars) {
+    const struct {
+        int width, height;
+        layout::Orientation orientation;
+        double bars;
+    } cases[] = {
+        {480, 800, layout::Orientation::portrait, 0.0},
+        {390, 844, layout::Orientation::portrait, 1 - 650.0 / 844},   // a phone
+        {844, 390, layout::Orientation::landscape, 1 - 650.0 / 844},  // turned sideways
+        {1280, 720, layout::Orientation::landscape, 1 - 1200.0 / 1280},
+        {1920, 1080, layout::Orientation::landscape, 1 - 1800.0 / 1920},
+        {1024, 768, layout::Orientation::landscape, 1 - 614.4 / 768},  // a tablet
+        {700, 700, layout::Orientation::portrait, 1 - 420.0 / 700},    // square stays upright
+    };
+    for (const auto& c : cases) {
+        const layout::Orientation o = layout::orientation_for(c.width, c.height);
+        EXPECT_EQ(o, c.orientation) << c.width << "x" << c.height;
+        const Letterbox box(c.width, c.height, layout::units_of(o));
+        EXPECT_NEAR(box.bar_share(), c.bars, 1e-9) << c.width << "x" << c.height;
+    }
+    // The portrait screen alone left two thirds of a 1280 x 720 window to its bars.
+    EXPECT_NEAR(Letterbox(1280, 720).bar_share(), 1 - 432.0 / 1280, 1e-9);
+}
+
 // The share of a frame's columns along its middle row that are letterbox bar.
 double bar_columns(const RgbaImage& frame) {
     const int y = frame.height / 2;
