@@ -1,5 +1,6 @@
 // The window's costs: resident memory after a whole game in a window, and the CPU time of
-// painting a frame with the software renderer at 480 x 800 and at 960 x 1600. The start-up
+// painting a frame with the software renderer at 480 x 800 and at 960 x 1600 (and in the
+// landscape placement at 1280 x 720 and 1920 x 1080). The start-up
 // and idle figures of the real binary come from bench/window_startup.sh.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -43,7 +44,7 @@ struct Played {
             host.advance(now += kTickMillis);
     }
     void press(std::string_view name) {
-        const layout::Piece* p = assets().layouts().piece(host.engine().screen(), name);
+        const layout::Piece* p = host.layouts().piece(host.engine().screen(), name);
         if (!p)
             return;
         host.pointer_down(1, p->rect.x + p->rect.width / 2, p->rect.y + p->rect.height / 2);
@@ -128,18 +129,18 @@ void report_memory_after_games(int width, int height, int games) {
 // already loaded (as in play, where only the first frame of a question loads them).
 // range(0): the scale; range(1): 1 for a frame where only the countdown bar moved (the
 // frames of an open question), 0 for a frame painted whole (any other change).
-void BM_PaintQuestionFrame(benchmark::State& state) {
-    const int scale = static_cast<int>(state.range(0));
-    const bool countdown_only = state.range(1) == 1;
+// An output of `width` x `height` pixels, wider than tall, draws the landscape placement.
+void paint_question_frame(benchmark::State& state, int width, int height, bool countdown_only) {
     SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, 480 * scale, 800 * scale, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
         SdlCanvas canvas(renderer, assets());
         canvas.set_layering(countdown_only);
         Played played;
+        played.host.set_shape(width, height);
         played.to_first_question();
-        const Letterbox box(480 * scale, 800 * scale);
+        const Letterbox box(width, height, played.host.units());
         std::vector<DrawItem> items = played.host.scene(played.now);
         canvas.paint(items, box);
         for (auto _ : state) {
@@ -147,17 +148,34 @@ void BM_PaintQuestionFrame(benchmark::State& state) {
             SDL_RenderPresent(renderer);
             benchmark::ClobberMemory();
         }
-        state.SetLabel(std::to_string(480 * scale) + " x " + std::to_string(800 * scale) +
+        state.SetLabel(std::to_string(width) + " x " + std::to_string(height) +
                        (countdown_only ? ", countdown moved" : ", painted whole"));
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
+}
+
+void BM_PaintQuestionFrame(benchmark::State& state) {
+    const int scale = static_cast<int>(state.range(0));
+    paint_question_frame(state, 480 * scale, 800 * scale, state.range(1) == 1);
 }
 BENCHMARK(BM_PaintQuestionFrame)
     ->Args({1, 0})
     ->Args({2, 0})
     ->Args({1, 1})
     ->Args({2, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// The same in the landscape placement; range(0) and range(1): the output's size.
+void BM_PaintLandscapeQuestionFrame(benchmark::State& state) {
+    paint_question_frame(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                         state.range(2) == 1);
+}
+BENCHMARK(BM_PaintLandscapeQuestionFrame)
+    ->Args({1280, 720, 0})
+    ->Args({1920, 1080, 0})
+    ->Args({1280, 720, 1})
+    ->Args({1920, 1080, 1})
     ->Unit(benchmark::kMillisecond);
 
 // What the window works out for every frame, before painting: the draw items of a screen.
