@@ -43,8 +43,10 @@
   const CORE_PACK = 'globequiz-core.pack';
   const SOUNDS_PACK = 'globequiz-sounds.pack';
   const picturePack = (scale, index) => `globequiz-pictures-${scale}x-${index}.pack`;
-  // Requests under way at once: enough to hide a round trip behind the other's bytes.
-  const PICTURE_FETCHES = 2;
+  // Requests under way at once: over the network, enough to hide a round trip behind the
+  // other's bytes (more would only share the line, and a pack the game waits for would
+  // share it too); from the offline copy, where nothing waits on a line, more.
+  const PICTURE_FETCHES = navigator.serviceWorker?.controller ? 8 : 2;
 
   // The scale the game will draw at, as it decides it: 2 at 1.5 canvas pixels or more
   // for each unit of its 480 x 800 layout. Should the game decide otherwise, it asks for
@@ -120,9 +122,10 @@
     }
   }
 
-  // Asked for as soon as the page runs, read in before the game starts.
-  const corePack = fetchPack(CORE_PACK, true);
-  const firstPictures = fetchPack(picturePack(firstScale, 0), true);
+  // Asked for once the loading screen is painted (start below), read in before the game
+  // starts.
+  let corePack = null;
+  let firstPictures = null;
   function loadCore() {
     addRunDependency('assets');
     Promise.all([corePack, firstPictures])
@@ -492,6 +495,25 @@
       if (page.errors.length === 0) status.textContent = text;
     },
   };
+
+  // --- Start ------------------------------------------------------------------------------
+  // The loading screen is painted first, then the downloads begin: the module's script, the
+  // module (which it asks for), the core pack and the first screens' pictures, all at once.
+  // Begun while the page is read, they would hold its first paint on a slow network.
+  let started = false;
+  function start() {
+    if (started) return;
+    started = true;
+    corePack = fetchPack(CORE_PACK, true);
+    firstPictures = fetchPack(picturePack(firstScale, 0), true);
+    const script = document.createElement('script');
+    script.src = 'globequiz.js';
+    script.onerror = () => fail('globequiz.js could not be loaded');
+    document.body.append(script);
+  }
+  requestAnimationFrame(() => setTimeout(start, 0));
+  // A page opened out of sight paints nothing until it is shown: it starts anyway.
+  setTimeout(start, 250);
 
   // --- Closed -----------------------------------------------------------------------------
   // A page cannot close its own tab. When the player closes the game, the records are
