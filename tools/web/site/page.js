@@ -8,6 +8,7 @@
 //   errors        messages of anything that failed
 //   firstFrameMs  performance.now() when the game presented its first frame
 //   pictures      {scale: performance.now() when that scale's pictures were in}
+//   wanted        the picture files the game waits for now, in the order it draws them
 //   storage       {syncs, failures, pending, lastError}: syncs of the records to IndexedDB
 //   mirror        the latest description of the screen sent by the game
 'use strict';
@@ -20,6 +21,7 @@
     errors: [],
     firstFrameMs: null,
     pictures: {},
+    wanted: [],
     storage: { syncs: 0, failures: 0, pending: false, lastError: null },
     mirror: null,
   });
@@ -208,7 +210,8 @@
   // their packs go before the others.
   function wantPictures(lines) {
     urgent = [];
-    wanted = new Set(lines.split('\n'));
+    page.wanted = lines.split('\n');
+    wanted = new Set(page.wanted);
     for (const file of wanted) {
       const found = packOf.get(file);
       if (found && !urgent.some(([s, i]) => s === found[0] && i === found[1])) urgent.push(found);

@@ -583,8 +583,11 @@ test('a question waits for pictures still on their way, and goes on once they ar
     page = phone.context.pages()[0] ?? (await phone.context.newPage());
     let release;
     const gate = new Promise((resolve) => (release = resolve));
-    // Every picture but the first screens' (which the first frame waits for).
+    // Every picture but the first screens' (which the first frame waits for), in the order
+    // the page asks for them.
+    const asked = [];
     await page.route(/globequiz-pictures-2x-[1-9][0-9]*\.pack$/, async (route) => {
+      asked.push(path.basename(new URL(route.request().url()).pathname));
       await gate;
       await route.continue();
     });
@@ -611,8 +614,18 @@ test('a question waits for pictures still on their way, and goes on once they ar
     await page.waitForTimeout(300);
     assert.equal(await count('assess'), 0, 'an answer was taken before its pictures were in');
 
+    // The packs holding what the held question lacks are the next the page asks for.
+    const lacking = await page.evaluate(() => window.globequiz.wanted);
+    assert.ok(lacking.length > 0, 'the page was not told what the question waits for');
+    const pack_of = new Map();
+    const core = readFileSync(path.join(folder, 'globequiz-core.pack'));
+    const listing = JSON.parse(core.toString('utf8', 8, 8 + core.readUInt32LE(4))).pictures[2];
+    listing.forEach((files, index) => files.forEach((file) => pack_of.set(file, `globequiz-pictures-2x-${index}.pack`)));
+    const asked_before = asked.length;
+    const needed = new Set(lacking.map((file) => pack_of.get(file)).filter((name) => !asked.includes(name)));
     release();
     await pictures_in();
+    assert.deepEqual(new Set(asked.slice(asked_before, asked_before + needed.size)), needed, `asked in turn: ${asked.join(' ')}`);
     await page.waitForFunction(() => document.getElementById('status').textContent === '', null, { timeout: 5_000 });
     await page.waitForTimeout(1_500);
     const going = await question_clock();
