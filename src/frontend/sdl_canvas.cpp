@@ -223,6 +223,8 @@ SDL_Texture* SdlCanvas::picture(const std::vector<std::string>& sets, int index,
         std::error_code ignored;
         if (!std::filesystem::exists(*file, ignored)) {
             waiting_ = true;
+            if (std::find(wanted_.begin(), wanted_.end(), *file) == wanted_.end())
+                wanted_.push_back(*file);
             return nullptr;
         }
     }
@@ -296,6 +298,7 @@ SDL_Texture* SdlCanvas::picture(const std::vector<std::string>& sets, int index,
 void SdlCanvas::refresh() {
     layer_items_.clear();
     layer_waiting_ = false;
+    layer_wanted_.clear();
 }
 
 void SdlCanvas::forget_unused() {
@@ -482,10 +485,20 @@ void SdlCanvas::paint_text(const DrawItem& paged, const Letterbox& box) {
     painted_.push_back({item.piece, item.text, fitted, area, ink});
 }
 
+void SdlCanvas::merge_wanted() {
+    // The layer's pictures (the background first) lie under the moving ones: they lead.
+    std::vector<std::filesystem::path> all = layer_wanted_;
+    for (const std::filesystem::path& file : wanted_)
+        if (std::find(all.begin(), all.end(), file) == all.end())
+            all.push_back(file);
+    wanted_ = std::move(all);
+}
+
 void SdlCanvas::paint(const std::vector<DrawItem>& items, const Letterbox& box) {
     ++paints_;
     painted_broken_ = false;
     waiting_ = false;
+    wanted_.clear();
     // While a question is open only its countdown bar moves, 25 times a second: the rest is
     // painted once, into a layer that each frame copies before painting the bar (or, with
     // the software renderer, into the window, where each frame paints the bar's rectangle
@@ -544,12 +557,14 @@ void SdlCanvas::paint(const std::vector<DrawItem>& items, const Letterbox& box) 
         layer_items_ = std::move(still);
         layer_texts_ = painted_;
         layer_waiting_ = waiting_;
+        layer_wanted_ = wanted_;
         layer_broken_ = painted_broken_;
     }
     SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
     painted_ = layer_texts_;
     draw(moving, box, false);
     waiting_ = waiting_ || layer_waiting_;
+    merge_wanted();
     painted_broken_ = painted_broken_ || layer_broken_;
     forget_unused();
 }
@@ -567,6 +582,7 @@ void SdlCanvas::paint_in_place(std::vector<DrawItem>& still, const std::vector<D
         layer_items_ = std::move(still);
         layer_texts_ = painted_;
         layer_waiting_ = waiting_;
+        layer_wanted_ = wanted_;
         layer_w_ = box.output_width();
         layer_h_ = box.output_height();
     } else {
@@ -588,6 +604,7 @@ void SdlCanvas::paint_in_place(std::vector<DrawItem>& still, const std::vector<D
     painted_ = layer_texts_;
     draw(moving, box, false);
     waiting_ = waiting_ || layer_waiting_;
+    merge_wanted();
 }
 
 void SdlCanvas::draw(const std::vector<DrawItem>& items, const Letterbox& box, bool ground) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <filesystem>
 #include <list>
 #include <map>
 #include <memory>
@@ -97,6 +98,8 @@ class SdlCanvas {
     void set_layering(bool on) { layering_ = on; }
     // Whether the latest frame lacked a picture that has not arrived yet.
     bool waiting() const { return waiting_; }
+    // The files of those pictures, in the order they are drawn (the ground first).
+    const std::vector<std::filesystem::path>& wanted() const { return wanted_; }
     // The pictures that came after start-up and would not decode since the last call,
     // each once, as "file: reason"; they are drawn as nothing from then on.
     std::vector<std::string> take_broken() { return std::exchange(broken_, {}); }
@@ -112,6 +115,7 @@ class SdlCanvas {
     SDL_Texture* picture(const std::vector<std::string>& sets, int index, int scale, int width,
                          int height);
     void forget_unused();
+    void merge_wanted();
     // Paints items onto the current target; with `ground`, the bars and the layout's
     // ground first.
     void draw(const std::vector<DrawItem>& items, const Letterbox& box, bool ground);
@@ -137,6 +141,8 @@ class SdlCanvas {
     std::uint64_t paints_ = 0;
     bool prescale_ = true;  // pictures scaled to their drawn size before they become textures
     bool waiting_ = false;
+    std::vector<std::filesystem::path> wanted_;
+    std::vector<std::filesystem::path> layer_wanted_;
     std::vector<std::string> broken_;
     bool painted_broken_ = false;
     bool layer_waiting_ = false;

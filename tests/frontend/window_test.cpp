@@ -6,11 +6,14 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -837,36 +840,51 @@ TEST(Window, TheFocusRingFollowsTheRoundedCornersOfItsControl) {
     }
 }
 
-TEST(Window, AQuestionWaitsForPicturesStillToComeAndTheOtherScaleStandsInOnceItHasCome) {
-    namespace fs = std::filesystem;
-    // The browser build's start: every picture but the backgrounds and the menu buttons is
-    // still on its way, at both scales.
-    TemporaryFolder folder{"globequiz-late"};
-    const fs::path assets_folder = folder.path() / "assets";
-    const fs::path shipped = fs::canonical(GLOBEQUIZ_ASSETS_DIR);
-    ::globequiz::testing::link_copy(shipped, assets_folder);
-    std::vector<fs::path> later;
-    for (const auto& entry : fs::recursive_directory_iterator(assets_folder / "pictures")) {
-        // lexically: fs::relative would follow the link to the shipped file.
-        const fs::path relative = entry.path().lexically_relative(assets_folder);
-        const std::string name = relative.generic_string();
-        if (entry.path().extension() == ".png" && name.find("/backgrounds/") == std::string::npos &&
-            name.find("/menubuttons/") == std::string::npos)
-            later.push_back(relative);
-    }
-    for (const fs::path& file : later)
-        fs::remove(assets_folder / file);
-    const auto arrive = [&](int scale) {
-        for (const fs::path& file : later) {
-            if ((file.stem().string().ends_with("@2x")) == (scale == 2))
-                fs::create_symlink(shipped / file, assets_folder / file);
+// The browser build's start: every picture but the backgrounds and the menu buttons is
+// still on its way, at both scales; `arrive` brings those of a scale in.
+struct LatePictures {
+    LatePictures() {
+        namespace fs = std::filesystem;
+        ::globequiz::testing::link_copy(shipped, assets_folder);
+        for (const auto& entry : fs::recursive_directory_iterator(assets_folder / "pictures")) {
+            // lexically: fs::relative would follow the link to the shipped file.
+            const fs::path relative = entry.path().lexically_relative(assets_folder);
+            const std::string name = relative.generic_string();
+            if (entry.path().extension() == ".png" &&
+                name.find("/backgrounds/") == std::string::npos &&
+                name.find("/menubuttons/") == std::string::npos)
+                later.push_back(relative);
         }
-    };
-    std::string error;
-    auto assets = FrontendAssets::load(assets_folder, error,
-                                       FrontendAssets::LoadOptions{.check_pictures = false});
-    ASSERT_TRUE(assets) << error;
-    assets->expect_late_pictures();
+        for (const std::filesystem::path& file : later)
+            fs::remove(assets_folder / file);
+    }
+    void arrive(int scale) const {
+        for (const std::filesystem::path& file : later) {
+            if ((file.stem().string().ends_with("@2x")) == (scale == 2))
+                std::filesystem::create_symlink(shipped / file, assets_folder / file);
+        }
+    }
+    std::optional<FrontendAssets> load() const {
+        std::string error;
+        auto assets = FrontendAssets::load(assets_folder, error,
+                                           FrontendAssets::LoadOptions{.check_pictures = false});
+        EXPECT_TRUE(assets) << error;
+        if (assets)
+            assets->expect_late_pictures();
+        return assets;
+    }
+
+    TemporaryFolder folder{"globequiz-late"};
+    std::filesystem::path assets_folder = folder.path() / "assets";
+    std::filesystem::path shipped = std::filesystem::canonical(GLOBEQUIZ_ASSETS_DIR);
+    std::vector<std::filesystem::path> later;
+};
+
+TEST(Window, AQuestionWaitsForPicturesStillToComeAndTheOtherScaleStandsInOnceItHasCome) {
+    LatePictures late;
+    auto assets = late.load();
+    ASSERT_TRUE(assets);
+    const auto arrive = [&](int scale) { late.arrive(scale); };
 
     Window w(7, *assets);
     ASSERT_TRUE(w.reach_first_question());
@@ -910,6 +928,42 @@ TEST(Window, AQuestionWaitsForPicturesStillToComeAndTheOtherScaleStandsInOnceItH
     w.run(100);
     EXPECT_TRUE(w.app().running()) << w.app().fault();
     EXPECT_FALSE(w.app().canvas().waiting());
+}
+
+// Pictures come a few at a time: the window names the files it waits for, and a question
+// goes on as soon as those are in, long before the rest of their scale.
+TEST(Window, AQuestionGoesOnOnceTheFilesItWaitsForAreInBeforeTheRestOfTheirScale) {
+    LatePictures late;
+    auto assets = late.load();
+    ASSERT_TRUE(assets);
+    Window w(7, *assets);
+    ASSERT_TRUE(w.reach_first_question());
+    w.run(200);
+    ASSERT_TRUE(w.host().held());
+    const std::vector<std::filesystem::path> wanted = w.app().canvas().wanted();
+    ASSERT_FALSE(wanted.empty());
+    for (const std::filesystem::path& file : wanted) {
+        const std::filesystem::path relative = file.lexically_relative(late.assets_folder);
+        EXPECT_NE(std::find(late.later.begin(), late.later.end(), relative), late.later.end())
+            << file << " is not one of the pictures still to come";
+        // The 480 x 800 window draws at scale 1.
+        EXPECT_FALSE(file.stem().string().ends_with("@2x")) << file;
+        EXPECT_EQ(std::count(wanted.begin(), wanted.end(), file), 1) << file << " named twice";
+    }
+    // Only those files come in; the scale as a whole has not.
+    for (const std::filesystem::path& file : wanted)
+        std::filesystem::create_symlink(late.shipped / file.lexically_relative(late.assets_folder),
+                                        file);
+    w.app().pictures_arrived();
+    w.run(100);
+    EXPECT_FALSE(w.app().canvas().waiting());
+    EXPECT_TRUE(w.app().canvas().wanted().empty());
+    EXPECT_FALSE(w.host().held());
+    EXPECT_TRUE(w.engine().question_clock().running);
+    expect_question_picture(w);
+    w.click(piece::ButtonA);
+    w.run(100);
+    EXPECT_EQ(w.trace("assess").size(), 1U);
 }
 
 // A player that reads the screen: each question is answered right in the first frame after

@@ -383,9 +383,10 @@ fi
 mkdir -p "$game_build"
 printf '%s\n' "$key" >"$game_build/.library-key"
 # -sUSE_SDL=0 keeps emscripten's SDL 1 headers off the include path, where they would stand
-# in for SDL2's.
+# in for SDL2's. Optimised for size, as the libraries are: the module is most of what a
+# first visit waits for (-Os makes it 8 % smaller gzipped than -O2).
 emcmake cmake -S "$root" -B "$game_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS="-sUSE_SDL=0" \
+  -DCMAKE_CXX_FLAGS_RELEASE="-Os -DNDEBUG" -DCMAKE_CXX_FLAGS="-sUSE_SDL=0" \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
   -DGLOBEQUIZ_BUILD_TESTS=OFF -DGLOBEQUIZ_BUILD_BENCH=OFF -DGLOBEQUIZ_WERROR=ON \
   -DGLOBEQUIZ_WEB_TEST="$([ "$test_build" -eq 1 ] && echo ON || echo OFF)" \

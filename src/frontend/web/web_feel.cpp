@@ -7,8 +7,11 @@ namespace globequiz::frontend::web {
 namespace {
 
 // Pulses in milliseconds, after `delay`: one (a wrong answer) or on, off, on (a medal).
+// Browsers refuse to vibrate (and say so on the console) for a page the player has not
+// touched yet, and there is nothing to stop then either.
 EM_JS(void, vibrate, (int delay, int on, int off, int again), {
-    if (typeof navigator === 'undefined' || typeof navigator.vibrate !== 'function')
+    if (typeof navigator === 'undefined' || typeof navigator.vibrate !== 'function' ||
+        (navigator.userActivation && !navigator.userActivation.hasBeenActive))
         return;
     const pattern = again > 0 ? [on, off, again] : on;
     const go = () => { try { navigator.vibrate(pattern); } catch (e) {} };
@@ -19,7 +22,8 @@ EM_JS(void, vibrate, (int delay, int on, int off, int again), {
 });
 
 EM_JS(void, stop_vibrating, (), {
-    if (typeof navigator !== 'undefined' && typeof navigator.vibrate === 'function')
+    if (typeof navigator !== 'undefined' && typeof navigator.vibrate === 'function' &&
+        !(navigator.userActivation && !navigator.userActivation.hasBeenActive))
         try { navigator.vibrate(0); } catch (e) {}
 });
 

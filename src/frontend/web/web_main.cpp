@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 #include <emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iostream>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -73,12 +75,13 @@ struct WebGame {
     web::PageTraceBuffer trace_buffer;
     std::ostream trace{&trace_buffer};
 #endif
-    std::optional<SdlSound::Effects> effects;
     std::unique_ptr<SdlSound> sound;
     web::WebFeel feel;
     std::unique_ptr<GameHost> host;
     std::unique_ptr<SdlApp> app;
     bool first_frame_told = false;
+    bool first_frame_up = false;
+    bool sound_tried = false;
     std::uint64_t mirrored_revision = ~std::uint64_t{0};
     std::string mirrored_focus;
     Screen mirrored_screen = Screen::loading;
@@ -86,14 +89,37 @@ struct WebGame {
     bool mirrored_answering = false;
     std::optional<Mirror> mirror;
     std::array<bool, 2> pictures_asked{};  // by scale - 1
+    std::vector<fs::path> wanted_told;
     bool held_told = false;
+#ifdef GLOBEQUIZ_WEB_TEST
+    int frames_told = 0;
+#endif
 };
 
 WebGame* game = nullptr;
+// The page has written the sound effects under the assets folder (they come after the
+// files the first frame waits for, maybe before the game has started).
+bool sounds_in = false;
 
 void stop(const std::string& message) {
     std::cerr << "globequiz: " << message << '\n';
     web::failed(message);
+}
+
+// Opens the sound once both the first frame is up and the effects are in. The effects come
+// while the game runs: one that will not load (its file named) leaves the game silent, as
+// a device with no audio does, rather than stopping it.
+void open_sound(WebGame& g) {
+    if (g.sound || g.sound_tried || !g.first_frame_up || !sounds_in)
+        return;
+    g.sound_tried = true;
+    std::string why;
+    if (auto effects = SdlSound::load(fs::path(web::kAssetsFolder), why))
+        g.sound = SdlSound::open(std::move(*effects), why);
+    if (g.sound)
+        g.feel.set_sound(g.sound.get());
+    else
+        std::cerr << "globequiz: " << why << '\n';
 }
 
 // Sends the page the screen's mirror when anything it shows may have changed.
@@ -160,11 +186,35 @@ void frame(void*) {
             stop(g.app->fault());
         return;
     }
+#ifdef GLOBEQUIZ_WEB_TEST
+    // For the tap benchmark: when each frame was presented, and whether it drew a control
+    // held down.
+    if (g.app->frames_presented() != g.frames_told) {
+        g.frames_told = g.app->frames_presented();
+        const auto& painted = g.app->painted();
+        const bool pressed = std::any_of(painted.begin(), painted.end(), [](const DrawItem& item) {
+            return item.tint == DrawItem::Tint::pressed;
+        });
+        EM_ASM(
+            {
+                const frames = (window.globequizFrames = window.globequizFrames || []);
+                frames.push([ performance.now(), $0 ]);
+                if (frames.length > 2000)
+                    frames.splice(0, 1000);
+            },
+            pressed ? 1 : 0);
+    }
+#endif
     if (!g.first_frame_told && g.app->frames_presented() > 0) {
         g.first_frame_told = true;
         web::first_frame();
     }
     ask_for_pictures(g);
+    if (const auto& wanted = g.app->canvas().wanted(); wanted != g.wanted_told) {
+        g.wanted_told = wanted;
+        if (!wanted.empty())
+            web::want_pictures(wanted);
+    }
     if (g.host->held() != g.held_told) {
         g.held_told = g.host->held();
         web::show_status(g.held_told ? "Loading pictures…" : "");
@@ -191,11 +241,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE void globequiz_activate(const char* control) {
     }
 }
 
-// The page has written the pictures of `scale` under the assets folder.
-extern "C" EMSCRIPTEN_KEEPALIVE void globequiz_pictures_arrived(int scale) {
+// The page has written the sound effects under the assets folder.
+extern "C" EMSCRIPTEN_KEEPALIVE void globequiz_sounds_arrived() {
+    sounds_in = true;
+    if (game)
+        open_sound(*game);
+}
+
+// The page has written more pictures of `scale` under the assets folder; `complete` once
+// they are all there.
+extern "C" EMSCRIPTEN_KEEPALIVE void globequiz_pictures_arrived(int scale, int complete) {
     if (!game || !game->assets || !game->app)
         return;
-    game->assets->pictures_arrived(scale);
+    if (complete)
+        game->assets->pictures_arrived(scale);
     game->app->pictures_arrived();
 }
 
@@ -277,11 +336,6 @@ int main() {
 #ifdef GLOBEQUIZ_WEB_TEST
     trace = &g.trace;
 #endif
-    g.effects = SdlSound::load(fs::path(web::kAssetsFolder), error);
-    if (!g.effects) {
-        stop(error);
-        return 1;
-    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         stop(std::string("cannot open the canvas: ") + SDL_GetError());
         return 1;
@@ -289,16 +343,11 @@ int main() {
     g.host = std::make_unique<GameHost>(*g.assets, *g.store,
                                         GameHost::Config{seed, read_settings(), trace, &g.feel});
     SdlApp::Options window;
-    // Sound starts once the first frame is up; without it the phone still vibrates.
+    // Sound starts once the first frame is up and the sounds are in; without it the phone
+    // still vibrates.
     window.after_first_frame = [&g] {
-        std::string why;
-        g.sound = SdlSound::open(std::move(*g.effects), why);
-        g.effects.reset();
-        if (g.sound) {
-            g.feel.set_sound(g.sound.get());
-        } else {
-            std::cerr << "globequiz: " << why << '\n';
-        }
+        g.first_frame_up = true;
+        open_sound(g);
     };
     g.app = SdlApp::open(*g.host, *g.assets, window, error);
     if (!g.app) {

@@ -28,6 +28,16 @@ void fetch_pictures(int scale) {
     EM_ASM({ Module.globequizFetchPictures($0); }, scale);
 }
 
+void want_pictures(const std::vector<std::filesystem::path>& files) {
+    std::string lines;
+    for (const std::filesystem::path& file : files) {
+        if (!lines.empty())
+            lines += '\n';
+        lines += file.string();
+    }
+    EM_ASM({ Module.globequizWantPictures(UTF8ToString($0)); }, lines.c_str());
+}
+
 void show_status(const std::string& text) {
     EM_ASM({ Module.globequizStatus(UTF8ToString($0)); }, text.c_str());
 }

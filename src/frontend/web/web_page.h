@@ -1,8 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <streambuf>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The browser build's side of the page around it (tools/web/site/page.js): what the game
 // tells the page, and the folders the page prepares before the game starts.
@@ -29,9 +31,13 @@ void closed();
 // The game cannot go on: the page shows why.
 void failed(const std::string& message);
 // Asks the page for the pictures of scale 1 or 2 (most of them come after start-up); the
-// page writes them under kAssetsFolder and calls globequiz_pictures_arrived(scale). Asking
-// again for a scale asked for before does nothing.
+// page writes them under kAssetsFolder a pack at a time and calls
+// globequiz_pictures_arrived(scale, complete) after each, complete once all are in.
+// Asking again for a scale asked for before does nothing.
 void fetch_pictures(int scale);
+// The picture files the game waits for now, in the order it draws them: the page fetches
+// the packs that hold them before any other.
+void want_pictures(const std::vector<std::filesystem::path>& files);
 // A short word the page shows over the game ("" for none).
 void show_status(const std::string& text);
 

@@ -13,7 +13,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, constants as zlib, gzipSync } from 'node:zlib';
 import { APP_ID, CATEGORIES, NOT_CACHED, copy_notices, copy_screenshots } from './listing.mjs';
-import { files_under, png_header } from './pack_assets.mjs';
+import { CORE_PACK, files_under, picture_pack, png_header } from './pack_assets.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 
@@ -168,11 +168,14 @@ function main() {
     .map((icon) => `<link rel="icon" href="${icon.out}" sizes="${icon.size}x${icon.size}" type="image/png">`)
     .concat(touch ? [`<link rel="apple-touch-icon" href="${touch.out}">`] : [])
     .join('\n');
-  // The loading screen's progress bar counts the bytes of the two downloads the game waits
-  // for.
-  // (A folder laid out without the packs, as its tests do, counts the module alone.)
-  const load_bytes = ['globequiz.wasm', 'globequiz-core.pack'].reduce((n, file) => n + (statSync(path.join(out, file), { throwIfNoEntry: false })?.size ?? 0), 0);
-  const html = readFileSync(path.join(here, 'index.html'), 'utf8').replace('<!--ICONS-->', links).replace('@LOAD_BYTES@', String(load_bytes));
+  // The loading screen's progress bar counts the bytes of the downloads the game waits for:
+  // the module, the core pack and the first screens' pictures of the scale the page draws
+  // at, by scale. (A folder laid out without the packs, as its tests do, counts the module
+  // alone.)
+  const size = (file) => statSync(path.join(out, file), { throwIfNoEntry: false })?.size ?? 0;
+  const start_bytes = size('globequiz.wasm') + size(CORE_PACK);
+  const load_bytes = JSON.stringify({ 1: start_bytes + size(picture_pack(1, 0)), 2: start_bytes + size(picture_pack(2, 0)) });
+  const html = readFileSync(path.join(here, 'index.html'), 'utf8').replace('<!--ICONS-->', links).replace('@LOAD_BYTES@', load_bytes.replace(/"/g, '&quot;'));
   writeFileSync(path.join(out, 'index.html'), html);
   copyFileSync(path.join(here, 'page.js'), path.join(out, 'page.js'));
 

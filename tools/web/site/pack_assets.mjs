@@ -1,12 +1,19 @@
-// Packs the assets for the browser build, so that the first screen does not wait for every
-// picture:
-//   globequiz-core.pack         the tables, layouts, fonts, texts, the picture manifest and
-//                               the first picture of each set the loading and splash
-//                               screens show, at both scales; read in before the game starts
-//   globequiz-pictures-1x.pack  every other picture at scale 1,
-//   globequiz-pictures-2x.pack  and at scale 2; the game asks for the one it draws at once
-//                               it has started (and for the other if its canvas comes to
-//                               want it)
+// Packs the assets for the browser build, so that the first screen waits for little and a
+// question waits only for its own pictures:
+//   globequiz-core.pack            the tables, layouts, fonts, texts, the picture manifest
+//                                  and the pictures' descriptions; read in before the game
+//                                  starts. Its header also lists the picture packs below and
+//                                  the files each holds.
+//   globequiz-sounds.pack          the sound effects, which the game opens once its first
+//                                  frame is up, and the page fetches them then
+//   globequiz-pictures-Nx-0.pack   at scale N (1 or 2), the first picture of each set the
+//                                  loading and splash screens show: the page reads in the
+//                                  one of the scale its screen draws at with the core pack
+//   globequiz-pictures-Nx-K.pack   every other picture of scale N, in packs of about
+//                                  CHUNK_BYTES, the smaller sets first (the controls and
+//                                  marks every screen draws), the larger after; the page
+//                                  fetches them in that order once the game has started,
+//                                  and a pack holding a picture the game waits for first
 // Every picture the manifest names is checked here as the desktop window checks them when
 // it starts: a PNG file of its set's size (twice that at scale 2). The browser build's game
 // does not open them all at start-up, because most of them have not arrived yet.
@@ -15,16 +22,22 @@
 //
 // A pack is "GQPK", the length of a JSON header as a 32-bit little-endian number, the
 // header {"files": [{"path", "size"}]} (paths as the game opens them, under /assets), then
-// the files' bytes one after another in the header's order.
-import { mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+// the files' bytes one after another in the header's order. The core pack's header adds
+// {"pictures": {"1": [[path, ...], ...], "2": [...]}}: the files of each picture pack.
+import { mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-export const PACKS = {
-  core: 'globequiz-core.pack',
-  1: 'globequiz-pictures-1x.pack',
-  2: 'globequiz-pictures-2x.pack',
-};
+export const CORE_PACK = 'globequiz-core.pack';
+export const SOUNDS_PACK = 'globequiz-sounds.pack';
+// The name of picture pack `index` of `scale`.
+export function picture_pack(scale, index) {
+  return `globequiz-pictures-${scale}x-${index}.pack`;
+}
+// About how many bytes a picture pack holds: small enough that a question waiting for one
+// of its pictures waits about half a second on a 3G network, large enough that the round
+// trip of each request is a small part of its time. A larger picture goes alone.
+export const CHUNK_BYTES = 96 * 1024;
 // The screens whose pictures are there before the game starts.
 const FIRST_SCREENS = ['loading', 'splash'];
 
@@ -99,16 +112,24 @@ function plain_files(assets) {
   });
 }
 
-// Decides what goes in which pack and checks every picture. Returns {packs: {core, 1, 2}
-// (lists of paths relative to the assets folder), problems: ["file: reason"]}.
+// Decides what goes in which pack and checks every picture. Returns {packs: {core, sounds,
+// 1, 2}, problems: ["file: reason"]}: core and sounds are lists of paths relative to the
+// assets folder, and
+// each scale a list of picture packs, each a list of such paths (the first one the first
+// screens' pictures).
 export function plan(assets) {
   const problems = [];
   const manifest_file = path.join(assets, 'pictures', 'manifest.json');
   const manifest = JSON.parse(readFileSync(manifest_file, 'utf8'));
   const layout = JSON.parse(readFileSync(path.join(assets, 'layout', 'screens.json'), 'utf8'));
   const first = first_screen_sets(layout);
-  const packs = { core: plain_files(assets), 1: [], 2: [] };
-  const placed = new Set(packs.core);
+  const plain = plain_files(assets);
+  const sounds = plain.filter((file) => file.startsWith('sounds/'));
+  const core = plain.filter((file) => !file.startsWith('sounds/'));
+  const placed = new Set(plain);
+  // By scale: the first screens' pictures, and every other picture by its set.
+  const firsts = { 1: [], 2: [] };
+  const sets = { 1: new Map(), 2: new Map() };
   for (const [name, set] of Object.entries(manifest.sets ?? {})) {
     const [width, height] = set.size ?? [0, 0];
     const all = indices(set);
@@ -130,16 +151,42 @@ export function plan(assets) {
         }
         if (placed.has(relative)) continue;
         placed.add(relative);
-        packs[first.has(name) && index === all[0] ? 'core' : scale].push(relative);
+        if (first.has(name) && index === all[0]) {
+          firsts[scale].push(relative);
+        } else {
+          if (!sets[scale].has(name)) sets[scale].set(name, { bytes: 0, files: [] });
+          const entry = sets[scale].get(name);
+          entry.bytes += bytes.length;
+          entry.files.push({ file: relative, size: bytes.length });
+        }
       }
     }
+  }
+  const packs = { core, sounds, 1: [firsts[1]], 2: [firsts[2]] };
+  for (const scale of [1, 2]) {
+    const ordered = [...sets[scale].values()].sort((a, b) => a.bytes - b.bytes).flatMap((set) => set.files);
+    let chunk = [];
+    let size = 0;
+    for (const { file, size: bytes } of ordered) {
+      if (chunk.length > 0 && size + bytes > CHUNK_BYTES) {
+        packs[scale].push(chunk);
+        chunk = [];
+        size = 0;
+      }
+      chunk.push(file);
+      size += bytes;
+    }
+    if (chunk.length > 0) packs[scale].push(chunk);
   }
   return { packs, problems };
 }
 
-export function pack(assets, files) {
+// The path the game opens an asset file under.
+const opened = (file) => `/assets/${file}`;
+
+export function pack(assets, files, extra = {}) {
   const contents = files.map((file) => readFileSync(path.join(assets, file)));
-  const header = Buffer.from(JSON.stringify({ files: files.map((file, i) => ({ path: `/assets/${file}`, size: contents[i].length })) }));
+  const header = Buffer.from(JSON.stringify({ files: files.map((file, i) => ({ path: opened(file), size: contents[i].length })), ...extra }));
   const length = Buffer.alloc(4);
   length.writeUInt32LE(header.length);
   return Buffer.concat([Buffer.from('GQPK'), length, header, ...contents]);
@@ -165,10 +212,25 @@ function main() {
     process.exit(1);
   }
   mkdirSync(args.out, { recursive: true });
-  for (const [which, name] of Object.entries(PACKS)) {
-    const bytes = pack(args.assets, packs[which]);
+  // An older build's packs go, or the offline copy would keep them.
+  for (const file of readdirSync(args.out)) if (/^globequiz-pictures-.*\.pack/.test(file)) rmSync(path.join(args.out, file));
+  const write = (name, files, extra) => {
+    const bytes = pack(args.assets, files, extra);
     writeFileSync(path.join(args.out, name), bytes);
-    console.log(`pack_assets: ${name}: ${packs[which].length} files, ${(bytes.length / 1024).toFixed(0)} KiB`);
+    return bytes.length;
+  };
+  const pictures = { 1: packs[1].map((chunk) => chunk.map(opened)), 2: packs[2].map((chunk) => chunk.map(opened)) };
+  const core = write(CORE_PACK, packs.core, { pictures });
+  console.log(`pack_assets: ${CORE_PACK}: ${packs.core.length} files, ${(core / 1024).toFixed(0)} KiB`);
+  const sounds = write(SOUNDS_PACK, packs.sounds);
+  console.log(`pack_assets: ${SOUNDS_PACK}: ${packs.sounds.length} files, ${(sounds / 1024).toFixed(0)} KiB`);
+  for (const scale of [1, 2]) {
+    const sizes = packs[scale].map((chunk, i) => write(picture_pack(scale, i), chunk));
+    const files = packs[scale].reduce((n, chunk) => n + chunk.length, 0);
+    const total = sizes.reduce((n, size) => n + size, 0);
+    console.log(
+      `pack_assets: scale ${scale}: ${files} pictures in ${sizes.length} packs, ${(total / 1024).toFixed(0)} KiB (the first screens' ${(sizes[0] / 1024).toFixed(0)} KiB)`,
+    );
   }
 }
 

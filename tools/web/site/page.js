@@ -8,6 +8,7 @@
 //   errors        messages of anything that failed
 //   firstFrameMs  performance.now() when the game presented its first frame
 //   pictures      {scale: performance.now() when that scale's pictures were in}
+//   wanted        the picture files the game waits for now, in the order it draws them
 //   storage       {syncs, failures, pending, lastError}: syncs of the records to IndexedDB
 //   mirror        the latest description of the screen sent by the game
 'use strict';
@@ -20,6 +21,7 @@
     errors: [],
     firstFrameMs: null,
     pictures: {},
+    wanted: [],
     storage: { syncs: 0, failures: 0, pending: false, lastError: null },
     mirror: null,
   });
@@ -32,17 +34,32 @@
   window.addEventListener('error', (e) => fail(String(e.message)));
 
   // --- Assets -----------------------------------------------------------------------------
-  // The build packs the assets (pack_assets.mjs): the core pack (tables, layouts, fonts and
-  // the first screens' pictures) is read in before the game starts; the pictures of a scale
-  // come when the game asks for them, once it has started. A pack is "GQPK", a 32-bit
-  // little-endian header length, the JSON header {files: [{path, size}]}, then the bytes.
-  const PACKS = { core: 'globequiz-core.pack', 1: 'globequiz-pictures-1x.pack', 2: 'globequiz-pictures-2x.pack' };
+  // The build packs the assets (pack_assets.mjs): the core pack (tables, layouts, fonts,
+  // texts) and the first screens' pictures at the scale this screen draws at are read in
+  // before the game starts; the other pictures of a scale come in packs of about 100 KB
+  // once the game asks for that scale, in the order the build gave them, except that a
+  // pack holding a picture the game waits for goes first. A pack is "GQPK", a 32-bit
+  // little-endian header length, the JSON header {files: [{path, size}]}, then the bytes;
+  // the core pack's header also lists each picture pack's files ({pictures: {scale:
+  // [[path, ...], ...]}}).
+  const CORE_PACK = 'globequiz-core.pack';
+  const SOUNDS_PACK = 'globequiz-sounds.pack';
+  const picturePack = (scale, index) => `globequiz-pictures-${scale}x-${index}.pack`;
+  // Requests under way at once: over the network, enough to hide a round trip behind the
+  // other's bytes (more would only share the line, and a pack the game waits for would
+  // share it too); from the offline copy, where nothing waits on a line, more.
+  const PICTURE_FETCHES = navigator.serviceWorker?.controller ? 8 : 2;
 
-  // The loading screen's bar: the bytes of the module and the core pack that are in, of
-  // all of them (written in by the build).
+  // The scale the game will draw at, as it decides it: 2 at 1.5 canvas pixels or more
+  // for each unit of its 480 x 800 layout. Should the game decide otherwise, it asks for
+  // its own scale, and only that costs more than one pack.
+  const firstScale = Math.min((innerWidth * devicePixelRatio) / 480, (innerHeight * devicePixelRatio) / 800) >= 1.5 ? 2 : 1;
+
+  // The loading screen's bar: the bytes of the module, the core pack and the first
+  // screens' pictures that are in, of all of them (written in by the build).
   const loading = document.getElementById('loading');
   const progress = document.getElementById('progress');
-  const loadBytes = Number(progress.dataset.bytes) || 0;
+  const loadBytes = Number(JSON.parse(progress.dataset.bytes || '{}')[firstScale]) || 0;
   let loadedBytes = 0;
   function loaded(bytes) {
     loadedBytes += bytes;
@@ -73,7 +90,7 @@
     });
   }
 
-  // Writes a pack's files into the module's file system.
+  // Writes a pack's files into the module's file system; returns its header.
   function unpack(name, buffer) {
     const view = new DataView(buffer);
     const magic = String.fromCharCode(...new Uint8Array(buffer, 0, Math.min(4, buffer.byteLength)));
@@ -88,36 +105,118 @@
       FS.writeFile(file.path, new Uint8Array(buffer, at, file.size), { canOwn: true });
       at += file.size;
     }
+    return header;
   }
 
-  // Asked for as soon as the page runs, read in before the game starts.
-  const corePack = fetchPack(PACKS.core, true);
+  // By scale: the picture packs' files, from the core pack, and what became of each pack.
+  const picturePacks = {};
+  // The pack of each picture file: {path: [scale, index]}.
+  const packOf = new Map();
+  // By scale: {wanted: whether the game asked for it, state: per pack 'waiting', 'asked'
+  // or 'in'}.
+  const scales = {};
+
+  function readPictureIndex(header) {
+    for (const [scale, packs] of Object.entries(header.pictures ?? {})) {
+      picturePacks[scale] = packs;
+      scales[scale] = { wanted: false, state: packs.map(() => 'waiting') };
+      packs.forEach((files, index) => files.forEach((file) => packOf.set(file, [Number(scale), index])));
+    }
+  }
+
+  // Asked for once the loading screen is painted (start below), read in before the game
+  // starts.
+  let corePack = null;
+  let firstPictures = null;
   function loadCore() {
     addRunDependency('assets');
-    corePack
-      .then((buffer) => {
-        unpack(PACKS.core, buffer);
+    Promise.all([corePack, firstPictures])
+      .then(([core, first]) => {
+        readPictureIndex(unpack(CORE_PACK, core));
+        unpack(picturePack(firstScale, 0), first);
+        if (scales[firstScale]) scales[firstScale].state[0] = 'in';
         removeRunDependency('assets');
       })
       .catch((err) => fail(`the game's files could not be loaded: ${err.message}`));
   }
 
-  const picturesAsked = new Set();
-  function fetchPictures(scale) {
-    const name = PACKS[scale];
-    if (!name || picturesAsked.has(scale)) return;
-    picturesAsked.add(scale);
-    fetchPack(name)
-      .then((buffer) => {
-        unpack(name, buffer);
-        page.pictures[scale] = performance.now();
-        Module._globequiz_pictures_arrived(scale);
-        registerWorker(scale);
+  // The sounds are opened once the first frame is up: they are fetched then, so that they
+  // take nothing from what the first frame waits for.
+  function fetchSounds() {
+    fetchPack(SOUNDS_PACK)
+      .then((sounds) => {
+        unpack(SOUNDS_PACK, sounds);
+        Module._globequiz_sounds_arrived();
       })
-      .catch((err) => {
-        picturesAsked.delete(scale);
-        fail(`the pictures could not be loaded (${err.message}); reload the page to try again`);
-      });
+      .catch((err) => console.warn(`no sound: ${err.message}`));
+  }
+
+  // The packs the game waits for, first first: [[scale, index]].
+  let urgent = [];
+  // The picture files the game waits for now.
+  let wanted = new Set();
+  let fetching = 0;
+
+  function nextPack() {
+    for (const [scale, index] of urgent) if (scales[scale]?.state[index] === 'waiting') return [scale, index];
+    for (const [scale, entry] of Object.entries(scales)) {
+      if (!entry.wanted) continue;
+      const index = entry.state.indexOf('waiting');
+      if (index >= 0) return [Number(scale), index];
+    }
+    return null;
+  }
+
+  function pump() {
+    while (fetching < PICTURE_FETCHES) {
+      const next = nextPack();
+      if (!next) return;
+      const [scale, index] = next;
+      const name = picturePack(scale, index);
+      scales[scale].state[index] = 'asked';
+      fetching++;
+      fetchPack(name)
+        .then((buffer) => {
+          unpack(name, buffer);
+          const entry = scales[scale];
+          entry.state[index] = 'in';
+          const all = entry.state.every((state) => state === 'in');
+          if (all) page.pictures[scale] = performance.now();
+          // The game paints afresh for pictures it waits for, and once they are all in;
+          // a pack of none of those (most, while the player plays) costs it nothing.
+          if (all || picturePacks[scale][index].some((file) => wanted.has(file))) Module._globequiz_pictures_arrived(scale, all ? 1 : 0);
+          if (all) registerWorker(scale);
+        })
+        .catch((err) => {
+          scales[scale].state[index] = 'waiting';
+          fail(`the pictures could not be loaded (${err.message}); reload the page to try again`);
+        })
+        .finally(() => {
+          fetching--;
+          if (page.errors.length === 0) pump();
+        });
+    }
+  }
+
+  // The game has started drawing at `scale`: its pictures come, pack after pack.
+  function fetchPictures(scale) {
+    const entry = scales[scale];
+    if (!entry || entry.wanted) return;
+    entry.wanted = true;
+    pump();
+  }
+
+  // The game waits for these picture files (one path a line, in the order it draws them):
+  // their packs go before the others.
+  function wantPictures(lines) {
+    urgent = [];
+    page.wanted = lines.split('\n');
+    wanted = new Set(page.wanted);
+    for (const file of wanted) {
+      const found = packOf.get(file);
+      if (found && !urgent.some(([s, i]) => s === found[0] && i === found[1])) urgent.push(found);
+    }
+    pump();
   }
 
   // --- Records folder -------------------------------------------------------------------
@@ -385,7 +484,10 @@
       renderMirror();
     },
     globequizFirstFrame() {
-      if (page.firstFrameMs === null) page.firstFrameMs = performance.now();
+      if (page.firstFrameMs === null) {
+        page.firstFrameMs = performance.now();
+        fetchSounds();
+      }
       loading.hidden = true;
       status.textContent = '';
     },
@@ -394,10 +496,30 @@
       fail(message);
     },
     globequizFetchPictures: fetchPictures,
+    globequizWantPictures: wantPictures,
     globequizStatus(text) {
       if (page.errors.length === 0) status.textContent = text;
     },
   };
+
+  // --- Start ------------------------------------------------------------------------------
+  // The loading screen is painted first, then the downloads begin: the module's script, the
+  // module (which it asks for), the core pack and the first screens' pictures, all at once.
+  // Begun while the page is read, they would hold its first paint on a slow network.
+  let started = false;
+  function start() {
+    if (started) return;
+    started = true;
+    corePack = fetchPack(CORE_PACK, true);
+    firstPictures = fetchPack(picturePack(firstScale, 0), true);
+    const script = document.createElement('script');
+    script.src = 'globequiz.js';
+    script.onerror = () => fail('globequiz.js could not be loaded');
+    document.body.append(script);
+  }
+  requestAnimationFrame(() => setTimeout(start, 0));
+  // A page opened out of sight paints nothing until it is shown: it starts anyway.
+  setTimeout(start, 250);
 
   // --- Closed -----------------------------------------------------------------------------
   // A page cannot close its own tab. When the player closes the game, the records are

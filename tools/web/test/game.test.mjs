@@ -9,7 +9,7 @@
 //
 // GAME_DIR names the built folder (default: build-web/site-test in this tree).
 import assert from 'node:assert/strict';
-import { existsSync, readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
@@ -180,21 +180,30 @@ function inset([x, y, w, h], part) {
 // The pieces that show a question's subject picture.
 const QUESTION_PICTURES = ['FlagsloadMov', 'LandmarksloadMov', 'Shapes', 'emblemsx', 'mapdotx', 'Olympics'];
 
-const PACKS = ['globequiz-core.pack', 'globequiz-pictures-1x.pack', 'globequiz-pictures-2x.pack'];
+// The picture packs of a scale, in the order the page fetches them.
+const picture_packs = (scale) =>
+  readdirSync(folder)
+    .map((name) => [name, new RegExp(`^globequiz-pictures-${scale}x-(\\d+)\\.pack$`).exec(name)?.[1]])
+    .filter(([, index]) => index !== undefined)
+    .sort((a, b) => a[1] - b[1])
+    .map(([name]) => name);
 
 test('download: wasm and JavaScript, the assets packed apart', () => {
-  const names = ['globequiz.wasm', 'globequiz.js', 'page.js', ...PACKS];
-  const sizes = download_sizes(folder, names);
-  for (const { name, raw, gzip } of sizes) figures[name] = `${kib(raw)} raw, ${kib(gzip)} gzip`;
+  const code = download_sizes(folder, ['globequiz.wasm', 'globequiz.js', 'page.js']);
+  const [core] = download_sizes(folder, ['globequiz-core.pack']);
+  const [first, ...later] = download_sizes(folder, picture_packs(2));
+  for (const { name, raw, gzip } of [...code, core, first]) figures[name] = `${kib(raw)} raw, ${kib(gzip)} gzip`;
   const sum = (list, key) => kib(list.reduce((n, s) => n + s[key], 0));
-  const code = sizes.filter((s) => !PACKS.includes(s.name));
   figures['wasm + js'] = `${sum(code, 'raw')} raw, ${sum(code, 'gzip')} gzip`;
-  // What a phone downloads before its first frame, and then for its pictures.
-  const first = sizes.filter((s) => !s.name.startsWith('globequiz-pictures'));
-  figures['before the first frame'] = `${sum(first, 'raw')} raw, ${sum(first, 'gzip')} gzip`;
-  const core = sizes.find((s) => s.name === 'globequiz-core.pack');
-  const pictures = sizes.find((s) => s.name === 'globequiz-pictures-2x.pack');
-  assert.ok(core.raw * 2 < pictures.raw, 'the first screen waits for no more than a small part of the pictures');
+  figures['pictures at scale 2 after the first frame'] = `${later.length} packs, ${sum(later, 'raw')} raw, ${sum(later, 'gzip')} gzip`;
+  // What a phone at scale 2 downloads before its first frame, and then for its pictures.
+  const before = [...code, core, first];
+  figures['before the first frame'] = `${sum(before, 'raw')} raw, ${sum(before, 'gzip')} gzip`;
+  const after_first = later.reduce((n, s) => n + s.raw, 0);
+  assert.ok((core.raw + first.raw) * 4 < after_first, 'the first screen waits for no more than a small part of the pictures');
+  // No pack is so large that a question waiting for one of its pictures waits long.
+  const largest = later.reduce((a, b) => (a.raw > b.raw ? a : b));
+  assert.ok(largest.raw < 400 * 1024, `${largest.name} holds ${kib(largest.raw)}`);
   const manifest = JSON.parse(readFileSync(path.join(folder, 'manifest.webmanifest'), 'utf8'));
   assert.equal(manifest.name, 'Globe Quiz');
   assert.equal(manifest.display, 'fullscreen');
@@ -252,16 +261,17 @@ test('a first visit downloads each file once, and only the pictures of the scale
   for (const file of site.requests.filter((f) => !f.startsWith('/icons/'))) times[file] = (times[file] ?? 0) + 1;
   const twice = Object.entries(times).filter(([, n]) => n > 1);
   assert.deepEqual(twice, [], 'fetched more than once on a first visit');
-  assert.ok(times['/globequiz-pictures-2x.pack'], 'a phone at scale 3 draws the 2x pictures');
-  assert.equal(times['/globequiz-pictures-1x.pack'], undefined, 'a phone at scale 3 fetched the 1x pictures');
+  for (const name of picture_packs(2)) assert.equal(times[`/${name}`], 1, `a phone at scale 3 draws the 2x pictures: ${name}`);
+  const one_x = Object.keys(times).filter((file) => file.startsWith('/globequiz-pictures-1x'));
+  assert.deepEqual(one_x, [], 'a phone at scale 3 fetched the 1x pictures');
   // The offline copy holds the 2x pictures: they came from the HTTP cache, not the server.
   const kept = await page.evaluate(async () => {
     const names = [];
     for (const key of await caches.keys()) for (const request of await (await caches.open(key)).keys()) names.push(new URL(request.url).pathname);
     return names.sort();
   });
-  assert.ok(kept.includes('/globequiz-pictures-2x.pack') && kept.includes('/globequiz.wasm'), `kept offline: ${kept}`);
-  assert.ok(!kept.includes('/globequiz-pictures-1x.pack'), 'the offline copy holds the 1x pictures');
+  for (const name of ['globequiz.wasm', ...picture_packs(2)]) assert.ok(kept.includes(`/${name}`), `${name} is not kept offline: ${kept}`);
+  assert.ok(!kept.some((file) => file.startsWith('/globequiz-pictures-1x')), 'the offline copy holds the 1x pictures');
 });
 
 test('a tap is taken once, the keyboard moves through the controls in order', async () => {
@@ -573,7 +583,11 @@ test('a question waits for pictures still on their way, and goes on once they ar
     page = phone.context.pages()[0] ?? (await phone.context.newPage());
     let release;
     const gate = new Promise((resolve) => (release = resolve));
-    await page.route('**/globequiz-pictures-2x.pack', async (route) => {
+    // Every picture but the first screens' (which the first frame waits for), in the order
+    // the page asks for them.
+    const asked = [];
+    await page.route(/globequiz-pictures-2x-[1-9][0-9]*\.pack$/, async (route) => {
+      asked.push(path.basename(new URL(route.request().url()).pathname));
       await gate;
       await route.continue();
     });
@@ -600,8 +614,18 @@ test('a question waits for pictures still on their way, and goes on once they ar
     await page.waitForTimeout(300);
     assert.equal(await count('assess'), 0, 'an answer was taken before its pictures were in');
 
+    // The packs holding what the held question lacks are the next the page asks for.
+    const lacking = await page.evaluate(() => window.globequiz.wanted);
+    assert.ok(lacking.length > 0, 'the page was not told what the question waits for');
+    const pack_of = new Map();
+    const core = readFileSync(path.join(folder, 'globequiz-core.pack'));
+    const listing = JSON.parse(core.toString('utf8', 8, 8 + core.readUInt32LE(4))).pictures[2];
+    listing.forEach((files, index) => files.forEach((file) => pack_of.set(file, `globequiz-pictures-2x-${index}.pack`)));
+    const asked_before = asked.length;
+    const needed = new Set(lacking.map((file) => pack_of.get(file)).filter((name) => !asked.includes(name)));
     release();
     await pictures_in();
+    assert.deepEqual(new Set(asked.slice(asked_before, asked_before + needed.size)), needed, `asked in turn: ${asked.join(' ')}`);
     await page.waitForFunction(() => document.getElementById('status').textContent === '', null, { timeout: 5_000 });
     await page.waitForTimeout(1_500);
     const going = await question_clock();

@@ -36,6 +36,12 @@ try {
     if (audit.score === null || audit.score >= 1 || ['informative', 'notApplicable', 'manual'].includes(audit.scoreDisplayMode)) continue;
     console.log(`  ${audit.id}: ${audit.score}${audit.displayValue ? ` (${audit.displayValue})` : ''}`);
   }
+  // What the two audits most often asked about are about: the largest paint's element, and
+  // what the console said.
+  const lcp = report.audits['largest-contentful-paint-element']?.details?.items?.[0]?.items?.[0]?.node;
+  if (lcp) console.log(`Largest contentful paint: ${lcp.selector} ${lcp.snippet}`);
+  for (const item of report.audits['errors-in-console']?.details?.items ?? []) console.log(`Console: ${item.source}: ${item.description}`);
+  for (const item of report.audits['long-tasks']?.details?.items ?? []) console.log(`Long task: ${Math.round(item.duration)} ms at ${Math.round(item.startTime)} ms, ${item.url}`);
 } finally {
   await chrome.kill();
   site.server.close();

@@ -2,12 +2,12 @@
 // and on a copy with pictures broken: what goes in which pack, the pack's form, and the
 // check of every picture that stands in for the window's start-up check.
 import assert from 'node:assert/strict';
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { pack, plan } from '../site/pack_assets.mjs';
+import { CHUNK_BYTES, pack, plan } from '../site/pack_assets.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const shipped = path.resolve(here, '../../../assets');
@@ -31,7 +31,7 @@ function unpack(bytes) {
   return files;
 }
 
-test('the core pack holds what the first screens need; every other picture is in the pack of its scale', () => {
+test('the core pack holds what the first screens need; the sounds and pictures come in packs of their own', () => {
   const { packs, problems } = plan(shipped);
   assert.deepEqual(problems, []);
   const core = new Set(packs.core);
@@ -39,14 +39,31 @@ test('the core pack holds what the first screens need; every other picture is in
     assert.ok(core.has(file), `${file} is not in the core pack`);
   }
   assert.ok(!packs.core.some((file) => file.endsWith('.md') || file.includes('contact-sheets')), 'notes and contact sheets stay out');
-  // The loading screen's background and tiles start at their first picture, at both scales.
-  for (const file of ['pictures/backgrounds/001.png', 'pictures/backgrounds/001@2x.png', 'pictures/flags/001.png', 'pictures/landmarks/001@2x.png']) {
-    assert.ok(core.has(file), `${file} is not in the core pack`);
+  assert.ok(!packs.core.some((file) => file.endsWith('.png')), 'a picture is in the core pack');
+  // The sounds, opened once the first frame is up, come after what it waits for.
+  assert.ok(packs.sounds.includes('sounds/tap.wav'), 'the sounds are not in their pack');
+  assert.ok(!packs.core.some((file) => file.startsWith('sounds/')) && packs.sounds.every((file) => file.startsWith('sounds/')));
+  for (const scale of [1, 2]) {
+    const [first, ...later] = packs[scale];
+    const at_scale = (file) => file.endsWith('@2x.png') === (scale === 2);
+    assert.ok(packs[scale].flat().every(at_scale), `a pack of scale ${scale} holds another scale's picture`);
+    // The loading screen's background and tiles start at their first picture.
+    const twin = (file) => (scale === 2 ? file.replace('.png', '@2x.png') : file);
+    for (const file of ['pictures/backgrounds/001.png', 'pictures/flags/001.png', 'pictures/landmarks/001.png']) {
+      assert.ok(first.includes(twin(file)), `${twin(file)} is not with the first screens' pictures`);
+    }
+    assert.ok(!first.includes(twin('pictures/flags/002.png')) && !first.includes(twin('pictures/shapes/001.png')), 'question pictures wait');
+    // Packs of about CHUNK_BYTES: only a picture larger than that stands alone over it.
+    for (const files of later) {
+      const size = files.reduce((n, file) => n + statSync(path.join(shipped, file)).size, 0);
+      assert.ok(files.length === 1 || size <= CHUNK_BYTES, `a pack of ${files.length} pictures holds ${size} bytes`);
+    }
+    // The small marks every screen draws come before the question pictures.
+    const at = (file) => later.findIndex((files) => files.includes(twin(file)));
+    assert.ok(at('pictures/ui/tick/001.png') < at('pictures/landmarks/002.png'), 'the marks come after the landmarks');
   }
-  assert.ok(!core.has('pictures/flags/002.png') && !core.has('pictures/shapes/001.png'), 'question pictures wait for their scale');
-  assert.ok(packs[1].every((file) => !file.includes('@2x')) && packs[2].every((file) => file.endsWith('@2x.png')));
   // Every picture file the manifest names is in exactly one pack.
-  const all = [...packs.core, ...packs[1], ...packs[2]];
+  const all = [...packs.core, ...packs.sounds, ...packs[1].flat(), ...packs[2].flat()];
   assert.equal(new Set(all).size, all.length, 'a file is in two packs');
   const named = Object.values(manifest.sets).reduce((n, set) => n + (set.files ? Object.keys(set.files).length : set.to - set.from + 1), 0);
   assert.equal(all.filter((file) => file.startsWith('pictures/') && file.endsWith('.png')).length, named * 2);
@@ -54,8 +71,12 @@ test('the core pack holds what the first screens need; every other picture is in
 
 test('a pack gives back each file whole, under the path the game opens', () => {
   const files = ['about.txt', 'pictures/flags/001@2x.png', 'layout/screens.json'];
-  const back = unpack(pack(shipped, files));
+  const listing = { pictures: { 2: [['/assets/pictures/flags/001@2x.png']] } };
+  const bytes = pack(shipped, files, listing);
+  const back = unpack(bytes);
   assert.deepEqual(back.map((f) => f.path), files.map((file) => `/assets/${file}`));
+  // What the page reads besides the files: the core pack's list of picture packs.
+  assert.deepEqual(JSON.parse(bytes.toString('utf8', 8, 8 + bytes.readUInt32LE(4))).pictures, listing.pictures);
   back.forEach((f, i) => assert.ok(f.bytes.equals(readFileSync(path.join(shipped, files[i]))), `${files[i]} changed in the pack`));
 });
 
