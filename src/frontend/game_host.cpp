@@ -214,6 +214,10 @@ void GameHost::position_shown(int position) {
     trace_.shown(ticks_, position);
 }
 
+void GameHost::overlay_shown(Overlay overlay) {
+    trace_.overlay(ticks_, overlay);
+}
+
 void GameHost::question_shown(const QuestionEvent& q) {
     question_type_ = q.type;
     correct_slot_ = q.correct;

@@ -95,6 +95,16 @@ std::vector<DrawItem> compose(const layout::ScreenLayout& screen, const View& vi
             continue;
         }
         const Piece& state = view.get(p.name);
+        if (p.colour && p.picture_sets.empty() && !p.text) {
+            // A plain panel: the dimming under a dialog, the dialog's face.
+            DrawItem item;
+            item.kind = DrawItem::Kind::fill;
+            item.piece = p.name;
+            item.rect = rect;
+            item.colour = *p.colour;
+            items.push_back(std::move(item));
+            continue;
+        }
         if (!p.picture_sets.empty()) {
             DrawItem item;
             item.kind = DrawItem::Kind::picture;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "names/overlays.h"
 #include "names/piece_names.h"
 #include "names/screens.h"
 
@@ -103,7 +104,7 @@ struct GameOverEvent {
     int correct;
     std::string_view title;
     std::array<std::string_view, piece::numbered::line.size()> lines;  // the summary, line1 on
-    bool expert;  // expert questions were on
+    bool expert;                                                       // expert questions were on
     // Medal levels this game raised, over all chains (0 when it won none).
     int medals_won = 0;
 };
@@ -115,6 +116,8 @@ class EngineObserver {
     virtual ~EngineObserver() = default;
     // A display tick ended showing another position than the tick before (or launch).
     virtual void position_shown(int /*position*/) {}
+    // A dialog opened over the screen, or closed (Overlay::none).
+    virtual void overlay_shown(Overlay /*overlay*/) {}
     // A generator has shown its question and started the question clock.
     virtual void question_shown(const QuestionEvent&) {}
     // The assessment has scored the answer or time-out.
