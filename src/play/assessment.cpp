@@ -29,6 +29,8 @@ constexpr std::array<std::string_view, 5> kCrossMarks{
 constexpr std::array<int, 5> kStarBurstHeight{0, 514, 592, 670, 748};
 
 constexpr int kButtonOffered = 1;
+// The leave dialog's "Resume", the choice that keeps the game, stands out (teal).
+constexpr int kResumeLook = 8;
 constexpr int kButtonAssessed = 5;
 constexpr int kButtonCorrect = 6;
 constexpr int kButtonWrong = 9;  // the wrong answer tapped
@@ -234,6 +236,8 @@ void menu_button_tapped(Core& e) {
     e.controls().set_aside();
     View& v = e.view();
     v.show(piece::leavegame);
+    v.set_picture(piece::leavegame_resumex, kResumeLook);
+    v.set_picture(piece::leavegame_mainmenux, kButtonOffered);
     v.set_text(piece::leavegame_resumex_Buttontext_AnswerText, "Resume");
     v.set_text(piece::leavegame_mainmenux_Buttontext_AnswerText, "Main menu");
     e.controls().attach(piece::leavegame_resumex, [&e] {
