@@ -22,6 +22,7 @@ GameHost::GameHost(const FrontendAssets& assets, KeyValueStore& store, Config co
                                                       .store = store,
                                                       .content = &content_,
                                                       .pictures = &assets.pictures(),
+                                                      .loaded_catalogue = assets.take_catalogue(),
                                                       .advertising = &advertising_,
                                                       .exit = this,
                                                       .settings = config_.settings})),

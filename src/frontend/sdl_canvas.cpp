@@ -298,6 +298,21 @@ void SdlCanvas::refresh() {
     layer_waiting_ = false;
 }
 
+void SdlCanvas::drop_undrawn() {
+    const auto drop = [&](auto& cache, auto keep) {
+        std::erase_if(cache, [&](auto& entry) {
+            if (entry.second.used == paints_ || keep(entry.second))
+                return false;
+            if (entry.second.texture)
+                SDL_DestroyTexture(entry.second.texture);
+            return true;
+        });
+    };
+    // A picture found broken stays known as broken, so that it is reported once.
+    drop(pictures_, [](const Picture& p) { return p.broken; });
+    drop(lines_, [](const Line&) { return false; });
+}
+
 void SdlCanvas::forget_unused() {
     // Pictures and text lines not drawn in the latest frames go, the longest unused first,
     // once they hold more than this: memory stays flat over a long session of changing

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@ namespace globequiz {
 
 // The services a host lends, known here by name only: a host includes the ones it builds.
 class AdvertisingClient;
+struct Catalogue;
 class ApplicationExit;
 class ContentSource;
 class KeyValueStore;
@@ -51,6 +53,10 @@ struct EngineServices {
     // The pictures the host shows; when given, the loader refuses content tables whose rows
     // do not match the pictures drawn for them.
     const PictureFiles* pictures = nullptr;
+    // The tables a host has already loaded from `content` with the same `pictures` (to learn
+    // the characters its fonts must draw): the loading stages take them over rather than
+    // read and check the files a second time. Null to load them from `content`.
+    std::shared_ptr<Catalogue> loaded_catalogue = nullptr;
     AdvertisingClient* advertising = nullptr;
     ApplicationExit* exit = nullptr;
     GameSettings settings = {};
