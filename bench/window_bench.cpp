@@ -7,9 +7,11 @@
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "frontend/frontend_assets.h"
 #include "frontend/game_host.h"
@@ -22,15 +24,22 @@
 namespace globequiz::frontend {
 namespace {
 
-const FrontendAssets& assets() { return testing::shipped_assets(); }
+const FrontendAssets& assets() {
+    return testing::shipped_assets();
+}
 
-long resident_kb() {
+// A field of /proc/self/status in kB: "VmRSS" now, "VmHWM" the most since the start.
+long status_kb(std::string_view field) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
+        if (line.size() > field.size() && line.compare(0, field.size(), field) == 0 &&
+            line[field.size()] == ':')
+            return std::stol(line.substr(field.size() + 1));
     }
     return -1;
+}
+long resident_kb() {
+    return status_kb("VmRSS");
 }
 
 // Drives a host on virtual time to the first question of a game.
@@ -82,6 +91,7 @@ void report_memory_after_games(int width, int height, int games) {
     }
     const long before = resident_kb();
     played.host.start(played.now);
+    long most_in_play = 0;  // sampled once a second of play
     const auto step = [&](int n) {
         for (int i = 0; i < n; ++i) {
             played.now += kTickMillis;
@@ -89,6 +99,8 @@ void report_memory_after_games(int width, int height, int games) {
             while (SDL_PollEvent(&e))
                 app->handle(e);
             app->step();
+            if (played.now % 1000 < kTickMillis)
+                most_in_play = std::max(most_in_play, resident_kb());
         }
     };
     const auto until = [&](Screen s) {
@@ -123,6 +135,8 @@ void report_memory_after_games(int width, int height, int games) {
         "painted): %.1f MB (%.1f MB when the window had opened)\n",
         width, height, games, games == 1 ? "" : "s", questions, app->frames_presented(),
         resident_kb() / 1024.0, before / 1024.0);
+    std::printf("  the most at any second of it: %.1f MB; the process's peak so far: %.1f MB\n",
+                most_in_play / 1024.0, status_kb("VmHWM") / 1024.0);
 }
 
 // One frame of a question screen, all of it painted again, with pictures and text lines
@@ -194,7 +208,8 @@ int main(int argc, char** argv) {
     globequiz::frontend::hand_back_freed_memory();
     if (!std::getenv("DISPLAY") || !*std::getenv("DISPLAY"))
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0 || !(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG)) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0 ||
+        !(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG)) {
         std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }

@@ -28,22 +28,36 @@ else
   echo "Display: $DISPLAY"
 fi
 
-runs=15
-median_ms() {  # runs a command $runs times; prints the median and fastest wall time in ms
-  local times=()
-  for _ in $(seq 1 "$runs"); do
-    local start end
-    start=$(date +%s%N)
-    "$@" >/dev/null 2>&1
-    end=$(date +%s%N)
-    times+=($(( (end - start) / 1000 )))
-  done
-  printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {printf "median %.1f ms, fastest %.1f ms", a[int((NR+1)/2)]/1000, a[1]/1000}'
-}
+runs=21
+now_us() { echo $(( $(date +%s%N) / 1000 )); }
+# The two programs take turns, run after run, so that the machine's load (shared with other
+# builds) weighs on both alike; the figure is the ratio of the medians, with the median of
+# the run-by-run ratios beside it.
 mkdir -p "$work/store"
-echo "Start to first frame presented, $runs runs each, side by side:"
-echo "  globequiz:             $(median_ms "$game" --store "$work/store" --size 480x800 --exit-after-frames 1)"
-echo "  minimal SDL2 window:   $(median_ms "$minimal")"
+game_times=()
+minimal_times=()
+ratios=()
+for _ in $(seq 1 "$runs"); do
+  start=$(now_us)
+  "$game" --store "$work/store" --size 480x800 --exit-after-frames 1 >/dev/null 2>&1
+  middle=$(now_us)
+  "$minimal" >/dev/null 2>&1
+  end=$(now_us)
+  game_times+=($((middle - start)))
+  minimal_times+=($((end - middle)))
+  ratios+=($(awk -v g=$((middle - start)) -v m=$((end - middle)) 'BEGIN {printf "%.4f", g / m}'))
+done
+median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+fastest() { printf '%s\n' "$@" | sort -g | head -1; }
+game_median=$(median "${game_times[@]}")
+minimal_median=$(median "${minimal_times[@]}")
+echo "Start to first frame presented, $runs runs each, taking turns:"
+awk -v m="$game_median" -v f="$(fastest "${game_times[@]}")" \
+  'BEGIN {printf "  globequiz:             median %.1f ms, fastest %.1f ms\n", m / 1000, f / 1000}'
+awk -v m="$minimal_median" -v f="$(fastest "${minimal_times[@]}")" \
+  'BEGIN {printf "  minimal SDL2 window:   median %.1f ms, fastest %.1f ms\n", m / 1000, f / 1000}'
+awk -v g="$game_median" -v m="$minimal_median" -v r="$(median "${ratios[@]}")" \
+  'BEGIN {printf "  ratio of the medians:  %.2f (median of the run-by-run ratios: %.2f)\n", g / m, r}'
 
 "$game" --store "$work/store" --seed 1 --size 480x800 --trace "$work/trace.jsonl" >"$work/game.log" 2>&1 &
 game_pid=$!
@@ -55,9 +69,9 @@ for _ in $(seq 1 100); do
 done
 [ -n "$window" ] || { echo "no game window" >&2; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$window")"
-until grep -q '"pos":7,' "$work/trace.jsonl" 2>/dev/null; do sleep 0.05; done
+until grep -q '"pos":7[,}]' "$work/trace.jsonl" 2>/dev/null; do sleep 0.05; done
 xdotool mousemove $((X + 240)) $((Y + 750)) click 1
-until grep -q '"pos":15,' "$work/trace.jsonl" 2>/dev/null; do sleep 0.05; done
+until grep -q '"pos":15[,}]' "$work/trace.jsonl" 2>/dev/null; do sleep 0.05; done
 xdotool mousemove 1000 1000
 sleep 1
 cpu() { awk '{print $14 + $15}' "/proc/$game_pid/stat"; }

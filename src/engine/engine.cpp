@@ -76,6 +76,12 @@ void Engine::report_position() {
         if (EngineObserver* observer = core_->observer())
             observer->position_shown(shown);
     }
+    const Overlay overlay = core_->shell().overlay;
+    if (overlay != last_overlay_) {
+        last_overlay_ = overlay;
+        if (EngineObserver* observer = core_->observer())
+            observer->overlay_shown(overlay);
+    }
 }
 
 int Engine::frame(Millis elapsed) {
@@ -170,6 +176,10 @@ void Engine::regain_foreground() {
 
 Screen Engine::screen() const {
     return screen_at(core_->shown());
+}
+
+Overlay Engine::overlay() const {
+    return core_->shell().overlay;
 }
 
 const View& Engine::view() const {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "names/overlays.h"
 #include "shell/host_interface.h"
 #include "shell/view.h"
 
@@ -71,6 +72,9 @@ class Engine {
     void regain_foreground();
 
     Screen screen() const;
+    // The dialog shown over screen(), if any ("Leave this game?" over the game): while it
+    // shows, the screen beneath stands still and only the dialog's controls take touches.
+    Overlay overlay() const;
     // The view counts every change to it (View::revision), so a host can skip painting an
     // unchanged screen.
     const View& view() const;
@@ -105,6 +109,7 @@ class Engine {
     Millis backlog_ = 0;  // host time not yet run as a display tick
     Millis charged_ = 0;  // of it, what the clocks have been given already (or written off)
     int last_shown_ = 0;
+    Overlay last_overlay_ = Overlay::none;
 };
 
 }  // namespace globequiz

@@ -25,6 +25,11 @@ void TraceWriter::shown(std::int64_t tick, int position) {
     write(out_, flush_, Json{{"e", "shown"}, {"tick", tick}, {"pos", position}});
 }
 
+void TraceWriter::overlay(std::int64_t tick, Overlay overlay) {
+    write(out_, flush_,
+          Json{{"e", "overlay"}, {"tick", tick}, {"name", std::string(overlay_name(overlay))}});
+}
+
 void TraceWriter::question(int game, const QuestionEvent& q, std::int64_t tick) {
     if (!out_)
         return;

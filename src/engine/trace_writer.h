@@ -9,7 +9,8 @@
 namespace globequiz {
 
 // The JSON Lines trace every host writes of what the engine did, one event a line: "shown"
-// (the position on show changed), "question", "assess", "gameover" and "store" (a records
+// (the position on show changed), "overlay" (a dialog opened over the screen, or closed),
+// "question", "assess", "gameover" and "store" (a records
 // write). Each event carries the display tick it happened at; texts that are not valid
 // UTF-8 show U+FFFD where their bad bytes were. Seeded runs give the same bytes.
 class TraceWriter {
@@ -22,6 +23,7 @@ class TraceWriter {
     bool on() const { return out_ != nullptr; }
 
     void shown(std::int64_t tick, int position);
+    void overlay(std::int64_t tick, Overlay overlay);
     void question(int game, const QuestionEvent& question, std::int64_t tick);
     void assessed(int game, const AssessmentEvent& assessment, std::int64_t tick);
     void game_over(int game, const GameOverEvent& summary, std::int64_t tick);

@@ -55,6 +55,23 @@ bool reading_order(const MirrorText& a, const MirrorText& b) {
     return a.rect.x < b.rect.x;
 }
 
+// The overlay the view shows over the screen, if any: its pieces are then all that is read
+// out, as the rest stands still beneath it.
+const layout::Piece* shown_overlay(const layout::Layouts& layouts, Screen screen,
+                                   const View& view) {
+    for (Overlay overlay : kOverlays) {
+        const layout::Piece* p = layouts.overlay_piece(screen, overlay);
+        if (p && layout::shown(view, p->name))
+            return p;
+    }
+    return nullptr;
+}
+
+bool inside(const layout::Piece* overlay, std::string_view name) {
+    return !overlay || (name.starts_with(overlay->name) &&
+                        (name.size() == overlay->name.size() || name[overlay->name.size()] == '.'));
+}
+
 nlohmann::json rect_json(const layout::Rect& r) {
     return nlohmann::json::array({r.x, r.y, r.width, r.height});
 }
@@ -100,10 +117,11 @@ Mirror mirror_of(const layout::Layouts& layouts, Screen screen, const View& view
     mirror.width = layouts.units(screen).width;
     mirror.height = layouts.units(screen).height;
     const layout::ScreenLayout& pieces = layouts.screen(screen);
+    const layout::Piece* overlay = shown_overlay(layouts, screen, view);
 
     std::set<std::string, std::less<>> labels;
     for (const layout::Piece* control : layouts.controls(screen)) {
-        if (!layout::shown(view, control->name))
+        if (!layout::shown(view, control->name) || !inside(overlay, control->name))
             continue;
         MirrorControl out;
         out.name = control->name;
@@ -123,7 +141,8 @@ Mirror mirror_of(const layout::Layouts& layouts, Screen screen, const View& view
     }
 
     for (const layout::Piece& piece : pieces.pieces) {
-        if (!piece.text || labels.contains(piece.name) || !layout::shown(view, piece.name))
+        if (!piece.text || labels.contains(piece.name) || !layout::shown(view, piece.name) ||
+            !inside(overlay, piece.name))
             continue;
         if (screen == Screen::game && answering && shows_result(piece.name))
             continue;
@@ -137,7 +156,7 @@ Mirror mirror_of(const layout::Layouts& layouts, Screen screen, const View& view
     }
     std::stable_sort(mirror.texts.begin(), mirror.texts.end(), reading_order);
 
-    if (descriptions && screen == Screen::game) {
+    if (descriptions && screen == Screen::game && !overlay) {
         if (auto described = descriptions->describe(view)) {
             if (const layout::Piece* piece = layouts.piece(screen, described->piece)) {
                 mirror.pictures.push_back({described->piece, std::move(described->text),

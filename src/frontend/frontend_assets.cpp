@@ -208,15 +208,16 @@ std::optional<FrontendAssets> FrontendAssets::load(const fs::path& assets, std::
         out.fonts_[std::string(name)] = std::make_shared<const std::string>(std::move(*read.bytes));
     }
 
-    // The tables are loaded here only for the characters they hold; the engine loads its
-    // own copy in its loading stages. A broken table stops start-up here, by name.
+    // The tables are loaded here for the characters they hold, and kept for the first game's
+    // engine. A broken table stops start-up here, by name.
     DirectoryContentSource content(assets / "content");
-    Catalogue catalogue;
-    if (auto problem = load_catalogue(content, catalogue, {}, nullptr, &*out.pictures_)) {
+    auto catalogue = std::make_shared<Catalogue>();
+    if (auto problem = load_catalogue(content, *catalogue, {}, nullptr, &*out.pictures_)) {
         error = problem->text();
         return std::nullopt;
     }
-    out.characters_ = shown_characters(catalogue, *out.layouts_, out.text_files_);
+    out.characters_ = shown_characters(*catalogue, *out.layouts_, out.text_files_);
+    out.catalogue_ = std::move(catalogue);
     return out;
 }
 

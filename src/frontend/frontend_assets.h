@@ -57,6 +57,10 @@ class FrontendAssets {
     const std::filesystem::path& folder() const { return folder_; }
     // Every character the game can show with these assets (shown_characters()).
     const CharacterSet& characters() const { return characters_; }
+    // The content tables, loaded here for their characters (a broken one stops start-up by
+    // name), once: the first game host takes them over for its engine, which then need not
+    // load them again; later callers get null, and their engines load their own.
+    std::shared_ptr<Catalogue> take_catalogue() const { return std::exchange(catalogue_, nullptr); }
 
     // Whether `set` has picture `index`.
     bool has(std::string_view set, int index) const;
@@ -88,6 +92,7 @@ class FrontendAssets {
     std::map<std::string, std::vector<layout::Colour>, std::less<>> label_colours_;
     std::map<std::string, std::string, std::less<>> text_files_;
     CharacterSet characters_;
+    mutable std::shared_ptr<Catalogue> catalogue_;  // until a game host takes it
     std::map<std::string, std::shared_ptr<const std::string>, std::less<>> fonts_;
     bool late_ = false;
     std::array<bool, 2> arrived_{};  // by scale - 1, while late_

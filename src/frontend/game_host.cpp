@@ -22,6 +22,7 @@ GameHost::GameHost(const FrontendAssets& assets, KeyValueStore& store, Config co
                                                       .store = store,
                                                       .content = &content_,
                                                       .pictures = &assets.pictures(),
+                                                      .loaded_catalogue = assets.take_catalogue(),
                                                       .advertising = &advertising_,
                                                       .exit = this,
                                                       .settings = config_.settings})),
@@ -223,6 +224,10 @@ std::optional<Millis> GameHost::wait(Millis now) const {
 
 void GameHost::position_shown(int position) {
     trace_.shown(ticks_, position);
+}
+
+void GameHost::overlay_shown(Overlay overlay) {
+    trace_.overlay(ticks_, overlay);
 }
 
 void GameHost::question_shown(const QuestionEvent& q) {

@@ -118,6 +118,7 @@ class GameHost final : private EngineObserver, private ApplicationExit {
 
   private:
     void position_shown(int position) override;
+    void overlay_shown(Overlay overlay) override;
     void question_shown(const QuestionEvent& question) override;
     void assessed(const AssessmentEvent& assessment) override;
     void game_over(const GameOverEvent& summary) override;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 
-
 namespace globequiz::frontend {
 
 namespace {
@@ -65,12 +64,24 @@ std::vector<std::string> InputRouter::pressed() const {
 }
 
 void InputRouter::sync() {
-    if (engine_.screen() == screen_)
+    if (engine_.screen() == screen_ && engine_.overlay() == overlay_)
         return;
+    const bool same_screen = engine_.screen() == screen_;
+    const Overlay was = overlay_;
     screen_ = engine_.screen();
+    overlay_ = engine_.overlay();
     pressed_.clear();
-    focus_.clear();
     hovered_.clear();
+    if (same_screen && overlay_ != Overlay::none && was == Overlay::none) {
+        // A dialog opens with the focus on the choice that keeps what it covers ("Resume"),
+        // so that Enter never leaves by accident; the focus beneath comes back as it was.
+        focus_beneath_ = focus_;
+        const layout::Piece* resume = layouts_.control_with_role(screen_, layout::kResumeRole);
+        focus_ = resume && engine_.takes(resume->name) ? resume->name : std::string();
+        return;
+    }
+    focus_ = same_screen && overlay_ == Overlay::none ? focus_beneath_ : std::string();
+    focus_beneath_.clear();
 }
 
 void InputRouter::pointer_down(std::int64_t pointer, double x, double y) {
@@ -160,7 +171,12 @@ bool InputRouter::key(Key key) {
             return !focus_.empty();
         }
         case Key::escape: {
-            // The in-game menu leaves the game; elsewhere the screen's back control.
+            // A dialog's "Resume" closes it; the in-game menu asks before leaving the game;
+            // elsewhere the screen's back control.
+            if (const layout::Piece* resume =
+                    layouts_.control_with_role(screen, layout::kResumeRole);
+                resume && engine_.takes(resume->name))
+                return send(resume->name, false);
             if (const layout::Piece* menu = layouts_.control_with_role(screen, layout::kMenuRole))
                 return send(menu->name, false);
             for (const layout::Piece* p : focusable()) {

@@ -58,7 +58,8 @@ class InputRouter {
     std::uint64_t taken() const { return taken_; }
     const std::string& last_taken() const { return last_taken_; }
     // Call after anything that may have changed the screen: a new screen drops the focus
-    // and the presses made on the old one.
+    // and the presses made on the old one; a dialog opening over the screen takes the focus
+    // to its "Resume" and gives back the focus beneath when it closes.
     void sync();
 
     // The visible control under a point, top-most first; null for none.
@@ -80,6 +81,8 @@ class InputRouter {
     std::uint64_t taken_ = 0;
     std::string last_taken_;
     Screen screen_ = Screen::loading;
+    Overlay overlay_ = Overlay::none;
+    std::string focus_beneath_;  // the focus under the dialog on show
 };
 
 }  // namespace globequiz::frontend

@@ -95,6 +95,16 @@ std::vector<DrawItem> compose(const layout::ScreenLayout& screen, const View& vi
             continue;
         }
         const Piece& state = view.get(p.name);
+        if (p.colour && p.picture_sets.empty() && !p.text) {
+            // A plain panel: the dimming under a dialog, the dialog's face.
+            DrawItem item;
+            item.kind = DrawItem::Kind::fill;
+            item.piece = p.name;
+            item.rect = rect;
+            item.colour = *p.colour;
+            items.push_back(std::move(item));
+            continue;
+        }
         if (!p.picture_sets.empty()) {
             DrawItem item;
             item.kind = DrawItem::Kind::picture;
@@ -134,18 +144,17 @@ std::vector<DrawItem> compose(const layout::ScreenLayout& screen, const View& vi
             if (p.source == layout::Source::layout && !p.text_file.empty())
                 item.page = context.page;
             // A button's label takes the colour that goes with the button's look.
-            const std::string_view control = root_of(p.name);
-            if (control != p.name && context.label_colours) {
+            if (context.label_colours) {
                 if (const layout::Piece* owner = [&]() -> const layout::Piece* {
                         for (const layout::Piece& q : screen.pieces)
-                            if (q.name == control && q.label == p.name)
+                            if (q.takes_input() && q.label == p.name)
                                 return &q;
                         return nullptr;
                     }()) {
                     const auto colours = context.label_colours->find(owner->picture_set);
                     const int look = owner->source == layout::Source::layout
                                          ? owner->fixed_picture
-                                         : view.picture(control);
+                                         : view.picture(owner->name);
                     if (colours != context.label_colours->end() && look >= 1 &&
                         look <= static_cast<int>(colours->second.size()))
                         item.style.colour = colours->second[static_cast<std::size_t>(look - 1)];

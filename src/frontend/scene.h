@@ -12,7 +12,7 @@ namespace globequiz::frontend {
 
 // One thing to paint, in layout units. The window paints these with SDL; tests read them.
 struct DrawItem {
-    enum class Kind { picture, text, countdown, focus_ring };
+    enum class Kind { picture, text, countdown, focus_ring, fill };
     Kind kind = Kind::picture;
     std::string piece;  // the layout piece it comes from
     layout::Rect rect;
@@ -28,7 +28,8 @@ struct DrawItem {
     // Texts of a file (the About credits) are shown a page at a time: this page, counted
     // from 0 and taken modulo the number of pages; -1 for texts that are not paged.
     int page = -1;
-    // Countdown: the part of the question clock left, 0 to 1, and the bar's colour.
+    // Countdown: the part of the question clock left, 0 to 1, and the bar's colour; fill:
+    // the colour the rectangle is filled with, blended by its alpha.
     double left = 0;
     layout::Colour colour;
     // How a control's picture answers the pointer: brighter under the mouse, darker held
@@ -54,8 +55,7 @@ struct SceneContext {
     std::string focus;
     Engine::ClockReading question_clock;
     // Label colour of each look of a button picture set (look 1 first), by set.
-    const std::map<std::string, std::vector<layout::Colour>, std::less<>>* label_colours =
-        nullptr;
+    const std::map<std::string, std::vector<layout::Colour>, std::less<>>* label_colours = nullptr;
     // The page of file texts on show.
     int page = 0;
     // Texts of the files the layout names (the About screen's credits), by file name.

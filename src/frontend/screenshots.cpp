@@ -105,8 +105,7 @@ class Walk {
             host_.advance(now_);
         }
     }
-    bool until(const std::function<bool()>& done, int limit, const char* what,
-               std::string& error) {
+    bool until(const std::function<bool()>& done, int limit, const char* what, std::string& error) {
         for (int i = 0; i < limit && !done(); ++i)
             ticks(1);
         if (!done())
@@ -173,8 +172,9 @@ bool Walk::game(std::string& error) {
     bool timeout_done = false;
     bool correct_done = false;
     while (engine().screen() == Screen::game) {
-        if (!until([&] { return host_.questions_shown() > seen || engine().screen() != Screen::game; },
-                   4000, "the next question", error))
+        if (!until(
+                [&] { return host_.questions_shown() > seen || engine().screen() != Screen::game; },
+                4000, "the next question", error))
             return false;
         if (engine().screen() != Screen::game)
             break;
@@ -186,6 +186,11 @@ bool Walk::game(std::string& error) {
             return false;
         // An answer held down, the question clock's seconds beside its bar.
         if (seen == 1 && !hold_shot(piece::ButtonB, "game-answer-pressed", error))
+            return false;
+        // The leave dialog over the question it holds, then back to it.
+        if (seen == 1 &&
+            (!press(piece::menupulldownx, error) || !shot("game-leave-dialog", error) ||
+             !press(piece::leavegame_resumex, error)))
             return false;
         const int correct = host_.correct_slot();
         const std::string clock = engine().view().text(piece::TimerMovXB_timer);

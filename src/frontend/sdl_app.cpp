@@ -57,9 +57,9 @@ bool software_rendering_preferred() {
 std::unique_ptr<SdlApp> SdlApp::open(GameHost& host, const FrontendAssets& assets,
                                      const Options& options, std::string& error) {
     std::unique_ptr<SdlApp> app(new SdlApp(host, assets));
-    app->software_ = options.renderer == RendererChoice::software ||
-                     (options.renderer == RendererChoice::automatic &&
-                      software_rendering_preferred());
+    app->software_ =
+        options.renderer == RendererChoice::software ||
+        (options.renderer == RendererChoice::automatic && software_rendering_preferred());
     if (app->software_)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Touches arrive as finger events; mouse events made up from them are ignored.
@@ -73,8 +73,8 @@ std::unique_ptr<SdlApp> SdlApp::open(GameHost& host, const FrontendAssets& asset
         height = static_cast<int>(layout::kHeight);
         SDL_Rect usable{};
         if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
-            const double fit = std::min({usable.w * 0.9 / layout::kWidth,
-                                         usable.h * 0.9 / layout::kHeight, 2.0});
+            const double fit =
+                std::min({usable.w * 0.9 / layout::kWidth, usable.h * 0.9 / layout::kHeight, 2.0});
             width = std::max(120, static_cast<int>(layout::kWidth * fit));
             height = std::max(200, static_cast<int>(layout::kHeight * fit));
         }
@@ -168,20 +168,53 @@ void SdlApp::key_down(const SDL_KeyboardEvent& event) {
     }
     std::optional<Key> key;
     switch (code) {
-        case SDLK_1: case SDLK_KP_1: case SDLK_a: key = Key::answer_a; break;
-        case SDLK_2: case SDLK_KP_2: case SDLK_b: key = Key::answer_b; break;
-        case SDLK_3: case SDLK_KP_3: case SDLK_c: key = Key::answer_c; break;
-        case SDLK_4: case SDLK_KP_4: case SDLK_d: key = Key::answer_d; break;
-        case SDLK_RETURN: case SDLK_KP_ENTER: case SDLK_SPACE: key = Key::activate; break;
+        case SDLK_1:
+        case SDLK_KP_1:
+        case SDLK_a:
+            key = Key::answer_a;
+            break;
+        case SDLK_2:
+        case SDLK_KP_2:
+        case SDLK_b:
+            key = Key::answer_b;
+            break;
+        case SDLK_3:
+        case SDLK_KP_3:
+        case SDLK_c:
+            key = Key::answer_c;
+            break;
+        case SDLK_4:
+        case SDLK_KP_4:
+        case SDLK_d:
+            key = Key::answer_d;
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_SPACE:
+            key = Key::activate;
+            break;
         case SDLK_TAB:
             key = (event.keysym.mod & KMOD_SHIFT) ? Key::previous : Key::next;
             break;
-        case SDLK_DOWN: case SDLK_RIGHT: key = Key::next; break;
-        case SDLK_UP: case SDLK_LEFT: key = Key::previous; break;
-        case SDLK_ESCAPE: key = Key::escape; break;
-        case SDLK_PAGEDOWN: host_.turn_page(1); return;
-        case SDLK_PAGEUP: host_.turn_page(-1); return;
-        default: break;
+        case SDLK_DOWN:
+        case SDLK_RIGHT:
+            key = Key::next;
+            break;
+        case SDLK_UP:
+        case SDLK_LEFT:
+            key = Key::previous;
+            break;
+        case SDLK_ESCAPE:
+            key = Key::escape;
+            break;
+        case SDLK_PAGEDOWN:
+            host_.turn_page(1);
+            return;
+        case SDLK_PAGEUP:
+            host_.turn_page(-1);
+            return;
+        default:
+            break;
     }
     if (!key)
         return;
@@ -300,6 +333,10 @@ void SdlApp::paint() {
     SDL_RenderPresent(renderer_);
     ++frames_;
     dirty_ = false;
+    if (const Screen screen = host_.engine().screen(); screen != painted_screen_) {
+        painted_screen_ = screen;
+        canvas_->drop_undrawn();
+    }
 }
 
 int SdlApp::step() {

@@ -93,6 +93,7 @@ class SdlApp {
     Letterbox box_;
     std::chrono::steady_clock::time_point opened_ = std::chrono::steady_clock::now();
     std::vector<DrawItem> painted_;
+    Screen painted_screen_ = Screen::loading;  // the screen of the latest paint
     bool dirty_ = true;
     bool running_ = true;
     bool software_ = false;

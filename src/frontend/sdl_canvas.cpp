@@ -267,8 +267,8 @@ SDL_Texture* SdlCanvas::picture(const std::vector<std::string>& sets, int index,
                 static_cast<long>(width) * height > static_cast<long>(source->w) * source->h;
             if (width > 0 && height > 0 && (source->w != width || source->h != height) &&
                 !(opaque && enlarged)) {
-                sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
-                                                       SDL_PIXELFORMAT_ARGB8888);
+                sized =
+                    SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
                 if (sized && SDL_SoftStretchLinear(source, nullptr, sized, nullptr) != 0) {
                     SDL_FreeSurface(sized);
                     sized = nullptr;
@@ -281,8 +281,8 @@ SDL_Texture* SdlCanvas::picture(const std::vector<std::string>& sets, int index,
                     texture = nullptr;
                 }
                 if (texture) {
-                    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE
-                                                            : SDL_BLENDMODE_BLEND);
+                    SDL_SetTextureBlendMode(texture,
+                                            opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
                 }
                 if (sized != source)
@@ -299,6 +299,21 @@ void SdlCanvas::refresh() {
     layer_items_.clear();
     layer_waiting_ = false;
     layer_wanted_.clear();
+}
+
+void SdlCanvas::drop_undrawn() {
+    const auto drop = [&](auto& cache, auto keep) {
+        std::erase_if(cache, [&](auto& entry) {
+            if (entry.second.used == paints_ || keep(entry.second))
+                return false;
+            if (entry.second.texture)
+                SDL_DestroyTexture(entry.second.texture);
+            return true;
+        });
+    };
+    // A picture found broken stays known as broken, so that it is reported once.
+    drop(pictures_, [](const Picture& p) { return p.broken; });
+    drop(lines_, [](const Line&) { return false; });
 }
 
 void SdlCanvas::forget_unused() {
@@ -425,10 +440,10 @@ void SdlCanvas::paint_text(const DrawItem& paged, const Letterbox& box) {
         item.text = pages[static_cast<std::size_t>(item.page) % pages.size()];
         item.style.min_size = item.style.size;  // pages are cut to fit at the full size
     }
-    const auto key = std::make_tuple(
-        item.text, item.style.font,
-        std::make_tuple(item.style.size, item.style.min_size, item.style.wrap), area.w, area.h,
-        static_cast<int>(std::lround(box.scale() * 1000)));
+    const auto key =
+        std::make_tuple(item.text, item.style.font,
+                        std::make_tuple(item.style.size, item.style.min_size, item.style.wrap),
+                        area.w, area.h, static_cast<int>(std::lround(box.scale() * 1000)));
     auto found = fits_.find(key);
     if (found == fits_.end()) {
         found =
@@ -449,10 +464,9 @@ void SdlCanvas::paint_text(const DrawItem& paged, const Letterbox& box) {
     for (const std::string& line : fitted.lines) {
         int w = 0;
         int h = 0;
-        if (SDL_Texture* t =
-                line.empty() ? nullptr
-                             : line_texture(item.style.font, fitted.pixel_size, item.style.colour,
-                                            line, w, h)) {
+        if (SDL_Texture* t = line.empty() ? nullptr
+                                          : line_texture(item.style.font, fitted.pixel_size,
+                                                         item.style.colour, line, w, h)) {
             int x = area.x;
             if (item.style.align == layout::Align::centre)
                 x = area.x + (area.w - w) / 2;
@@ -464,11 +478,11 @@ void SdlCanvas::paint_text(const DrawItem& paged, const Letterbox& box) {
                 // backgrounds too.
                 int sw = 0;
                 int sh = 0;
-                if (SDL_Texture* shadow = line_texture(item.style.font, fitted.pixel_size,
-                                                       layout::Colour{16, 24, 38, 190}, line, sw,
-                                                       sh)) {
-                    for (const SDL_Point at : {SDL_Point{offset, offset}, SDL_Point{0, offset},
-                                               SDL_Point{offset, 0}}) {
+                if (SDL_Texture* shadow =
+                        line_texture(item.style.font, fitted.pixel_size,
+                                     layout::Colour{16, 24, 38, 190}, line, sw, sh)) {
+                    for (const SDL_Point at :
+                         {SDL_Point{offset, offset}, SDL_Point{0, offset}, SDL_Point{offset, 0}}) {
                         const SDL_Rect under{x + at.x, y + at.y, sw, sh};
                         copy_with_look(shadow, under, item);
                     }
@@ -538,9 +552,9 @@ void SdlCanvas::paint(const std::vector<DrawItem>& items, const Letterbox& box) 
         if (!layer_ || layer_w_ != box.output_width() || layer_h_ != box.output_height()) {
             if (layer_)
                 SDL_DestroyTexture(layer_);
-            layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_TARGET, box.output_width(),
-                                       box.output_height());
+            layer_ =
+                SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                  box.output_width(), box.output_height());
             layer_w_ = box.output_width();
             layer_h_ = box.output_height();
         }
@@ -666,6 +680,11 @@ void SdlCanvas::draw(const std::vector<DrawItem>& items, const Letterbox& box, b
                 SDL_RenderFillRect(renderer_, &left);
                 break;
             }
+            case DrawItem::Kind::fill:
+                SDL_SetRenderDrawColor(renderer_, item.colour.r, item.colour.g, item.colour.b,
+                                       item.colour.a);
+                SDL_RenderFillRect(renderer_, &to);
+                break;
             case DrawItem::Kind::focus_ring: {
                 // A bright ring with a dark edge on both sides: seen on any background. It
                 // follows the control's rounded corners (a third of its height, as the

@@ -107,6 +107,11 @@ class SdlCanvas {
     bool painted_broken() const { return painted_broken_; }
     // Pictures have arrived: the next paint draws everything afresh.
     void refresh();
+    // Lets go at once of every picture and text line the latest paint did not draw, for the
+    // first paint of another screen: what the screen before showed is not drawn again soon,
+    // and in a phone-sized window it is megabytes. (Within a screen, what recent frames drew
+    // stays, as looks and answers come and go.)
+    void drop_undrawn();
 
   private:
     // Picture `index` of the first of `sets` that has it, at the file scale given (or the
@@ -164,7 +169,8 @@ class SdlCanvas {
     };
     using LineKey = std::tuple<std::string, int, std::uint32_t, std::string>;
     std::map<LineKey, Line> lines_;
-    using FitKey = std::tuple<std::string, std::string, std::tuple<double, double, bool>, int, int, int>;
+    using FitKey =
+        std::tuple<std::string, std::string, std::tuple<double, double, bool>, int, int, int>;
     std::map<FitKey, FittedText> fits_;
     std::vector<PaintedText> painted_;
     std::string fault_;

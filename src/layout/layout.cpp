@@ -193,9 +193,10 @@ std::optional<Rect> read_rect(const json& value, std::string_view where, Problem
     return r;
 }
 
-constexpr std::array<std::string_view, 18> kPieceFields{
-    "name", "rect",   "z",    "picture_set", "text_style", "control", "label", "key",    "caption",
-    "role", "source", "text", "text_file",   "picture",    "set_on",  "moves", "anchor", "colour"};
+constexpr std::array<std::string_view, 19> kPieceFields{
+    "name",   "rect",    "z",      "picture_set", "text_style", "control",   "label",
+    "key",    "caption", "role",   "source",      "text",       "text_file", "picture",
+    "set_on", "moves",   "anchor", "colour",      "overlay"};
 
 // Reads one piece, field group by field group; each group adds its problems under the
 // piece's place.
@@ -207,8 +208,9 @@ struct Reader {
         const std::string screen_text(screen_name(screen));
         if (!object.is_object() || !object.contains("name") || !object["name"].is_string() ||
             object["name"].get<std::string>().empty()) {
-            problems.add("screen " + in_quotes(screen_text) + ", piece " + std::to_string(index + 1),
-                         "a piece is an object with a non-empty \"name\"");
+            problems.add(
+                "screen " + in_quotes(screen_text) + ", piece " + std::to_string(index + 1),
+                "a piece is an object with a non-empty \"name\"");
             return std::nullopt;
         }
         Piece p;
@@ -232,6 +234,7 @@ struct Reader {
                      " (expected \"#rrggbb\" or \"#rrggbbaa\")");
             }
         }
+        read_overlay(object, p, fail);
         return p;
     }
 
@@ -338,7 +341,8 @@ struct Reader {
             }
         }
         if (object.contains("text_file")) {
-            if (!object["text_file"].is_string() || object["text_file"].get<std::string>().empty()) {
+            if (!object["text_file"].is_string() ||
+                object["text_file"].get<std::string>().empty()) {
                 fail("text_file must name a file under the assets folder");
             } else {
                 p.text_file = object["text_file"].get<std::string>();
@@ -351,13 +355,18 @@ struct Reader {
                 p.fixed_picture = object["picture"].get<int>();
             }
         }
-        const bool fixed = object.contains("text") || object.contains("text_file") ||
-                           object.contains("picture");
+        // A plain panel (a colour, no picture and no text) is fixed by its colour.
+        const bool panel = object.contains("colour") && !object.contains("picture_set") &&
+                           !object.contains("text_style");
+        const bool fixed =
+            object.contains("text") || object.contains("text_file") || object.contains("picture");
         if (fixed && p.source != Source::layout)
             fail("text, text_file and picture are only for pieces whose source is \"layout\"");
         if (p.source == Source::layout) {
-            if (!fixed)
-                fail("a piece whose source is \"layout\" needs a text, text_file or picture");
+            if (!fixed && !panel)
+                fail(
+                    "a piece whose source is \"layout\" needs a text, text_file, picture or, "
+                    "as a plain panel, a colour");
             if ((object.contains("text") || object.contains("text_file")) && !p.text)
                 fail("a fixed text needs a text_style");
             if (object.contains("picture") && p.picture_sets.empty())
@@ -369,6 +378,19 @@ struct Reader {
             fail(
                 "the question clock needs a colour for its countdown or a text_style for its "
                 "seconds");
+    }
+
+    static void read_overlay(const json& object, Piece& p, const Fail& fail) {
+        if (!object.contains("overlay"))
+            return;
+        const json& v = object["overlay"];
+        for (Overlay overlay : kOverlays) {
+            if (v.is_string() && v.get<std::string>() == overlay_name(overlay)) {
+                p.overlay = overlay;
+                return;
+            }
+        }
+        fail("overlay names an unknown overlay " + v.dump());
     }
 
     static void read_set_on(const json& object, Piece& p, Screen screen, const Fail& fail) {
@@ -570,8 +592,8 @@ std::optional<Layouts> Layouts::parse(std::string_view text, std::string_view fi
                 ++column;
             }
         }
-        error = std::string(file_name) + ":" + std::to_string(line) + ":" +
-                std::to_string(column) + ": not valid JSON (" + e.what() + ")";
+        error = std::string(file_name) + ":" + std::to_string(line) + ":" + std::to_string(column) +
+                ": not valid JSON (" + e.what() + ")";
         return std::nullopt;
     }
     if (!doc.is_object()) {
@@ -740,6 +762,14 @@ std::vector<const Piece*> Layouts::controls(Screen screen) const {
 const Piece* Layouts::control_with_role(Screen screen, std::string_view role) const {
     for (const Piece& p : this->screen(screen).pieces) {
         if (p.role == role)
+            return &p;
+    }
+    return nullptr;
+}
+
+const Piece* Layouts::overlay_piece(Screen screen, Overlay overlay) const {
+    for (const Piece& p : this->screen(screen).pieces) {
+        if (p.overlay == overlay)
             return &p;
     }
     return nullptr;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "names/overlays.h"
 #include "names/screens.h"
 #include "shell/view.h"
 
@@ -83,9 +84,9 @@ enum class Moves { none, x, y, xy };
 
 // One named piece of one screen.
 struct Piece {
-    std::string name;  // the engine's instance name, as in its view ("ButtonA")
-    Rect rect;         // where it is drawn (before the engine moves it, for moved pieces)
-    std::string picture_set;                // the picture manifest's set it shows; empty for none
+    std::string name;         // the engine's instance name, as in its view ("ButtonA")
+    Rect rect;                // where it is drawn (before the engine moves it, for moved pieces)
+    std::string picture_set;  // the picture manifest's set it shows; empty for none
     std::vector<std::string> picture_sets;  // all its sets, picture_set first: a picture index
                                             // comes from the first set that holds it
     std::optional<TextStyle> text;
@@ -116,7 +117,11 @@ struct Piece {
     };
     Axis motion_x;
     Axis motion_y;
-    std::optional<Colour> colour;  // fill of a piece the host draws itself
+    std::optional<Colour> colour;  // fill of a piece the host draws itself (a piece with
+                                   // no picture or text is that fill)
+    // The overlay whose pieces this one holds: while the engine shows that overlay, it is
+    // drawn over the rest of the screen, and only the pieces nested in it are read out.
+    std::optional<Overlay> overlay;
 
     bool takes_input() const { return control || touch_down; }
 };
@@ -124,6 +129,8 @@ struct Piece {
 // The roles a control plays, for hosts that reach it by what it does (Escape, a menu key).
 inline constexpr std::string_view kBackRole = "back";
 inline constexpr std::string_view kMenuRole = "menu";
+// Closes the overlay it sits in, back to the screen beneath; Escape takes it.
+inline constexpr std::string_view kResumeRole = "resume";
 
 struct ScreenLayout {
     Screen screen = Screen::loading;
@@ -176,6 +183,8 @@ class Layouts {
     std::vector<const Piece*> controls(Screen screen) const;
     // The screen's control with that role ("back", "menu"), if it has one.
     const Piece* control_with_role(Screen screen, std::string_view role) const;
+    // The piece that holds an overlay's pieces on a screen, if the screen has that overlay.
+    const Piece* overlay_piece(Screen screen, Overlay overlay) const;
     // The control the terminal game binds to a key on a screen ("any" matches every key).
     const Piece* control_for_key(Screen screen, std::string_view key) const;
 

@@ -12,6 +12,7 @@
 #include "records/records.h"
 #include "shell/core.h"
 #include "shell/positions.h"
+#include "shell/shell_scripts.h"
 #include "shell/shell_state.h"
 
 namespace globequiz {
@@ -28,6 +29,8 @@ constexpr std::array<std::string_view, 5> kCrossMarks{
 constexpr std::array<int, 5> kStarBurstHeight{0, 514, 592, 670, 748};
 
 constexpr int kButtonOffered = 1;
+// The leave dialog's "Resume", the choice that keeps the game, stands out (teal).
+constexpr int kResumeLook = 8;
 constexpr int kButtonAssessed = 5;
 constexpr int kButtonCorrect = 6;
 constexpr int kButtonWrong = 9;  // the wrong answer tapped
@@ -203,7 +206,9 @@ void answer_tapped(Core& e, int slot) {
     e.sequence().play_from(pos::kAssessment);
 }
 
-void menu_button_tapped(Core& e) {
+// Leaves the game for the main menu: no game-over summary and no best-game record; what
+// the game stored on the way (subject counters, the run record) stays stored.
+void leave_game(Core& e) {
     ShellState& shell = e.shell();
     e.controls().detach(piece::menupulldownx);
     // Answer capture may still be open; the buttons leave the screen with the game.
@@ -215,6 +220,35 @@ void menu_button_tapped(Core& e) {
     shell.timerrun = false;
     shell.endquestion = false;
     e.sequence().stop_at(pos::kMainMenu);
+}
+
+// Closes the leave dialog, giving the game its controls back as they were.
+void close_leave_dialog(Core& e) {
+    e.view().hide(piece::leavegame);
+    e.controls().bring_back();
+}
+
+// The in-game menu button asks first, so that one stray tap never throws a game away: the
+// game stands still under the dialog (as in the background) until "Resume" lets it go on
+// from where it stood or "Main menu" leaves it.
+void menu_button_tapped(Core& e) {
+    hold_game(e, Overlay::leave_game);
+    e.controls().set_aside();
+    View& v = e.view();
+    v.show(piece::leavegame);
+    v.set_picture(piece::leavegame_resumex, kResumeLook);
+    v.set_picture(piece::leavegame_mainmenux, kButtonOffered);
+    v.set_text(piece::leavegame_resumex_Buttontext_AnswerText, "Resume");
+    v.set_text(piece::leavegame_mainmenux_Buttontext_AnswerText, "Main menu");
+    e.controls().attach(piece::leavegame_resumex, [&e] {
+        close_leave_dialog(e);
+        release_game(e);
+    });
+    e.controls().attach(piece::leavegame_mainmenux, [&e] {
+        close_leave_dialog(e);
+        drop_hold(e);
+        leave_game(e);
+    });
 }
 
 }  // namespace

@@ -85,6 +85,7 @@ void game_start(Core& e) {
     QuestionState& question = e.part<QuestionState>();
     View& v = e.view();
     play::attach_menu_button(e);
+    v.hide(piece::leavegame);
     for (int slot = 1; slot <= 4; ++slot)
         v.set_text(kAnswerTexts[slot], "");
     shell.fl_SecondsToCountDown_4 = 120;

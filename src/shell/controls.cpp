@@ -1,5 +1,6 @@
 #include "shell/controls.h"
 
+#include <cassert>
 #include <utility>
 
 namespace globequiz {
@@ -39,6 +40,21 @@ bool Controls::deliver(std::string_view control, Touch touch) {
     Handler handler = it->second;
     handler();
     return true;
+}
+
+void Controls::set_aside() {
+    assert(!aside_ && "one dialog at a time");
+    set_aside_ = std::move(handlers_);
+    handlers_.clear();
+    aside_ = true;
+}
+
+void Controls::bring_back() {
+    if (!aside_)
+        return;
+    handlers_ = std::move(set_aside_);
+    set_aside_.clear();
+    aside_ = false;
 }
 
 }  // namespace globequiz

@@ -26,8 +26,18 @@ class Controls {
     // Runs the handler for that touch, if one is attached. Returns whether one ran.
     bool deliver(std::string_view control, Touch touch);
 
+    // A dialog over the screen: set_aside() moves every handler out of reach, so that only
+    // those attached afterwards take touches; bring_back() drops those and returns the ones
+    // set aside, as they were. Once at a time: a second set_aside() before bring_back() is a
+    // programming mistake.
+    void set_aside();
+    void bring_back();
+
   private:
-    std::map<std::pair<std::string, Touch>, Handler, std::less<>> handlers_;
+    using Handlers = std::map<std::pair<std::string, Touch>, Handler, std::less<>>;
+    Handlers handlers_;
+    Handlers set_aside_;
+    bool aside_ = false;
 };
 
 }  // namespace globequiz

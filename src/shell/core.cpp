@@ -18,7 +18,13 @@ Core::Core(EngineServices services, EngineOptions options)
 Core::~Core() = default;
 
 void Core::load_catalogue_stage(int stage) {
-    if (services_.content == nullptr || startup_error_)
+    if (services_.loaded_catalogue) {
+        // Tables loaded whole already: they stand in for all five stages at the first.
+        *catalogue_ = std::move(*services_.loaded_catalogue);
+        services_.loaded_catalogue.reset();
+        return;
+    }
+    if (services_.content == nullptr || startup_error_ || (stage > 1 && !loader_))
         return;
     if (stage == 1)
         loader_ = std::make_unique<CatalogueLoader>(*services_.content, MarkerCounts{},

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "names/overlays.h"
 #include "names/piece_names.h"
 #include "names/screens.h"
 
@@ -13,6 +15,7 @@ namespace globequiz {
 
 // The services a host lends, known here by name only: a host includes the ones it builds.
 class AdvertisingClient;
+struct Catalogue;
 class ApplicationExit;
 class ContentSource;
 class KeyValueStore;
@@ -50,6 +53,10 @@ struct EngineServices {
     // The pictures the host shows; when given, the loader refuses content tables whose rows
     // do not match the pictures drawn for them.
     const PictureFiles* pictures = nullptr;
+    // The tables a host has already loaded from `content` with the same `pictures` (to learn
+    // the characters its fonts must draw): the loading stages take them over rather than
+    // read and check the files a second time. Null to load them from `content`.
+    std::shared_ptr<Catalogue> loaded_catalogue = nullptr;
     AdvertisingClient* advertising = nullptr;
     ApplicationExit* exit = nullptr;
     GameSettings settings = {};
@@ -103,7 +110,7 @@ struct GameOverEvent {
     int correct;
     std::string_view title;
     std::array<std::string_view, piece::numbered::line.size()> lines;  // the summary, line1 on
-    bool expert;  // expert questions were on
+    bool expert;                                                       // expert questions were on
     // Medal levels this game raised, over all chains (0 when it won none).
     int medals_won = 0;
 };
@@ -115,6 +122,8 @@ class EngineObserver {
     virtual ~EngineObserver() = default;
     // A display tick ended showing another position than the tick before (or launch).
     virtual void position_shown(int /*position*/) {}
+    // A dialog opened over the screen, or closed (Overlay::none).
+    virtual void overlay_shown(Overlay /*overlay*/) {}
     // A generator has shown its question and started the question clock.
     virtual void question_shown(const QuestionEvent&) {}
     // The assessment has scored the answer or time-out.

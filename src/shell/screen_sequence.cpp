@@ -34,6 +34,9 @@ void ScreenSequence::stop_at(int position) {
 void ScreenSequence::stop() {
     mode_ = Mode::stopped;
 }
+void ScreenSequence::resume() {
+    mode_ = Mode::playing;
+}
 void ScreenSequence::start(int position) {
     enter(position, Mode::playing);
 }

@@ -26,6 +26,9 @@ class ScreenSequence {
     void stop_at(int position);
     // Holds at the current position.
     void stop();
+    // Plays on from the current position after stop(), without running its script again:
+    // the next tick advances from where the sequence stood.
+    void resume();
 
     // One display tick: while playing, advance by one and run that position's script.
     // Returns the position to show, the one current after all scripts of the tick ended.

@@ -41,6 +41,9 @@ void game_clock_tick(Core& e) {
 // Losing the foreground: the three tests are made one after the other.
 void halt(Core& e) {
     ShellState& shell = e.shell();
+    // A dialog holds the game still already; what it holds goes on when it closes.
+    if (shell.overlay != Overlay::none)
+        return;
     if (shell.splash)
         e.sequence().stop_at(pos::kMainMenu);
     if (shell.endquestion)
@@ -56,6 +59,8 @@ void halt(Core& e) {
 
 void restart(Core& e) {
     ShellState& shell = e.shell();
+    if (shell.overlay != Overlay::none)
+        return;
     if (shell.endquestion)
         e.sequence().play_from(pos::kNextQuestion);
     if (shell.timerrun) {
@@ -84,6 +89,36 @@ void startup_defaults(Core& e) {
 void install_shell_scripts(Core& engine) {
     ScreenSequence& seq = engine.sequence();
     seq.set_script(pos::kStartup, [&engine] { startup_defaults(engine); });
+}
+
+void hold_game(Core& e, Overlay overlay) {
+    ShellState& shell = e.shell();
+    shell.overlay = overlay;
+    shell.held_sequence_playing = e.sequence().playing();
+    shell.held_game_clock = e.game_clock().running();
+    shell.held_question_clock = e.question_clock().running();
+    e.sequence().stop();
+    e.game_clock().stop();
+    e.question_clock().stop();
+}
+
+void release_game(Core& e) {
+    ShellState& shell = e.shell();
+    if (shell.held_game_clock)
+        e.game_clock().start();
+    if (shell.held_question_clock)
+        e.question_clock().start();
+    if (shell.held_sequence_playing)
+        e.sequence().resume();
+    drop_hold(e);
+}
+
+void drop_hold(Core& e) {
+    ShellState& shell = e.shell();
+    shell.overlay = Overlay::none;
+    shell.held_sequence_playing = false;
+    shell.held_game_clock = false;
+    shell.held_question_clock = false;
 }
 
 }  // namespace globequiz

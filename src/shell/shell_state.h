@@ -1,5 +1,7 @@
 #pragma once
 
+#include "names/overlays.h"
+
 namespace globequiz {
 
 class CountdownTimer;
@@ -20,6 +22,14 @@ struct ShellState {
     // The clocks that were running when the foreground was lost: only these resume.
     bool question_clock_halted = false;
     bool game_clock_halted = false;
+
+    // A dialog over the game holds it (hold_game in shell/shell_scripts.h): the sequence and
+    // both clocks stand still, and the foreground coming and going changes nothing, until
+    // it closes. What ran when it opened goes on when it closes.
+    Overlay overlay = Overlay::none;
+    bool held_sequence_playing = false;
+    bool held_question_clock = false;
+    bool held_game_clock = false;
 
     int iy = 0;  // passes through the loop of the answer pause
 };

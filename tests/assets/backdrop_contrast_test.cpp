@@ -137,3 +137,33 @@ TEST(BackdropContrast, EveryTextOnTheBackgroundReadsOnEveryBackgroundPicture) {
 }
 
 }  // namespace
+
+// Texts on a plain panel (a dialog's face) read on its colour, the panel being the top-most
+// piece under them; a panel that lets what lies beneath show through could not promise it.
+TEST(PanelContrast, EveryTextOnAPlainPanelReadsOnIt) {
+    int checked = 0;
+    for (Screen screen : kScreens) {
+        const auto& pieces = shipped_layouts().screen(screen).pieces;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            if (!pieces[i].text)
+                continue;
+            const layout::Piece* top = nullptr;
+            for (std::size_t j = 0; j < i; ++j) {
+                if (!pieces[j].text && overlap(pieces[j].rect, pieces[i].rect))
+                    top = &pieces[j];
+            }
+            if (!top || !top->colour || !top->picture_set.empty())
+                continue;
+            SCOPED_TRACE(std::string(screen_name(screen)) + " " + pieces[i].name + " on " +
+                         top->name);
+            EXPECT_EQ(top->colour->a, 255) << "the panel under a text is opaque";
+            const layout::Colour& panel = *top->colour;
+            const Rgb ground{panel.r, panel.g, panel.b};
+            const RgbaImage::Pixel under{panel.r, panel.g, panel.b, 255};
+            const layout::TextStyle& style = *pieces[i].text;
+            EXPECT_GE(contrast(over(style.colour, under), ground), bound_for(style));
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0) << "the leave dialog's question lies on its panel";
+}

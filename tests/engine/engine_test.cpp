@@ -2,11 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <sstream>
 #include <vector>
 
+#include "catalogue/catalogue.h"
+#include "catalogue/catalogue_loader.h"
+#include "catalogue/memory_content_source.h"
+#include "engine/trace_writer.h"
 #include "names/piece_names.h"
+#include "platform/directory_content_source.h"
+#include "platform/key_value_store.h"
 #include "questions/question_state.h"
 #include "shell/positions.h"
+#include "shell/random.h"
 #include "shell/shell_state.h"
 #include "support/game_harness.h"
 
@@ -290,6 +299,69 @@ TEST(QuestionClock, ReadsTheSecondsLeftAndHowFarTheRunningSecondHasGone) {
     EXPECT_LT(clock.second_gone, 1.0);
     game.driver().run_ticks(kTicksPerSecond);
     EXPECT_EQ(engine.question_clock().seconds, 29);
+}
+
+}  // namespace
+}  // namespace globequiz
+
+namespace globequiz {
+namespace {
+
+// A game, from launch through the splash into its first three questions, as its trace tells it.
+std::string first_questions(EngineServices services) {
+    std::ostringstream out;
+    TraceWriter trace(&out);
+    struct Watch : EngineObserver {
+        TraceWriter& trace;
+        int ticks = 0;
+        explicit Watch(TraceWriter& t) : trace(t) {}
+        void position_shown(int position) override { trace.shown(ticks, position); }
+        void question_shown(const QuestionEvent& q) override { trace.question(1, q, ticks); }
+    } watch(trace);
+    Engine engine(services);
+    engine.set_observer(&watch);
+    engine.launch();
+    const auto run = [&](int ticks) {
+        for (int i = 0; i < ticks; ++i, ++watch.ticks)
+            engine.frame(kTickMillis);
+    };
+    run(10);
+    EXPECT_TRUE(engine.touch_down(piece::doit));
+    run(200);
+    EXPECT_TRUE(engine.tap(piece::startgamex));
+    for (int n = 0; n < 3; ++n) {
+        run(40);
+        EXPECT_TRUE(engine.tap(piece::ButtonA));
+        run(80);
+    }
+    EXPECT_FALSE(engine.error()) << *engine.error();
+    return out.str();
+}
+
+// Tables a host loaded already stand in for the loading stages: the game is the same as
+// with tables read by the stages, and the files are not read again (here there are none).
+TEST(LoadedCatalogue, TheStagesTakeItOverAndTheGameIsTheSameAsFromTheFiles) {
+    const DirectoryContentSource files(std::string(GLOBEQUIZ_ASSETS_DIR) + "/content",
+                                       "assets/content");
+    DirectoryContentSource content = files;
+    Xoshiro256 random_a(5);
+    MemoryKeyValueStore store_a;
+    EngineServices from_files{random_a, store_a};
+    from_files.content = &content;
+    const std::string expected = first_questions(from_files);
+    ASSERT_NE(expected.find("\"e\":\"question\""), std::string::npos);
+
+    auto loaded = std::make_shared<Catalogue>();
+    DirectoryContentSource again = files;
+    ASSERT_FALSE(load_catalogue(again, *loaded));
+    MemoryContentSource nothing("nowhere");
+    Xoshiro256 random_b(5);
+    MemoryKeyValueStore store_b;
+    EngineServices handed{random_b, store_b};
+    handed.content = &nothing;
+    handed.loaded_catalogue = loaded;
+    loaded.reset();
+    EXPECT_EQ(first_questions(handed), expected);
 }
 
 }  // namespace

@@ -182,6 +182,30 @@ TEST(AccessibleMirror, TheQuestionIsLiveAndTheAnswersAreItsButtons) {
     EXPECT_FALSE(result->text.empty());
 }
 
+// While the leave dialog shows, a listener hears it alone: its question and its two
+// choices, "Resume" focused; the question it holds comes back with "Resume".
+TEST(AccessibleMirror, TheLeaveDialogIsAllItHoldsWhileItShows) {
+    MirroredGame game;
+    game.tap("Press to start");
+    ASSERT_TRUE(game.reach(Screen::main_menu));
+    game.tap("New game");
+    ASSERT_TRUE(game.run_until([&] { return game.host().questions_shown() == 1; }));
+    const Mirror question = game.mirror();
+    EXPECT_EQ(find_text(question.texts, piece::leavegame_question), nullptr);
+
+    game.tap("Menu");
+    const Mirror dialog = game.mirror();
+    EXPECT_EQ(labels(dialog), (std::vector<std::string>{"Resume", "Main menu"}));
+    EXPECT_EQ(dialog.focus, piece::leavegame_resumex);
+    ASSERT_EQ(dialog.texts.size(), 1u);
+    EXPECT_EQ(dialog.texts[0].text, "Leave this game?");
+    EXPECT_TRUE(dialog.live.empty()) << "the question beneath is not read over the dialog";
+    EXPECT_NE(mirror_json(dialog).find("Leave this game?"), std::string::npos);
+
+    game.tap("Resume");
+    EXPECT_EQ(game.mirror(), question);
+}
+
 // The mirror holds what the canvas draws: the result line of an answer from its assessment
 // until the next question opens, never while that one is answered; then the game-over
 // summary, all of it live.

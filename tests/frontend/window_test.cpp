@@ -17,6 +17,7 @@
 #include <set>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 #include "frontend/frontend_assets.h"
 #include "frontend/game_host.h"
@@ -202,8 +203,8 @@ class Window {
         RgbaImage image;
         SDL_GetRendererOutputSize(app_->renderer(), &image.width, &image.height);
         image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
-        SDL_RenderReadPixels(app_->renderer(), nullptr, SDL_PIXELFORMAT_ABGR8888,
-                             image.rgba.data(), image.width * 4);
+        SDL_RenderReadPixels(app_->renderer(), nullptr, SDL_PIXELFORMAT_ABGR8888, image.rgba.data(),
+                             image.width * 4);
         return image;
     }
 
@@ -302,7 +303,10 @@ void expect_answers_in_buttons(Window& w, const json& question) {
             EXPECT_EQ(t.text, question["answers"][static_cast<std::size_t>(slot)]);
             EXPECT_TRUE(t.fitted.fits) << t.text;
             const layout::Rect button =
-                shipped_assets().layouts().piece(Screen::game, kButtons[static_cast<std::size_t>(slot)])->rect;
+                shipped_assets()
+                    .layouts()
+                    .piece(Screen::game, kButtons[static_cast<std::size_t>(slot)])
+                    ->rect;
             EXPECT_GE(t.ink.x, button.x) << t.text;
             EXPECT_LE(t.ink.x + t.ink.w, button.x + button.width) << t.text;
             EXPECT_GE(t.ink.y, button.y) << t.text;
@@ -363,9 +367,15 @@ TEST(Window, PlaysFromTheSplashThroughAWholeGameToClosingTheApp) {
         const int slot = answered % 3 == 0 ? correct : correct % 4 + 1;
         const std::string_view button = kButtons[static_cast<std::size_t>(slot - 1)];
         switch (answered % 3) {
-            case 0: w.click(button); break;
-            case 1: w.finger(button, /*echo=*/true); break;
-            default: w.key(static_cast<SDL_Keycode>(SDLK_1 + slot - 1)); break;
+            case 0:
+                w.click(button);
+                break;
+            case 1:
+                w.finger(button, /*echo=*/true);
+                break;
+            default:
+                w.key(static_cast<SDL_Keycode>(SDLK_1 + slot - 1));
+                break;
         }
         tapped.push_back(slot);
         ++answered;
@@ -526,8 +536,8 @@ TEST(Window, LosingFocusOrMinimisingStopsTheClocksAndComingBackRestartsThem) {
     ASSERT_TRUE(w.reach_first_question());
     w.run(2000);
     const int before = w.engine().question_clock().seconds;
-    for (Uint8 lose : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED,
-                       SDL_WINDOWEVENT_HIDDEN}) {
+    for (Uint8 lose :
+         {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN}) {
         w.window_event(lose);
         EXPECT_FALSE(w.host().in_foreground());
         EXPECT_FALSE(w.engine().question_clock().running);
@@ -550,6 +560,77 @@ TEST(Window, LosingFocusOrMinimisingStopsTheClocksAndComingBackRestartsThem) {
     EXPECT_TRUE(w.engine().question_clock().running);
     w.run(1100);
     EXPECT_EQ(w.engine().question_clock().seconds, before - 1);
+}
+
+// The in-game menu button asks first. Under the dialog the game stands still as in the
+// background; "Resume" (or Escape) goes back to the question with its clocks where they
+// stood, and "Main menu" leaves. Mouse, finger and keys each reach it.
+TEST(Window, TheLeaveDialogHoldsTheGameUntilResumeOrMainMenu) {
+    Window w;
+    ASSERT_TRUE(w.reach_first_question());
+    w.run(2000);
+    const RgbaImage open_question = w.frame();
+    const int seconds = w.engine().question_clock().seconds;
+    const std::string game_clock = w.engine().view().text(piece::TimerMovXB_timer);
+
+    w.click(piece::menupulldownx);
+    w.run(80);
+    ASSERT_EQ(w.engine().overlay(), Overlay::leave_game);
+    EXPECT_EQ(w.host().input().focus(), piece::leavegame_resumex);
+    // Drawn over the dimmed question: its panel where the layout puts it, the rest darker.
+    const RgbaImage dialog = w.frame();
+    const layout::Piece& panel = w.control(piece::leavegame_panel);
+    const auto face =
+        dialog.at(static_cast<int>(panel.rect.x) + 6, static_cast<int>(panel.rect.y) + 6);
+    EXPECT_EQ(std::tuple(face.r, face.g, face.b),
+              std::tuple(int{panel.colour->r}, int{panel.colour->g}, int{panel.colour->b}));
+    for (const SDL_Point at : {SDL_Point{20, 120}, SDL_Point{240, 700}}) {
+        const auto before = open_question.at(at.x, at.y);
+        const auto after = dialog.at(at.x, at.y);
+        EXPECT_LT(after.r + after.g + after.b, (before.r + before.g + before.b) / 2)
+            << at.x << ", " << at.y;
+    }
+    // The answers beneath take nothing, by key or by touch, and no time passes for the game.
+    w.key(SDLK_1);
+    w.finger(piece::ButtonD);
+    w.run(10'000);
+    EXPECT_EQ(w.engine().overlay(), Overlay::leave_game);
+    EXPECT_FALSE(w.engine().question_clock().running);
+    EXPECT_EQ(w.engine().question_clock().seconds, seconds);
+    EXPECT_EQ(w.engine().view().text(piece::TimerMovXB_timer), game_clock);
+    EXPECT_TRUE(w.trace("assess").empty());
+
+    w.key(SDLK_ESCAPE);  // Escape is "Resume" here
+    EXPECT_EQ(w.engine().overlay(), Overlay::none);
+    EXPECT_TRUE(w.engine().question_clock().running);
+    EXPECT_TRUE(w.engine().takes(piece::ButtonA));
+    w.run(1100);
+    EXPECT_EQ(w.engine().question_clock().seconds, seconds - 1);
+
+    // A finger opens it, Enter on the focused "Resume" closes it.
+    w.finger(piece::menupulldownx);
+    ASSERT_EQ(w.engine().overlay(), Overlay::leave_game);
+    w.key(SDLK_RETURN);
+    EXPECT_EQ(w.engine().overlay(), Overlay::none);
+    EXPECT_TRUE(w.engine().takes(piece::ButtonA));
+
+    // Escape opens it; Tab moves to "Main menu", Enter leaves the game.
+    w.key(SDLK_ESCAPE);
+    ASSERT_EQ(w.engine().overlay(), Overlay::leave_game);
+    w.key(SDLK_TAB);
+    EXPECT_EQ(w.host().input().focus(), piece::leavegame_mainmenux);
+    w.key(SDLK_RETURN);
+    ASSERT_TRUE(w.reach(Screen::main_menu));
+    EXPECT_EQ(w.engine().overlay(), Overlay::none);
+    EXPECT_TRUE(w.trace("gameover").empty());
+
+    // The trace names the dialog each time it opens and closes.
+    std::vector<std::string> overlays;
+    for (const json& e : w.trace("overlay"))
+        overlays.push_back(e["name"]);
+    EXPECT_EQ(overlays, (std::vector<std::string>{"leave_game", "none", "leave_game", "none",
+                                                  "leave_game", "none"}));
+    EXPECT_TRUE(w.trace("assess").empty());
 }
 
 // Away, the loop sleeps in its event wait; the first thing it hears on the return is the
@@ -1091,7 +1172,8 @@ TEST(Canvas, AFrameFromTheStillLayerAndTheCountdownLooksAsOnePaintedWhole) {
     Window w;
     ASSERT_TRUE(w.reach_first_question());
     const auto frame_of = [&](bool layering, Millis at) {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 480, 800, 32, SDL_PIXELFORMAT_ABGR8888);
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, 480, 800, 32, SDL_PIXELFORMAT_ABGR8888);
         SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
         RgbaImage image;
         {

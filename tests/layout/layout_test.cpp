@@ -35,11 +35,11 @@ json empty_file() {
     json screens = json::object();
     for (Screen s : kScreens)
         screens[std::string(screen_name(s))] = {{"pieces", json::array()}};
-    return {{"units", {480, 800}},
-            {"styles",
-             {{"label",
-               {{"font", "bold"}, {"size", 20}, {"min_size", 12}, {"colour", "#ffffff"}}}}},
-            {"screens", screens}};
+    return {
+        {"units", {480, 800}},
+        {"styles",
+         {{"label", {{"font", "bold"}, {"size", 20}, {"min_size", 12}, {"colour", "#ffffff"}}}}},
+        {"screens", screens}};
 }
 
 json button(const std::string& name, std::vector<double> rect, const std::string& key) {
@@ -105,8 +105,8 @@ TEST(ShippedLayout, EveryControlIsNamedReachableByKeyAndFoundAtItsCentre) {
     }
     // The screens a player must be able to leave all offer a way on.
     for (Screen s : {Screen::splash, Screen::main_menu, Screen::game, Screen::game_over,
-                     Screen::achievements, Screen::medal_detail, Screen::how_to_play,
-                     Screen::about, Screen::close_app, Screen::categories}) {
+                     Screen::achievements, Screen::medal_detail, Screen::how_to_play, Screen::about,
+                     Screen::close_app, Screen::categories}) {
         EXPECT_FALSE(shipped().controls(s).empty()) << screen_name(s);
     }
 }
@@ -116,12 +116,25 @@ bool apart(const Rect& a, const Rect& b) {
            b.y + b.height <= a.y;
 }
 
+// An overlay's controls lie over the screen's own, which take no touch while it shows:
+// only controls on the same footing must keep apart.
 TEST(ShippedLayout, NoTwoControlsOfAScreenOverlap) {
     for (Orientation o : kOrientations) {
+        const Layouts layouts = shipped().oriented(o);
+        const auto overlay_of = [&layouts](Screen s, const Piece* control) -> const Piece* {
+            for (Overlay ov : kOverlays) {
+                const Piece* holder = layouts.overlay_piece(s, ov);
+                if (holder && control->name.rfind(holder->name + ".", 0) == 0)
+                    return holder;
+            }
+            return nullptr;
+        };
         for (Screen s : kScreens) {
-            const auto controls = shipped().oriented(o).controls(s);
+            const auto controls = layouts.controls(s);
             for (std::size_t i = 0; i < controls.size(); ++i) {
                 for (std::size_t j = i + 1; j < controls.size(); ++j) {
+                    if (overlay_of(s, controls[i]) != overlay_of(s, controls[j]))
+                        continue;
                     EXPECT_TRUE(apart(controls[i]->rect, controls[j]->rect))
                         << screen_name(s) << " (" << orientation_name(o)
                         << "): " << controls[i]->name << " and " << controls[j]->name;
@@ -258,7 +271,8 @@ TEST(LayoutFile, ProblemsAreNamedByFileScreenAndPiece) {
         {"a rectangle off the screen",
          [] {
              json f = empty_file();
-             f["screens"]["main_menu"]["pieces"].push_back(button("helpx", {400, 10, 100, 60}, "1"));
+             f["screens"]["main_menu"]["pieces"].push_back(
+                 button("helpx", {400, 10, 100, 60}, "1"));
              return f;
          },
          {"screen \"main_menu\", piece \"helpx\": rect [400, 10, 100, 60] lies outside"}},
@@ -417,8 +431,8 @@ TEST(LayoutFile, EveryProblemIsReportedNotJustTheFirst) {
 
 TEST(LayoutFile, TextThatIsNoJsonIsPlacedByLineAndColumn) {
     std::string error;
-    EXPECT_FALSE(Layouts::parse("{\n  \"units\": [480, 800],\n  \"screens\": {,}\n}", "bad.json",
-                                error));
+    EXPECT_FALSE(
+        Layouts::parse("{\n  \"units\": [480, 800],\n  \"screens\": {,}\n}", "bad.json", error));
     EXPECT_EQ(error.rfind("bad.json:3:", 0), 0u) << error;
     EXPECT_NE(error.find("not valid JSON"), std::string::npos) << error;
 }
@@ -446,10 +460,10 @@ TEST(Layouts, TheTopMostControlHoldingThePointTakesIt) {
         double x, y;
         const char* expected;  // nullptr for none
     };
-    for (const Case& c : {Case{160, 130, "over"}, Case{120, 110, "under"}, Case{100, 100, "under"},
-                          Case{299.9, 199.9, "under"}, Case{300, 150, nullptr},
-                          Case{200, 200, nullptr}, Case{99.9, 150, nullptr},
-                          Case{200, 130, "under"}}) {
+    for (const Case& c :
+         {Case{160, 130, "over"}, Case{120, 110, "under"}, Case{100, 100, "under"},
+          Case{299.9, 199.9, "under"}, Case{300, 150, nullptr}, Case{200, 200, nullptr},
+          Case{99.9, 150, nullptr}, Case{200, 130, "under"}}) {
         const Piece* hit = layouts.control_at(Screen::main_menu, c.x, c.y);
         EXPECT_EQ(hit ? hit->name : "none", c.expected ? c.expected : "none")
             << "at " << c.x << ", " << c.y;

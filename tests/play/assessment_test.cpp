@@ -186,7 +186,7 @@ TEST(Assessment, LifetimeCountersFollowTheQuestionTypeAndTheRunRecordOnlyOutside
     }
 }
 
-TEST(InGameMenu, AbandonsTheGameAtOnceAndTheNextGameStartsAfresh) {
+TEST(InGameMenu, MainMenuInTheDialogAbandonsTheGameAndTheNextGameStartsAfresh) {
     GameHarness game;
     game.boot();
     game.start_game();
@@ -194,7 +194,7 @@ TEST(InGameMenu, AbandonsTheGameAtOnceAndTheNextGameStartsAfresh) {
     game.tap_slot(1);  // stores the run record and a subject counter
     ASSERT_TRUE(game.run_to_next_question_or_game_over());
     game.run_seconds(3);
-    ASSERT_TRUE(game.engine().tap(piece::menupulldownx));
+    ASSERT_TRUE(game.leave_game());
     EXPECT_EQ(game.engine().shown(), 15);
     EXPECT_FALSE(game.shell().timerrun);
     EXPECT_EQ(game.engine().game_clock().ticks_made(), 0);
@@ -208,6 +208,146 @@ TEST(InGameMenu, AbandonsTheGameAtOnceAndTheNextGameStartsAfresh) {
     EXPECT_EQ(game.shell().fl_SecondsToCountDown_3, 30);
     game.run_seconds(1);
     EXPECT_EQ(game.shell().fl_SecondsToCountDown_3, 29);
+}
+
+}  // namespace
+}  // namespace globequiz
+
+namespace globequiz {
+namespace {
+
+// What the game stands at: the position on show, whether the sequence plays, each clock's
+// seconds, ticks made and whether it runs.
+struct Standing {
+    int shown;
+    bool playing;
+    int question_seconds, game_seconds;
+    int question_ticks, game_ticks;
+    bool question_runs, game_runs;
+    bool operator==(const Standing&) const = default;
+};
+
+Standing standing(GameHarness& game) {
+    Core& e = game.engine();
+    return {e.shown(),
+            e.sequence().playing(),
+            e.shell().fl_SecondsToCountDown_3,
+            e.shell().fl_SecondsToCountDown_4,
+            e.question_clock().ticks_made(),
+            e.game_clock().ticks_made(),
+            e.question_clock().running(),
+            e.game_clock().running()};
+}
+
+// Ticks until the next question is on show or the game is over.
+int ticks_to_next_question(GameHarness& game) {
+    int ticks = 0;
+    while (!game.on_question() && game.engine().shown() != 136 && ticks < 1000) {
+        game.driver().tick();
+        ++ticks;
+    }
+    return ticks;
+}
+
+TEST(LeaveDialog, HoldsTheGameStillAndResumeGoesOnFromWhereItStood) {
+    const struct {
+        const char* when;
+        bool in_answer_pause;
+        int ticks_before;  // since the question showed, or since the answer
+    } cases[] = {
+        {"half a second into a question's sixth second", false, 5 * kTicksPerSecond + 12},
+        {"ten ticks into the answer pause", true, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        GameHarness game;
+        game.boot();
+        game.start_game();
+        ASSERT_TRUE(game.on_question());
+        if (c.in_answer_pause)
+            ASSERT_TRUE(game.tap_slot(1));
+        game.driver().run_ticks(c.ticks_before);
+        const Standing before = standing(game);
+        const bool answering = game.engine().controls().attached(piece::ButtonA);
+
+        ASSERT_TRUE(game.engine().tap(piece::menupulldownx));
+        EXPECT_EQ(game.host().overlay(), Overlay::leave_game);
+        EXPECT_TRUE(game.view().visible(piece::leavegame));
+        EXPECT_EQ(game.view().text(piece::leavegame_resumex_Buttontext_AnswerText), "Resume");
+        EXPECT_EQ(game.view().text(piece::leavegame_mainmenux_Buttontext_AnswerText), "Main menu");
+        // Only the dialog's two choices take a touch.
+        EXPECT_EQ(game.host().controls_taking(),
+                  (std::vector<std::string>{std::string(piece::leavegame_mainmenux),
+                                            std::string(piece::leavegame_resumex)}));
+        EXPECT_FALSE(game.tap_slot(1));
+        EXPECT_FALSE(game.engine().tap(piece::menupulldownx));
+        EXPECT_EQ(game.host().next_due(), std::nullopt);  // a host may sleep
+
+        // Neither time nor the foreground coming and going moves anything under it.
+        Standing held = before;
+        held.playing = held.question_runs = held.game_runs = false;
+        EXPECT_EQ(standing(game), held);
+        game.run_seconds(40);
+        game.host().lose_foreground();
+        game.run_seconds(3);
+        game.host().regain_foreground();
+        game.run_seconds(2);
+        EXPECT_EQ(standing(game), held);
+        EXPECT_EQ(game.host().overlay(), Overlay::leave_game);
+
+        ASSERT_TRUE(game.engine().tap(piece::leavegame_resumex));
+        EXPECT_EQ(game.host().overlay(), Overlay::none);
+        EXPECT_FALSE(game.view().visible(piece::leavegame));
+        EXPECT_FALSE(game.engine().controls().attached(piece::leavegame_resumex));
+        EXPECT_EQ(game.engine().controls().attached(piece::ButtonA), answering);
+        EXPECT_TRUE(game.engine().controls().attached(piece::menupulldownx));
+        EXPECT_EQ(standing(game), before);
+        if (c.in_answer_pause) {
+            // The pause runs its remaining ticks: 77 from the tap in all.
+            EXPECT_EQ(ticks_to_next_question(game), 77 - c.ticks_before);
+            EXPECT_EQ(game.shell().fl_SecondsToCountDown_4, before.game_seconds);
+        } else {
+            // The clocks go on with the part of a second they had left (13 ticks of it),
+            // as on a return to the foreground: the time under the dialog is not charged.
+            game.driver().run_ticks(12);
+            EXPECT_EQ(game.shell().fl_SecondsToCountDown_3, before.question_seconds);
+            game.driver().tick();
+            EXPECT_EQ(game.shell().fl_SecondsToCountDown_3, before.question_seconds - 1);
+            EXPECT_EQ(game.shell().fl_SecondsToCountDown_4, before.game_seconds - 1);
+            ASSERT_TRUE(game.tap_slot(1));
+            EXPECT_EQ(game.part<PlayState>().totalscore, before.question_seconds - 1);
+        }
+    }
+}
+
+// The dialog opens again after "Resume"; "Main menu" leaves from a question and from an
+// answer pause alike, taking the dialog's controls with it.
+TEST(LeaveDialog, OpensAgainAfterResumeAndMainMenuLeavesFromEitherPart) {
+    for (bool in_answer_pause : {false, true}) {
+        SCOPED_TRACE(in_answer_pause ? "answer pause" : "question");
+        GameHarness game;
+        game.boot();
+        game.start_game();
+        if (in_answer_pause)
+            ASSERT_TRUE(game.tap_slot(2));
+        ASSERT_TRUE(game.engine().tap(piece::menupulldownx));
+        ASSERT_TRUE(game.engine().tap(piece::leavegame_resumex));
+        ASSERT_TRUE(game.engine().tap(piece::menupulldownx));
+        ASSERT_TRUE(game.engine().tap(piece::leavegame_mainmenux));
+        EXPECT_EQ(game.engine().shown(), 15);
+        EXPECT_EQ(game.host().overlay(), Overlay::none);
+        EXPECT_FALSE(game.shell().timerrun);
+        EXPECT_FALSE(game.shell().endquestion);
+        EXPECT_FALSE(game.engine().game_clock().running());
+        EXPECT_FALSE(game.engine().question_clock().running());
+        EXPECT_FALSE(game.engine().controls().attached(piece::leavegame_resumex));
+        EXPECT_FALSE(game.engine().controls().attached(piece::leavegame_mainmenux));
+        EXPECT_FALSE(game.tap_slot(1));
+        // The next game shows no dialog until asked.
+        game.start_game();
+        EXPECT_FALSE(game.view().visible(piece::leavegame));
+        EXPECT_TRUE(game.tap_slot(1));
+    }
 }
 
 }  // namespace

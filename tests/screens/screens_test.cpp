@@ -141,7 +141,7 @@ TEST(SideScreens, HowToPlayShowsAFreshClockAndScoreAndEveryScreenReturnsToTheMen
     game.driver().tick();
     game.run_seconds(5);
     game.tap_slot(1);
-    game.engine().tap(piece::menupulldownx);
+    ASSERT_TRUE(game.leave_game());
     const struct {
         std::string_view button;
         int screen;

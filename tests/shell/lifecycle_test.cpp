@@ -120,7 +120,7 @@ TEST(Foreground, ElsewhereNothingMoves) {
     game.start_game();
     game.tap_slot(1);
     game.driver().run_ticks(3);
-    EXPECT_TRUE(game.engine().tap(piece::menupulldownx));
+    EXPECT_TRUE(game.leave_game());
     EXPECT_EQ(game.engine().shown(), 15);
     game.engine().lose_foreground();
     game.engine().regain_foreground();

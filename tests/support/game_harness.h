@@ -47,6 +47,12 @@ class GameHarness : public StatePartsAccess<GameHarness> {
         driver_.tick();
     }
 
+    // Leaves the game the way a player does: the in-game menu button, then "Main menu" in
+    // the dialog it opens. Returns whether both took the tap.
+    bool leave_game() {
+        return engine_.tap(piece::menupulldownx) && engine_.tap(piece::leavegame_mainmenux);
+    }
+
     // Taps the answer button of a slot (1-4).
     bool tap_slot(int slot) { return engine_.tap(kAnswerButtons[slot]); }
 

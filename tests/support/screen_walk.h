@@ -21,9 +21,9 @@ namespace globequiz::testing {
 // One thing a host did to the engine (a frame, a tap, a touch-down, the foreground going
 // or coming) and what came of it.
 struct WalkStep {
-    Screen before = Screen::loading;  // the screen on show before the step
-    Screen after = Screen::loading;   // and after it
-    std::vector<std::string> written;  // the view's pieces the step wrote
+    Screen before = Screen::loading;    // the screen on show before the step
+    Screen after = Screen::loading;     // and after it
+    std::vector<std::string> written;   // the view's pieces the step wrote
     std::vector<std::string> attached;  // controls taking input after the step, not before
 };
 
@@ -79,7 +79,14 @@ class ScreenWalk {
         WalkStep s;
         s.before = engine.screen();
         const std::uint64_t revision = engine.view().revision();
-        const std::vector<std::string> taking = engine.controls_taking();
+        std::vector<std::string> taking = engine.controls_taking();
+        // A dialog sets the screen's controls aside: those it gives back on closing were
+        // attached before it opened, not by the step that closes it.
+        const bool held = engine.overlay() != Overlay::none;
+        if (held)
+            taking.insert(taking.end(), beneath_dialog_.begin(), beneath_dialog_.end());
+        else
+            beneath_dialog_ = taking;
         action();
         s.after = engine.screen();
         for (std::string_view name : engine.view().written_since(revision))
@@ -136,6 +143,13 @@ class ScreenWalk {
             const std::uint64_t per_thousand = screen == Screen::splash_animation ? 2 : 10;
             if (screen != Screen::loading && pick(1000) < per_thousand) {
                 background(engine);
+                continue;
+            }
+            if (engine.overlay() != Overlay::none) {
+                // The leave dialog holds the game still: choose at once, as it never
+                // closes by itself.
+                const layout::Piece* c = live[pick(live.size())];
+                step(engine, [&] { engine.tap(c->name); });
                 continue;
             }
             std::vector<const layout::Piece*> answers;
@@ -196,6 +210,7 @@ class ScreenWalk {
     static constexpr int kNoPlan = -1;
     static constexpr int kRunOut = 1'000'000;
     int plan_ = kNoPlan;
+    std::vector<std::string> beneath_dialog_;  // what took touches before a dialog opened
     int games_over_ = 0;
     int sessions_ = 0;
 };

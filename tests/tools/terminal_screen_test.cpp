@@ -147,11 +147,22 @@ TEST(TerminalScreen, EachScreenOffersTheLayoutsKeysUnderTheNamesItsControlsShow)
     game.run_until([&] { return game.engine().takes(piece::ButtonA); });
     const std::string question = game.screen();
     const std::string answer_c = game.engine().view().text(piece::ButtonC_Buttontext_AnswerText);
-    expect_lines(question, {"  3  " + answer_c, "", "  m  Menu (leaves the game)"});
+    expect_lines(question, {"  3  " + answer_c, "", "  m  Menu (asks before leaving the game)"});
+    EXPECT_EQ(question.find("Leave this game?"), std::string::npos) << question;
     EXPECT_LT(std::count(question.begin(), question.end(), '\n'), kRows) << question;
+    EXPECT_TRUE(game.press('m'));
+    const std::string dialog = game.screen();
+    expect_lines(dialog, {"  Leave this game?", "", "  r  Resume", "  l  Main menu"});
+    EXPECT_EQ(dialog.find("(asks before"), std::string::npos) << dialog;
+    EXPECT_FALSE(game.press('3')) << "the game stands still under the dialog";
+    EXPECT_TRUE(game.press('r'));
+    EXPECT_EQ(game.screen(), question);
     EXPECT_FALSE(game.press('5'));
     EXPECT_TRUE(game.press('3'));
     EXPECT_FALSE(game.engine().takes(piece::ButtonA)) << "the answer was taken";
+    EXPECT_TRUE(game.press('m'));
+    EXPECT_TRUE(game.press('l'));
+    EXPECT_EQ(game.engine().screen(), Screen::main_menu);
 }
 
 TEST(TerminalScreen, KeysAndNamesFollowTheLayoutFile) {

@@ -59,6 +59,10 @@ void Session::position_shown(int position) {
     trace_.shown(driver_->ticks(), position);
 }
 
+void Session::overlay_shown(Overlay overlay) {
+    trace_.overlay(driver_->ticks(), overlay);
+}
+
 Session::~Session() = default;
 
 void Session::fail(std::string message) {

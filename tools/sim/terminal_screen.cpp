@@ -183,7 +183,10 @@ std::string TerminalScreen::render(const Engine& e, int rows, int columns) {
     // close-app question); the about text is paged below.
     if (screen != Screen::about) {
         for (const layout::Piece& p : layouts_.screen(screen).pieces) {
-            if (p.source == layout::Source::layout && p.text && &p != title)
+            // A dialog's question is said under the screen it covers, while it shows.
+            if (p.source == layout::Source::layout && p.text && &p != title &&
+                (e.overlay() == Overlay::none || screen != Screen::game) &&
+                layout::shown(v, p.name))
                 out << indented(wrapped(fixed_text(p), text_width(columns))) << '\n';
         }
     }
@@ -213,8 +216,18 @@ std::string TerminalScreen::render(const Engine& e, int rows, int columns) {
                 << mark << (tapped && look != 6 ? "  <- yours" : "") << '\n';
         }
         out << "\n  " << v.text(piece::displayxxx_displayit) << "\n\n";
-        if (const layout::Piece* menu = layouts_.control_with_role(screen, layout::kMenuRole))
-            out << control_line(e, *menu) << " (leaves the game)\n";
+        if (const layout::Piece* dialog = layouts_.overlay_piece(screen, e.overlay())) {
+            // The game stands still under the dialog: its question, then its two choices.
+            for (const layout::Piece& p : layouts_.screen(screen).pieces) {
+                if (p.source == layout::Source::layout && p.text &&
+                    p.name.rfind(dialog->name + ".", 0) == 0)
+                    out << "  " << fixed_text(p) << "\n\n";
+            }
+            out << control_lines(e);
+        } else if (const layout::Piece* menu =
+                       layouts_.control_with_role(screen, layout::kMenuRole)) {
+            out << control_line(e, *menu) << " (asks before leaving the game)\n";
+        }
     } else if (screen == Screen::game_over) {
         for (std::string_view line : piece::numbered::line)
             out << "  " << v.text(line) << '\n';

@@ -515,6 +515,44 @@ test('hidden or cached in mid-question, both clocks stop; they go on when it sho
   assert.ok(back.question < cached.question - 1, `the question clock goes on after the cache: ${cached.question} -> ${back.question}`);
 });
 
+test('the in-game menu asks before leaving: the dialog holds the clocks, Resume goes on', async () => {
+  // Leave the game the test before left running, then a fresh one.
+  await on_screen('game');
+  await tap('Menu');
+  await tap('Main menu');
+  await on_screen('main_menu');
+  const shown = await count('question');
+  await tap('New game');
+  await next_event('question', shown);
+  await page.waitForTimeout(1_200);
+
+  await tap('Menu');
+  await page.waitForFunction(() => window.globequiz.mirror.controls.some((c) => c.label === 'Resume'));
+  const dialog = await mirror();
+  assert.equal(dialog.screen, 'game');
+  assert.deepEqual(
+    dialog.controls.map((c) => c.label),
+    ['Resume', 'Main menu'],
+  );
+  assert.deepEqual(
+    dialog.texts.map((t) => t.text),
+    ['Leave this game?'],
+  );
+  assert.deepEqual(dialog.live, [], 'the question beneath is not read over the dialog');
+  assert.equal(dialog.focus, 'leavegame.resumex');
+  assert.ok((await trace()).some((e) => e.e === 'overlay' && e.name === 'leave_game'), 'the trace names the dialog');
+  const held = await question_clock();
+  await page.waitForTimeout(2_000);
+  assert.equal(await question_clock(), held, 'the question clock stands still under the dialog');
+
+  await tap('Resume');
+  await page.waitForFunction(() => window.globequiz.mirror.controls.some((c) => c.label === 'Menu'));
+  assert.equal((await trace()).filter((e) => e.e === 'overlay').at(-1).name, 'none');
+  await page.waitForTimeout(2_500);
+  const moving = await question_clock();
+  assert.ok(moving < held - 1.5, `the question clock goes on from where it stood: ${held} -> ${moving}`);
+});
+
 test('offline, a reload still starts the game; warm loads are quick', async () => {
   await page.evaluate(() => navigator.serviceWorker.ready);
   // Once the worker controls the page, every file comes from its cache.
