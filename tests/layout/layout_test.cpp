@@ -116,24 +116,28 @@ bool apart(const Rect& a, const Rect& b) {
            b.y + b.height <= a.y;
 }
 
+// The overlay a piece is drawn in (nullptr for the screen's own pieces). An overlay lies
+// over the screen, whose pieces take no touch and are not read while it shows.
+const Piece* overlay_of(const Layouts& layouts, Screen s, const Piece& p) {
+    for (Overlay ov : kOverlays) {
+        const Piece* holder = layouts.overlay_piece(s, ov);
+        if (holder && (p.name == holder->name || p.name.rfind(holder->name + ".", 0) == 0))
+            return holder;
+    }
+    return nullptr;
+}
+
 // An overlay's controls lie over the screen's own, which take no touch while it shows:
 // only controls on the same footing must keep apart.
 TEST(ShippedLayout, NoTwoControlsOfAScreenOverlap) {
     for (Orientation o : kOrientations) {
         const Layouts layouts = shipped().oriented(o);
-        const auto overlay_of = [&layouts](Screen s, const Piece* control) -> const Piece* {
-            for (Overlay ov : kOverlays) {
-                const Piece* holder = layouts.overlay_piece(s, ov);
-                if (holder && control->name.rfind(holder->name + ".", 0) == 0)
-                    return holder;
-            }
-            return nullptr;
-        };
         for (Screen s : kScreens) {
             const auto controls = layouts.controls(s);
             for (std::size_t i = 0; i < controls.size(); ++i) {
                 for (std::size_t j = i + 1; j < controls.size(); ++j) {
-                    if (overlay_of(s, controls[i]) != overlay_of(s, controls[j]))
+                    if (overlay_of(layouts, s, *controls[i]) !=
+                        overlay_of(layouts, s, *controls[j]))
                         continue;
                     EXPECT_TRUE(apart(controls[i]->rect, controls[j]->rect))
                         << screen_name(s) << " (" << orientation_name(o)
@@ -178,7 +182,8 @@ TEST(ShippedLayout, LandscapePiecesOverlapOnlyWhereTheyDoInPortraitAndControlsSt
             if (!pieces[i].text)
                 continue;
             for (std::size_t j = 0; j < pieces.size(); ++j) {
-                if (i == j || pieces[j].name == piece::backgroundx)
+                if (i == j || pieces[j].name == piece::backgroundx ||
+                    overlay_of(wide, s, pieces[i]) != overlay_of(wide, s, pieces[j]))
                     continue;
                 EXPECT_TRUE(apart(pieces[i].rect, pieces[j].rect) ||
                             !apart(tall[i].rect, tall[j].rect))
