@@ -191,9 +191,12 @@ std::optional<Rect> read_rect(const json& value, std::string_view where, Problem
     return r;
 }
 
-constexpr std::array<std::string_view, 18> kPieceFields{
-    "name", "rect",   "z",    "picture_set", "text_style", "control", "label", "key",    "caption",
-    "role", "source", "text", "text_file",   "picture",    "set_on",  "moves", "anchor", "colour"};
+constexpr std::array<std::string_view, 19> kPieceFields{
+    "name",   "rect",    "z",      "picture_set", "text_style", "control",   "label",
+    "key",    "caption", "role",   "source",      "text",       "text_file", "picture",
+    "set_on", "moves",   "anchor", "colour",      "alone"};
+constexpr std::array<std::string_view, 4> kAloneFields{"unless", "rect", "text_style",
+                                                       "picture_set"};
 
 // Reads one piece, field group by field group; each group adds its problems under the
 // piece's place.
@@ -205,8 +208,9 @@ struct Reader {
         const std::string screen_text(screen_name(screen));
         if (!object.is_object() || !object.contains("name") || !object["name"].is_string() ||
             object["name"].get<std::string>().empty()) {
-            problems.add("screen " + in_quotes(screen_text) + ", piece " + std::to_string(index + 1),
-                         "a piece is an object with a non-empty \"name\"");
+            problems.add(
+                "screen " + in_quotes(screen_text) + ", piece " + std::to_string(index + 1),
+                "a piece is an object with a non-empty \"name\"");
             return std::nullopt;
         }
         Piece p;
@@ -230,11 +234,59 @@ struct Reader {
                      " (expected \"#rrggbb\" or \"#rrggbbaa\")");
             }
         }
+        read_alone(object, p, where, fail);
         return p;
     }
 
   private:
     using Fail = std::function<void(const std::string&)>;
+
+    // The other form: the pieces it waits on, and the rectangle, text style and picture
+    // sets it takes over from the piece's own.
+    void read_alone(const json& object, Piece& p, const std::string& where, const Fail& fail) {
+        if (!object.contains("alone"))
+            return;
+        const json& alone = object["alone"];
+        const std::string inner = where + ", alone";
+        if (!alone.is_object()) {
+            fail("alone is an object with \"unless\" and what the other form changes");
+            return;
+        }
+        check_fields(alone, kAloneFields, inner, problems);
+        const json unless = alone.value("unless", json());
+        if (!unless.is_array() || unless.empty()) {
+            problems.add(inner, "unless lists the pieces whose showing keeps the piece's own form");
+            return;
+        }
+        for (const json& name : unless) {
+            if (!name.is_string() || name.get<std::string>().empty()) {
+                problems.add(inner, "unless lists the names of pieces of this screen");
+                return;
+            }
+            p.alone_unless.push_back(name.get<std::string>());
+        }
+        Piece other = p;
+        other.alone_unless.clear();
+        if (alone.contains("rect")) {
+            if (const auto rect = read_rect(alone["rect"], inner, problems))
+                other.rect = *rect;
+        }
+        const auto inner_fail = [&](const std::string& what) { problems.add(inner, what); };
+        if (alone.contains("picture_set")) {
+            other.picture_sets.clear();
+            read_pictures(alone, other, inner_fail);
+            if (p.picture_sets.empty())
+                inner_fail("a picture_set here needs one on the piece");
+        }
+        if (alone.contains("text_style")) {
+            read_text_style(alone, other, inner, inner_fail);
+            if (!p.text)
+                inner_fail("a text_style here needs one on the piece");
+        }
+        if (p.moves != Moves::none || p.takes_input())
+            fail("alone is only for pieces that the engine neither moves nor takes touches on");
+        p.alone = std::make_shared<const Piece>(std::move(other));
+    }
 
     // The rectangle and z; whether the rectangle was read.
     bool read_place(const json& object, Piece& p, const std::string& where) {
@@ -336,7 +388,8 @@ struct Reader {
             }
         }
         if (object.contains("text_file")) {
-            if (!object["text_file"].is_string() || object["text_file"].get<std::string>().empty()) {
+            if (!object["text_file"].is_string() ||
+                object["text_file"].get<std::string>().empty()) {
                 fail("text_file must name a file under the assets folder");
             } else {
                 p.text_file = object["text_file"].get<std::string>();
@@ -349,8 +402,8 @@ struct Reader {
                 p.fixed_picture = object["picture"].get<int>();
             }
         }
-        const bool fixed = object.contains("text") || object.contains("text_file") ||
-                           object.contains("picture");
+        const bool fixed =
+            object.contains("text") || object.contains("text_file") || object.contains("picture");
         if (fixed && p.source != Source::layout)
             fail("text, text_file and picture are only for pieces whose source is \"layout\"");
         if (p.source == Source::layout) {
@@ -426,6 +479,11 @@ void check_screen(const ScreenLayout& layout, Problems& problems) {
     std::map<std::string_view, std::string_view> roles;
     for (const Piece& p : layout.pieces) {
         const std::string where = piece_place(screen_text, p.name);
+        for (const std::string& name : p.alone_unless) {
+            if (!by_name.contains(name))
+                problems.add(where + ", alone",
+                             "unless names " + in_quotes(name) + ", no piece of this screen");
+        }
         if (!p.label.empty()) {
             auto it = by_name.find(p.label);
             if (it == by_name.end()) {
@@ -467,6 +525,16 @@ std::string_view parent_of(std::string_view name) {
     return dot == std::string_view::npos ? std::string_view() : name.substr(0, dot);
 }
 
+const Piece& arranged(const Piece& piece, const View& view) {
+    if (!piece.alone)
+        return piece;
+    for (const std::string& name : piece.alone_unless) {
+        if (shown(view, name))
+            return piece;
+    }
+    return *piece.alone;
+}
+
 bool shown(const View& view, std::string_view name) {
     for (; !name.empty(); name = parent_of(name)) {
         if (!view.visible(name))
@@ -492,8 +560,8 @@ std::optional<Layouts> Layouts::parse(std::string_view text, std::string_view fi
                 ++column;
             }
         }
-        error = std::string(file_name) + ":" + std::to_string(line) + ":" +
-                std::to_string(column) + ": not valid JSON (" + e.what() + ")";
+        error = std::string(file_name) + ":" + std::to_string(line) + ":" + std::to_string(column) +
+                ": not valid JSON (" + e.what() + ")";
         return std::nullopt;
     }
     if (!doc.is_object()) {

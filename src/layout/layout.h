@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,9 +60,9 @@ enum class Moves { none, x, y, xy };
 
 // One named piece of one screen.
 struct Piece {
-    std::string name;  // the engine's instance name, as in its view ("ButtonA")
-    Rect rect;         // where it is drawn (before the engine moves it, for moved pieces)
-    std::string picture_set;                // the picture manifest's set it shows; empty for none
+    std::string name;         // the engine's instance name, as in its view ("ButtonA")
+    Rect rect;                // where it is drawn (before the engine moves it, for moved pieces)
+    std::string picture_set;  // the picture manifest's set it shows; empty for none
     std::vector<std::string> picture_sets;  // all its sets, picture_set first: a picture index
                                             // comes from the first set that holds it
     std::optional<TextStyle> text;
@@ -81,9 +82,15 @@ struct Piece {
     // Drawn here as another screen left it: the engine sets it only on that screen.
     std::optional<Screen> set_on;
     Moves moves = Moves::none;
-    double anchor_x = 0;  // the point of the piece that lands where the engine moves it,
-    double anchor_y = 0;  // from the rectangle's top-left corner
+    double anchor_x = 0;           // the point of the piece that lands where the engine moves it,
+    double anchor_y = 0;           // from the rectangle's top-left corner
     std::optional<Colour> colour;  // fill of a piece the host draws itself
+
+    // The piece's other form, for a screen that shows none of `alone_unless`: the same piece
+    // with its own rectangle, text style and picture sets (a question with no picture takes
+    // the picture's room). Empty for a piece with one form.
+    std::vector<std::string> alone_unless;
+    std::shared_ptr<const Piece> alone;
 
     bool takes_input() const { return control || touch_down; }
 };
@@ -104,6 +111,10 @@ Rect placed(const Piece& piece, const ::globequiz::Piece& state);
 // Whether the view shows a piece: it and every piece it is nested in ("ButtonA" for
 // "ButtonA.glowx") are visible.
 bool shown(const View& view, std::string_view name);
+
+// The form a piece takes in this view: its other form while the view shows none of the
+// pieces that form waits on, the piece itself otherwise.
+const Piece& arranged(const Piece& piece, const View& view);
 
 // The piece a dotted name is nested in ("ButtonA.Buttontext" for
 // "ButtonA.Buttontext.AnswerText"); empty at the top.

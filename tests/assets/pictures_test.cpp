@@ -551,12 +551,16 @@ TEST(Marks, TickInACircleAndCrossInAnOctagon) {
 // screen, so that a flag or a badge stays sharp.
 TEST(Pictures, EveryFileIsAtLeastAsLargeAsThePiecesThatShowIt) {
     for (globequiz::Screen screen : globequiz::kScreens) {
-        for (const auto& piece : globequiz::testing::shipped_layouts().screen(screen).pieces) {
-            for (const std::string& set : piece.picture_sets) {
-                const auto size = files().size(set);
-                ASSERT_TRUE(size.has_value()) << set;
-                EXPECT_GE(size->width, piece.rect.width) << piece.name << " shows " << set;
-                EXPECT_GE(size->height, piece.rect.height) << piece.name << " shows " << set;
+        for (const auto& own : globequiz::testing::shipped_layouts().screen(screen).pieces) {
+            for (const auto* piece : {&own, own.alone.get()}) {
+                if (!piece)
+                    continue;
+                for (const std::string& set : piece->picture_sets) {
+                    const auto size = files().size(set);
+                    ASSERT_TRUE(size.has_value()) << set;
+                    EXPECT_GE(size->width, piece->rect.width) << piece->name << " shows " << set;
+                    EXPECT_GE(size->height, piece->rect.height) << piece->name << " shows " << set;
+                }
             }
         }
     }

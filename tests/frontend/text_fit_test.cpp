@@ -228,8 +228,12 @@ TEST(ShippedTexts, EveryTextOfSeededGamesFitsItsPieceAtOneAndTwoPixelsPerUnit) {
         const layout::Piece* p = assets().layouts().piece(where.first, where.second);
         ASSERT_TRUE(p && p->text);
         pieces.insert(where.second);
-        for (const std::string& text : texts)
+        for (const std::string& text : texts) {
             fit.check(*p, text, screen_name(where.first));
+            // A question with no picture writes it larger in the picture's room.
+            if (p->alone)
+                fit.check(*p->alone, text, screen_name(where.first));
+        }
     }
     EXPECT_EQ(fit.failures(), 0);
     // The walk reached the question, all four answers, the summary and the medal texts.
@@ -326,8 +330,11 @@ TEST(ShippedTexts, EveryWordingWithEveryValueThatFillsItFitsTheQuestion) {
     for (const std::string& text : texts)
         longest = std::max(longest, text.size());
     FitCheck fit(assets());
-    for (const std::string& text : texts)
+    ASSERT_TRUE(piece.alone) << "the question has a form for questions with no picture";
+    for (const std::string& text : texts) {
         fit.check(piece, text, "game");
+        fit.check(*piece.alone, text, "game, a question with no picture");
+    }
     EXPECT_EQ(fit.failures(), 0);
     EXPECT_GT(texts.size(), 5000u);
     std::cout << texts.size() << " question texts (longest " << longest << " characters), "

@@ -33,11 +33,11 @@ json empty_file() {
     json screens = json::object();
     for (Screen s : kScreens)
         screens[std::string(screen_name(s))] = {{"pieces", json::array()}};
-    return {{"units", {480, 800}},
-            {"styles",
-             {{"label",
-               {{"font", "bold"}, {"size", 20}, {"min_size", 12}, {"colour", "#ffffff"}}}}},
-            {"screens", screens}};
+    return {
+        {"units", {480, 800}},
+        {"styles",
+         {{"label", {{"font", "bold"}, {"size", 20}, {"min_size", 12}, {"colour", "#ffffff"}}}}},
+        {"screens", screens}};
 }
 
 json button(const std::string& name, std::vector<double> rect, const std::string& key) {
@@ -68,6 +68,8 @@ TEST(ShippedLayout, EveryPictureSetItNamesIsInThePictureManifest) {
             const std::string where = std::string(screen_name(s)) + " " + p.name;
             for (const std::string& set : p.picture_sets)
                 EXPECT_TRUE(pictures->size(set).has_value()) << where << ": no set " << set;
+            for (const std::string& set : p.alone ? p.alone->picture_sets : p.picture_sets)
+                EXPECT_TRUE(pictures->size(set).has_value()) << where << " alone: no set " << set;
             if (p.fixed_picture > 0) {
                 EXPECT_TRUE(pictures->file(p.picture_set, p.fixed_picture).has_value())
                     << where << ": no picture " << p.fixed_picture << " in " << p.picture_set;
@@ -96,8 +98,8 @@ TEST(ShippedLayout, EveryControlIsNamedReachableByKeyAndFoundAtItsCentre) {
     }
     // The screens a player must be able to leave all offer a way on.
     for (Screen s : {Screen::splash, Screen::main_menu, Screen::game, Screen::game_over,
-                     Screen::achievements, Screen::medal_detail, Screen::how_to_play,
-                     Screen::about, Screen::close_app, Screen::categories}) {
+                     Screen::achievements, Screen::medal_detail, Screen::how_to_play, Screen::about,
+                     Screen::close_app, Screen::categories}) {
         EXPECT_FALSE(shipped().controls(s).empty()) << screen_name(s);
     }
 }
@@ -111,8 +113,8 @@ TEST(ShippedLayout, NoTwoControlsOfAScreenOverlap) {
                 const Rect& b = controls[j]->rect;
                 const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x ||
                                    a.y + a.height <= b.y || b.y + b.height <= a.y;
-                EXPECT_TRUE(apart) << screen_name(s) << ": " << controls[i]->name << " and "
-                                   << controls[j]->name;
+                EXPECT_TRUE(apart)
+                    << screen_name(s) << ": " << controls[i]->name << " and " << controls[j]->name;
             }
         }
     }
@@ -157,10 +159,42 @@ TEST(LayoutFile, ProblemsAreNamedByFileScreenAndPiece) {
         {"a rectangle off the screen",
          [] {
              json f = empty_file();
-             f["screens"]["main_menu"]["pieces"].push_back(button("helpx", {400, 10, 100, 60}, "1"));
+             f["screens"]["main_menu"]["pieces"].push_back(
+                 button("helpx", {400, 10, 100, 60}, "1"));
              return f;
          },
          {"screen \"main_menu\", piece \"helpx\": rect [400, 10, 100, 60] lies outside"}},
+        {"another form waiting on a piece the screen lacks, and one on a control",
+         [] {
+             json f = empty_file();
+             json bubble = {{"name", "questionbubble"},
+                            {"rect", {12, 356, 456, 108}},
+                            {"alone", {{"unless", {"worldmap"}}, {"rect", {12, 160, 456, 300}}}}};
+             json a = button("ButtonA", {10, 500, 200, 60}, "1");
+             a["alone"] = {{"unless", {"questionbubble"}}, {"rect", {10, 10, 20, 20}}};
+             f["screens"]["game"]["pieces"] = {bubble, a};
+             return f;
+         },
+         {"piece \"questionbubble\", alone: unless names \"worldmap\", no piece of this screen",
+          "piece \"ButtonA\": alone is only for pieces that the engine neither moves nor takes "
+          "touches on"}},
+        {"another form with nothing to wait on and a text style the piece lacks",
+         [] {
+             json f = empty_file();
+             f["screens"]["game"]["pieces"].push_back(
+                 {{"name", "questionbubble"},
+                  {"rect", {12, 356, 456, 108}},
+                  {"alone", {{"unless", json::array()}, {"rect", {12, 160, 456, 300}}}}});
+             f["screens"]["game"]["pieces"].push_back(
+                 {{"name", "worldmap"},
+                  {"rect", {12, 100, 456, 200}},
+                  {"alone",
+                   {{"unless", {"questionbubble"}}, {"text_style", "label"}, {"size", 3}}}});
+             return f;
+         },
+         {"piece \"questionbubble\", alone: unless lists the pieces",
+          "piece \"worldmap\", alone: unknown field \"size\"",
+          "piece \"worldmap\", alone: a text_style here needs one on the piece"}},
         {"a rectangle with no area",
          [] {
              json f = empty_file();
@@ -278,8 +312,8 @@ TEST(LayoutFile, EveryProblemIsReportedNotJustTheFirst) {
 
 TEST(LayoutFile, TextThatIsNoJsonIsPlacedByLineAndColumn) {
     std::string error;
-    EXPECT_FALSE(Layouts::parse("{\n  \"units\": [480, 800],\n  \"screens\": {,}\n}", "bad.json",
-                                error));
+    EXPECT_FALSE(
+        Layouts::parse("{\n  \"units\": [480, 800],\n  \"screens\": {,}\n}", "bad.json", error));
     EXPECT_EQ(error.rfind("bad.json:3:", 0), 0u) << error;
     EXPECT_NE(error.find("not valid JSON"), std::string::npos) << error;
 }
@@ -307,10 +341,10 @@ TEST(Layouts, TheTopMostControlHoldingThePointTakesIt) {
         double x, y;
         const char* expected;  // nullptr for none
     };
-    for (const Case& c : {Case{160, 130, "over"}, Case{120, 110, "under"}, Case{100, 100, "under"},
-                          Case{299.9, 199.9, "under"}, Case{300, 150, nullptr},
-                          Case{200, 200, nullptr}, Case{99.9, 150, nullptr},
-                          Case{200, 130, "under"}}) {
+    for (const Case& c :
+         {Case{160, 130, "over"}, Case{120, 110, "under"}, Case{100, 100, "under"},
+          Case{299.9, 199.9, "under"}, Case{300, 150, nullptr}, Case{200, 200, nullptr},
+          Case{99.9, 150, nullptr}, Case{200, 130, "under"}}) {
         const Piece* hit = layouts.control_at(Screen::main_menu, c.x, c.y);
         EXPECT_EQ(hit ? hit->name : "none", c.expected ? c.expected : "none")
             << "at " << c.x << ", " << c.y;
@@ -400,6 +434,61 @@ TEST(Layouts, MovedPiecesLandTheirAnchorOnTheEnginesPosition) {
     state.x = 197;
     state.y = 219;
     EXPECT_EQ(placed(dot, state), (Rect{190, 212, 14, 14}));
+}
+
+// A question with no picture takes the picture's room: the bubble and its text take their
+// other form while none of the pictures is shown, and their own as soon as one is.
+TEST(Layouts, APieceTakesItsOtherFormOnlyWhileNoneOfThePiecesItWaitsOnIsShown) {
+    json f = empty_file();
+    f["styles"]["big"] = {{"font", "bold"}, {"size", 30}, {"min_size", 16}, {"colour", "#000000"}};
+    f["screens"]["game"]["pieces"] = {
+        {{"name", "FlagsloadMov"}, {"rect", {72, 102, 336, 252}}, {"picture_set", "flags"}},
+        {{"name", "Olympics"}, {"rect", {72, 102, 336, 252}}, {"picture_set", "olympics"}},
+        {{"name", "Olympics.snowx"}, {"rect", {72, 102, 336, 252}}, {"picture_set", "snow"}},
+        {{"name", "questionbubble"},
+         {"rect", {12, 356, 456, 108}},
+         {"picture_set", "bubble"},
+         {"alone",
+          {{"unless", {"FlagsloadMov", "Olympics.snowx"}},
+           {"rect", {12, 160, 456, 300}},
+           {"picture_set", "tall bubble"}}}},
+        {{"name", "QuestionXX.questiontexx"},
+         {"rect", {32, 378, 416, 76}},
+         {"text_style", "label"},
+         {"alone", {{"unless", {"FlagsloadMov"}}, {"text_style", "big"}}}},
+    };
+    const Layouts layouts = parsed(f);
+    const Piece& bubble = *layouts.piece(Screen::game, "questionbubble");
+    const Piece& text = *layouts.piece(Screen::game, "QuestionXX.questiontexx");
+    struct Case {
+        bool flag, olympics, snow;
+        bool bubble_alone, text_alone;
+    };
+    const Case cases[] = {
+        {true, true, true, false, false}, {false, true, true, false, true},
+        {false, false, true, true, true},  // the snow is hidden with the picture it sits in
+        {false, true, false, true, true}, {true, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        View view;
+        if (!c.flag)
+            view.hide("FlagsloadMov");
+        if (!c.olympics)
+            view.hide("Olympics");
+        if (!c.snow)
+            view.hide("Olympics.snowx");
+        const Piece& b = arranged(bubble, view);
+        const Piece& t = arranged(text, view);
+        const std::string where =
+            std::to_string(c.flag) + std::to_string(c.olympics) + std::to_string(c.snow);
+        EXPECT_EQ(b.rect, (c.bubble_alone ? Rect{12, 160, 456, 300} : Rect{12, 356, 456, 108}))
+            << where;
+        EXPECT_EQ(b.picture_set, c.bubble_alone ? "tall bubble" : "bubble") << where;
+        // Only what the other form names changes: the text keeps its rectangle.
+        EXPECT_EQ(t.rect, (Rect{32, 378, 416, 76})) << where;
+        EXPECT_EQ(t.text->size, c.text_alone ? 30 : 20) << where;
+        EXPECT_EQ(t.name, "QuestionXX.questiontexx");
+    }
 }
 
 TEST(Layouts, APieceIsShownOnlyWhenEveryPieceItIsNestedInIs) {

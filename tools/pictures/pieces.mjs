@@ -47,6 +47,8 @@ export const MARK = 48;
 export const BURST = 160;
 export const BURST_FRAMES = 12;
 export const BUBBLE = { w: 456, h: 108, text: { x: 20, y: 22, width: 416, height: 76 } };
+// The bubble of a question with no picture, which takes the picture's room as well.
+export const BUBBLE_ALONE = { w: 456, h: 300, text: { x: 24, y: 26, width: 408, height: 248 } };
 export const LETTER = 44;
 export const DISPLAY = { w: 128, h: 52, text: { x: 48, y: 8, width: 72, height: 36 } };
 export const MENU_ICON = 52;
