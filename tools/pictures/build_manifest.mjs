@@ -89,6 +89,7 @@ const sets = {
   mapdotx: single('map/mapdot.png', { used_by: ['mapdotx'], layout: '../layout/screens.json' }),
   latitudelinex: single('map/latitudeline.png', { used_by: ['latitudelinex'], layout: '../layout/screens.json' }),
   longitudeliney: single('map/longitudeline.png', { used_by: ['longitudeliney'], layout: '../layout/screens.json' }),
+  splashframe: single('splash/frame.png', { used_by: ['splashframe1-10'], note: 'the postcard frame laid over every splash tile, its window clear' }),
   splashtitle: single('ui/title.png', { used_by: ['splashtitle'], note: "the game's title over the splash tiles" }),
   appicon: single('icon/appicon.png', { used_by: ['the app icon'] }),
 };

@@ -79,6 +79,8 @@ export const OTHER_GROUPS = ['G8', 'G20', 'GROUP OF EIGHT', 'GROUP OF TWENTY', '
 export const MEDAL = { w: 100, h: 124 };
 export const TOGGLE = { w: 400, h: 64 };
 export const POSTCARD = { w: 336, h: 252 };
+// A tile of the splash screens, which shows a landmark or flag picture in its postcard frame.
+export const SPLASH_TILE = { w: 160, h: 120 };
 // The game's title over the splash tiles: a small globe and the name.
 export const TITLE = { w: 400, h: 80, name: 'Globe Quiz' };
 // The flag frame: every flag picture is this light card, with the flag at its own ratio as
