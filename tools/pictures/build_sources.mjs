@@ -66,9 +66,10 @@ not shipped.
   allows and never stretched; a faint dark edge drawn over the flag's border so white flags stay visible; colours
   reduced with pngquant. Nepal's flag, two pennants rather than a rectangle, gets no edge: the card shows beside
   the pennants, with no box. The build refuses a drawing whose box has another ratio than the table below.
-- Proportions (height:width) of every flag, from \`tools/pictures/flag_ratios.mjs\`. Each is the ratio the
-  country's flag law or constitution fixes, as given with the flag's public-domain drawing, unless a source is
-  named: ${Object.entries(FLAG_RATIOS).map(([code, r]) => `${flagName[code]} ${r === 'nepal' ? `1:${NEPAL_HEIGHT.toFixed(3)} (width:height)` : r}${RATIO_SOURCES[code] ? ` (${RATIO_SOURCES[code]})` : ''}`).join('; ')}.
+- Proportions (height:width) of every flag, from \`tools/pictures/flag_ratios.mjs\`, each with where it is
+  published. ${Object.keys(RATIO_SOURCES).length} name their law, decree or government publication; for the other
+  ${Object.keys(FLAG_RATIOS).length - Object.keys(RATIO_SOURCES).length} the ratio is the one the flag's public-domain drawing has ("drawing set only"): we have not
+  named a publication for them, and none is claimed. ${Object.entries(FLAG_RATIOS).map(([code, r]) => `${flagName[code]} ${r === 'nepal' ? `1:${NEPAL_HEIGHT.toFixed(3)} (width:height)` : r} (${RATIO_SOURCES[code] ?? 'drawing set only'})`).join('; ')}.
 - Official colours: the drawings take each flag's shades from its published specification where there is one.
   Where a drawing still uses a web primary (pure #FF0000 red, #FFFF00 yellow and the like) or an older shade, the
   build replaces it (\`tools/pictures/flag_colours.mjs\`; the build stops if a listed colour is no longer in the
