@@ -223,6 +223,17 @@ export const RATIO_SOURCES = {
   th: 'the Flag Act B.E. 2522 (1979), 2:3',
   sg: 'the Singapore Arms and Flag and National Anthem Act and its rules, 2:3',
   ro: 'Law 75/1994 on the flag of Romania, 2:3',
+  hr: 'the Law on the Coat of Arms, the Flag and the National Anthem of the Republic of Croatia (1990), 1:2',
+  si: 'the Act on the Coat of Arms, Flag and Anthem of the Republic of Slovenia (1994), 1:2',
+  kz: 'the Constitutional Law on the State Symbols of the Republic of Kazakhstan (2007), 1:2',
+  by: 'the Law on the State Symbols of the Republic of Belarus (2004), 1:2',
+  ge: 'the Law of Georgia on the State Flag (2004), 2:3',
+  am: 'the Law on the National Flag of the Republic of Armenia (2006), 1:2',
+  lk: 'the Second Schedule of the Constitution of Sri Lanka (1978), which draws the national flag, 1:2',
+  ve: 'the Law on the National Flag, Coat of Arms and Anthem of Venezuela (2006), 2:3',
+  lu: 'the Law of 23 June 1972 on the national emblems of Luxembourg, 3:5',
+  vn: 'Article 13 of the Constitution of Vietnam (2013): a rectangle whose width is two-thirds of its length, 2:3',
+  ie: "the Department of the Taoiseach's guidelines on the National Flag, whose length is twice its width (the Constitution, Article 7, names its colours), 1:2",
 };
 
 // The ratio's height over width, as a number.
