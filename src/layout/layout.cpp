@@ -208,9 +208,8 @@ struct Reader {
         const std::string screen_text(screen_name(screen));
         if (!object.is_object() || !object.contains("name") || !object["name"].is_string() ||
             object["name"].get<std::string>().empty()) {
-            problems.add(
-                "screen " + in_quotes(screen_text) + ", piece " + std::to_string(index + 1),
-                "a piece is an object with a non-empty \"name\"");
+            problems.add("screen " + in_quotes(screen_text) + ", piece " + std::to_string(index + 1),
+                         "a piece is an object with a non-empty \"name\"");
             return std::nullopt;
         }
         Piece p;
@@ -388,8 +387,7 @@ struct Reader {
             }
         }
         if (object.contains("text_file")) {
-            if (!object["text_file"].is_string() ||
-                object["text_file"].get<std::string>().empty()) {
+            if (!object["text_file"].is_string() || object["text_file"].get<std::string>().empty()) {
                 fail("text_file must name a file under the assets folder");
             } else {
                 p.text_file = object["text_file"].get<std::string>();
@@ -402,8 +400,8 @@ struct Reader {
                 p.fixed_picture = object["picture"].get<int>();
             }
         }
-        const bool fixed =
-            object.contains("text") || object.contains("text_file") || object.contains("picture");
+        const bool fixed = object.contains("text") || object.contains("text_file") ||
+                           object.contains("picture");
         if (fixed && p.source != Source::layout)
             fail("text, text_file and picture are only for pieces whose source is \"layout\"");
         if (p.source == Source::layout) {

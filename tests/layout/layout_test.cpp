@@ -33,11 +33,11 @@ json empty_file() {
     json screens = json::object();
     for (Screen s : kScreens)
         screens[std::string(screen_name(s))] = {{"pieces", json::array()}};
-    return {
-        {"units", {480, 800}},
-        {"styles",
-         {{"label", {{"font", "bold"}, {"size", 20}, {"min_size", 12}, {"colour", "#ffffff"}}}}},
-        {"screens", screens}};
+    return {{"units", {480, 800}},
+            {"styles",
+             {{"label",
+               {{"font", "bold"}, {"size", 20}, {"min_size", 12}, {"colour", "#ffffff"}}}}},
+            {"screens", screens}};
 }
 
 json button(const std::string& name, std::vector<double> rect, const std::string& key) {
@@ -98,8 +98,8 @@ TEST(ShippedLayout, EveryControlIsNamedReachableByKeyAndFoundAtItsCentre) {
     }
     // The screens a player must be able to leave all offer a way on.
     for (Screen s : {Screen::splash, Screen::main_menu, Screen::game, Screen::game_over,
-                     Screen::achievements, Screen::medal_detail, Screen::how_to_play, Screen::about,
-                     Screen::close_app, Screen::categories}) {
+                     Screen::achievements, Screen::medal_detail, Screen::how_to_play,
+                     Screen::about, Screen::close_app, Screen::categories}) {
         EXPECT_FALSE(shipped().controls(s).empty()) << screen_name(s);
     }
 }
@@ -113,8 +113,8 @@ TEST(ShippedLayout, NoTwoControlsOfAScreenOverlap) {
                 const Rect& b = controls[j]->rect;
                 const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x ||
                                    a.y + a.height <= b.y || b.y + b.height <= a.y;
-                EXPECT_TRUE(apart)
-                    << screen_name(s) << ": " << controls[i]->name << " and " << controls[j]->name;
+                EXPECT_TRUE(apart) << screen_name(s) << ": " << controls[i]->name << " and "
+                                   << controls[j]->name;
             }
         }
     }
@@ -159,8 +159,7 @@ TEST(LayoutFile, ProblemsAreNamedByFileScreenAndPiece) {
         {"a rectangle off the screen",
          [] {
              json f = empty_file();
-             f["screens"]["main_menu"]["pieces"].push_back(
-                 button("helpx", {400, 10, 100, 60}, "1"));
+             f["screens"]["main_menu"]["pieces"].push_back(button("helpx", {400, 10, 100, 60}, "1"));
              return f;
          },
          {"screen \"main_menu\", piece \"helpx\": rect [400, 10, 100, 60] lies outside"}},
