@@ -303,7 +303,7 @@ Check marked_city_answers(const TableFile& f) {
         int row;
         int country;
         int city;
-        int scaled;
+        int longitude_degrees;
     };
     std::vector<Marked> marked;
     for (int row = 1; row <= rows; ++row) {
@@ -312,12 +312,11 @@ Check marked_city_answers(const TableFile& f) {
         // Coordinates are checked before this runs, so the reading succeeds.
         const auto longitude = read_longitude(f.cell(row, kLongitude));
         marked.push_back({row, countries.id(f.cell(row, kCityCountry)),
-                          cities.id(f.cell(row, kCity)),
-                          scaled_longitude_degrees(longitude ? longitude->degrees : 0)});
+                          cities.id(f.cell(row, kCity)), longitude ? longitude->degrees : 0});
     }
     const auto far_and_apart = [](const Marked& m, const Marked& other) {
         return other.country != m.country && other.city != m.city &&
-               std::abs(other.scaled - m.scaled) >= kLongitudeMargin;
+               far_apart_in_longitude(other.longitude_degrees, m.longitude_degrees);
     };
     for (const Marked& m : marked) {
         const std::string_view city = f.cell(m.row, kCity);
@@ -354,7 +353,8 @@ Check marked_city_answers(const TableFile& f) {
                         "the marked city \"" + std::string(city) + "\" (" + std::string(country) +
                             ") leaves the coordinate questions fewer than three wrong answers: "
                             "they need marked cities in three other countries, under three other "
-                            "names, at least 8 scaled degrees of longitude away");
+                            "names, at least " +
+                            std::to_string(kLongitudeMarginDegrees) + " degrees of longitude away");
         }
     }
     return std::nullopt;

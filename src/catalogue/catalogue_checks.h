@@ -19,8 +19,8 @@ Check currency_rows(const TableFile& currencies);
 
 // cities.tsv (coordcities, coordcountries, coordlatitudes, coordlongitudes, coordcitiesx):
 // every marked city leaves the coordinate questions three marked cities in three other
-// countries, under three other names, at least 8 scaled degrees of longitude away (and so
-// the city questions three cities of other countries). The coordinates are already checked.
+// countries, under three other names, at least kLongitudeMarginDegrees of longitude away (and
+// so the city questions three cities of other countries). The coordinates are already checked.
 Check marked_city_answers(const TableFile& cities);
 
 // nations.tsv against continents.tsv (already checked): names distinct, continents among

@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/world_map.h"
-
 // The coordinate texts of the city table, as stored and shown: "48°51′N", "2°21′E".
 namespace globequiz {
 
@@ -30,14 +28,17 @@ std::optional<CoordinateText> read_longitude(std::string_view text);
 std::optional<std::string> latitude_problem(std::string_view text);
 std::optional<std::string> longitude_problem(std::string_view text);
 
-// The longitude's degrees on the world map's scale, hemisphere ignored.
-constexpr int scaled_longitude_degrees(int degrees) {
-    return kMapProjection.scaled_longitude(degrees);
-}
+// The coordinate questions keep their wrong cities at least this many whole degrees of
+// longitude away from the right one, so that they lie well away from the marked spot; the
+// loader checks that every widely known city leaves three such cities. The rule is in
+// degrees, not map units, so that it means the same on a map of any size.
+inline constexpr int kLongitudeMarginDegrees = 10;
 
-// The coordinate questions keep their wrong cities this many scaled degrees or more away
-// from the right one, so the dot tells them apart; the loader checks that every widely
-// known city leaves three such cities.
-inline constexpr int kLongitudeMargin = 8;
+// Whether two longitudes, in whole degrees with the hemisphere ignored, lie far enough
+// apart for the coordinate questions: 30°E and 30°W are as close as 30°E and 30°E.
+constexpr bool far_apart_in_longitude(int degrees, int other_degrees) {
+    const int apart = degrees > other_degrees ? degrees - other_degrees : other_degrees - degrees;
+    return apart >= kLongitudeMarginDegrees;
+}
 
 }  // namespace globequiz

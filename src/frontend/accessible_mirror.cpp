@@ -150,8 +150,9 @@ Mirror mirror_of(const layout::Layouts& layouts, Screen screen, const View& view
         // The screen's own title is its heading, said once.
         if (text.empty() || text == mirror.heading)
             continue;
+        // Where it is drawn: a question with no picture writes its text in the picture's room.
         MirrorText out{piece.name, named(piece.name, std::move(text)),
-                       layout::placed(piece, view.get(piece.name))};
+                       layout::placed(layout::arranged(piece, view), view.get(piece.name))};
         (is_live(screen, piece.name) ? mirror.live : mirror.texts).push_back(std::move(out));
     }
     std::stable_sort(mirror.texts.begin(), mirror.texts.end(), reading_order);

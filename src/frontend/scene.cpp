@@ -60,11 +60,12 @@ std::vector<DrawItem> compose(const layout::ScreenLayout& screen, const View& vi
     const bool game = screen.screen == Screen::game;
     std::vector<DrawItem> items;
     const layout::Piece* focused = nullptr;
-    for (const layout::Piece& p : screen.pieces) {
-        if (p.takes_input() && p.name == context.focus)
-            focused = &p;
-        if (!layout::shown(view, p.name))
+    for (const layout::Piece& own : screen.pieces) {
+        if (own.takes_input() && own.name == context.focus)
+            focused = &own;
+        if (!layout::shown(view, own.name))
             continue;
+        const layout::Piece& p = layout::arranged(own, view);
         if (game && context.answering && shows_result(p.name))
             continue;
         const layout::Rect rect = current_rect(screen, p, view);

@@ -193,10 +193,12 @@ std::optional<Rect> read_rect(const json& value, std::string_view where, Problem
     return r;
 }
 
-constexpr std::array<std::string_view, 19> kPieceFields{
+constexpr std::array<std::string_view, 20> kPieceFields{
     "name",   "rect",    "z",      "picture_set", "text_style", "control",   "label",
     "key",    "caption", "role",   "source",      "text",       "text_file", "picture",
-    "set_on", "moves",   "anchor", "colour",      "overlay"};
+    "set_on", "moves",   "anchor", "colour",      "overlay",    "alone"};
+constexpr std::array<std::string_view, 4> kAloneFields{"unless", "rect", "text_style",
+                                                       "picture_set"};
 
 // Reads one piece, field group by field group; each group adds its problems under the
 // piece's place.
@@ -235,11 +237,59 @@ struct Reader {
             }
         }
         read_overlay(object, p, fail);
+        read_alone(object, p, where, fail);
         return p;
     }
 
   private:
     using Fail = std::function<void(const std::string&)>;
+
+    // The other form: the pieces it waits on, and the rectangle, text style and picture
+    // sets it takes over from the piece's own.
+    void read_alone(const json& object, Piece& p, const std::string& where, const Fail& fail) {
+        if (!object.contains("alone"))
+            return;
+        const json& alone = object["alone"];
+        const std::string inner = where + ", alone";
+        if (!alone.is_object()) {
+            fail("alone is an object with \"unless\" and what the other form changes");
+            return;
+        }
+        check_fields(alone, kAloneFields, inner, problems);
+        const json unless = alone.value("unless", json());
+        if (!unless.is_array() || unless.empty()) {
+            problems.add(inner, "unless lists the pieces whose showing keeps the piece's own form");
+            return;
+        }
+        for (const json& name : unless) {
+            if (!name.is_string() || name.get<std::string>().empty()) {
+                problems.add(inner, "unless lists the names of pieces of this screen");
+                return;
+            }
+            p.alone_unless.push_back(name.get<std::string>());
+        }
+        Piece other = p;
+        other.alone_unless.clear();
+        if (alone.contains("rect")) {
+            if (const auto rect = read_rect(alone["rect"], inner, problems))
+                other.rect = *rect;
+        }
+        const auto inner_fail = [&](const std::string& what) { problems.add(inner, what); };
+        if (alone.contains("picture_set")) {
+            other.picture_sets.clear();
+            read_pictures(alone, other, inner_fail);
+            if (p.picture_sets.empty())
+                inner_fail("a picture_set here needs one on the piece");
+        }
+        if (alone.contains("text_style")) {
+            read_text_style(alone, other, inner, inner_fail);
+            if (!p.text)
+                inner_fail("a text_style here needs one on the piece");
+        }
+        if (p.moves != Moves::none || p.takes_input())
+            fail("alone is only for pieces that the engine neither moves nor takes touches on");
+        p.alone = std::make_shared<const Piece>(std::move(other));
+    }
 
     // The rectangle and z; whether the rectangle was read.
     bool read_place(const json& object, Piece& p, const std::string& where) {
@@ -443,17 +493,36 @@ struct Reader {
     }
 
   private:
-    // One piece's landscape entry: a rect, or {"rect", "picture_set", "text_style"}.
+    // One piece's landscape entry: a rect, or {"rect", "picture_set", "text_style"}, and for
+    // a piece with another form when it stands alone, {"rect", ..., "alone": {"rect", ...}}:
+    // that form is placed in landscape too.
     bool place_wide(const json& entry, Piece& p, const std::string& where) {
         bool ok = true;
         const auto fail = [&](const std::string& what) {
             problems.add(where, what);
             ok = false;
         };
+        if (p.alone) {
+            const json* alone =
+                entry.is_object() && entry.contains("alone") ? &entry["alone"] : nullptr;
+            if (!alone) {
+                fail(
+                    "missing: a piece with an \"alone\" form needs its landscape \"alone\" "
+                    "entry too");
+            } else {
+                Piece other = *p.alone;
+                if (place_wide(*alone, other, where + ", alone"))
+                    p.alone = std::make_shared<const Piece>(std::move(other));
+                else
+                    ok = false;
+            }
+        } else if (entry.is_object() && entry.contains("alone")) {
+            fail("alone is only for pieces whose portrait placement has an \"alone\" form");
+        }
         const json* rect_value = &entry;
         if (entry.is_object()) {
-            constexpr std::array<std::string_view, 3> kWideFields{"rect", "picture_set",
-                                                                  "text_style"};
+            constexpr std::array<std::string_view, 4> kWideFields{"rect", "picture_set",
+                                                                  "text_style", "alone"};
             check_fields(entry, kWideFields, where, problems);
             if (!entry.contains("rect")) {
                 fail("a landscape entry needs a rect");
@@ -526,6 +595,11 @@ void check_screen(const ScreenLayout& layout, Problems& problems) {
     std::map<std::string_view, std::string_view> roles;
     for (const Piece& p : layout.pieces) {
         const std::string where = piece_place(screen_text, p.name);
+        for (const std::string& name : p.alone_unless) {
+            if (!by_name.contains(name))
+                problems.add(where + ", alone",
+                             "unless names " + in_quotes(name) + ", no piece of this screen");
+        }
         if (!p.label.empty()) {
             auto it = by_name.find(p.label);
             if (it == by_name.end()) {
@@ -565,6 +639,16 @@ Rect placed(const Piece& piece, const ::globequiz::Piece& state) {
 std::string_view parent_of(std::string_view name) {
     const auto dot = name.rfind('.');
     return dot == std::string_view::npos ? std::string_view() : name.substr(0, dot);
+}
+
+const Piece& arranged(const Piece& piece, const View& view) {
+    if (!piece.alone)
+        return piece;
+    for (const std::string& name : piece.alone_unless) {
+        if (shown(view, name))
+            return piece;
+    }
+    return *piece.alone;
 }
 
 bool shown(const View& view, std::string_view name) {

@@ -123,6 +123,12 @@ struct Piece {
     // drawn over the rest of the screen, and only the pieces nested in it are read out.
     std::optional<Overlay> overlay;
 
+    // The piece's other form, for a screen that shows none of `alone_unless`: the same piece
+    // with its own rectangle, text style and picture sets (a question with no picture takes
+    // the picture's room). Empty for a piece with one form.
+    std::vector<std::string> alone_unless;
+    std::shared_ptr<const Piece> alone;
+
     bool takes_input() const { return control || touch_down; }
 };
 
@@ -144,6 +150,10 @@ Rect placed(const Piece& piece, const ::globequiz::Piece& state);
 // Whether the view shows a piece: it and every piece it is nested in ("ButtonA" for
 // "ButtonA.glowx") are visible.
 bool shown(const View& view, std::string_view name);
+
+// The form a piece takes in this view: its other form while the view shows none of the
+// pieces that form waits on, the piece itself otherwise.
+const Piece& arranged(const Piece& piece, const View& view);
 
 // The piece a dotted name is nested in ("ButtonA.Buttontext" for
 // "ButtonA.Buttontext.AnswerText"); empty at the top.

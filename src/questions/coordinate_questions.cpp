@@ -4,12 +4,12 @@
 #include "questions/coordinate_questions.h"
 
 #include <array>
-#include <cstdlib>
 #include <string>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/coordinates.h"
 #include "catalogue/leading_number.h"
+#include "catalogue/world_map.h"
 #include "names/piece_names.h"
 #include "questions/asked_lists.h"
 #include "questions/assembly.h"
@@ -56,8 +56,8 @@ void coordinate_question(Core& e) {
         DrawBound bound(e, "the draw of a wrong city");
         for (;;) {
             const int c = e.randRange(1, tables.coordtotal);
-            const bool too_close = std::abs(scaled_longitude(tables.coordlongitudes[c]) -
-                                            spot.scaled_longitude) < kLongitudeMargin;
+            const bool too_close = !far_apart_in_longitude(
+                longitude_degrees(tables.coordlongitudes[c]), spot.longitude_degrees);
             bool same_country = false;
             for (int k = 1; k <= 4; ++k)
                 same_country = same_country || question.answersx[k] == tables.coordcountries[c];
@@ -73,19 +73,20 @@ void coordinate_question(Core& e) {
     question_start(e);
 }
 
-int scaled_longitude(std::string_view longitude_text) {
-    return scaled_longitude_degrees(leading_number(longitude_text).value_or(0));
+int longitude_degrees(std::string_view longitude_text) {
+    return leading_number(longitude_text).value_or(0);
 }
 
 MapPosition map_position(std::string_view latitude_text, std::string_view longitude_text) {
     MapPosition p;
     const MapProjection& map = kMapProjection;
     const int lat = map.scaled_latitude(leading_number(latitude_text).value_or(0));
-    p.scaled_longitude = scaled_longitude(longitude_text);
+    p.longitude_degrees = longitude_degrees(longitude_text);
+    const int lon = map.scaled_longitude(p.longitude_degrees);
     p.y = last_character(latitude_text) == 'S' ? map.equator_y + lat : map.equator_y - lat;
     // Anything but an east letter counts as west, so the prime meridian's "E/W" is west.
-    p.x = last_character(longitude_text) == 'E' ? map.prime_meridian_x + p.scaled_longitude
-                                                : map.prime_meridian_x - p.scaled_longitude;
+    p.x = last_character(longitude_text) == 'E' ? map.prime_meridian_x + lon
+                                                : map.prime_meridian_x - lon;
     return p;
 }
 

@@ -553,12 +553,18 @@ TEST(Pictures, EveryFileIsAtLeastAsLargeAsThePiecesThatShowIt) {
     for (globequiz::layout::Orientation o : globequiz::layout::kOrientations) {
         const auto layouts = globequiz::testing::shipped_layouts().oriented(o);
         for (globequiz::Screen screen : globequiz::kScreens) {
-            for (const auto& piece : layouts.screen(screen).pieces) {
-                for (const std::string& set : piece.picture_sets) {
-                    const auto size = files().size(set);
-                    ASSERT_TRUE(size.has_value()) << set;
-                    EXPECT_GE(size->width, piece.rect.width) << piece.name << " shows " << set;
-                    EXPECT_GE(size->height, piece.rect.height) << piece.name << " shows " << set;
+            for (const auto& own : layouts.screen(screen).pieces) {
+                for (const auto* piece : {&own, own.alone.get()}) {
+                    if (!piece)
+                        continue;
+                    for (const std::string& set : piece->picture_sets) {
+                        const auto size = files().size(set);
+                        ASSERT_TRUE(size.has_value()) << set;
+                        EXPECT_GE(size->width, piece->rect.width)
+                            << piece->name << " shows " << set;
+                        EXPECT_GE(size->height, piece->rect.height)
+                            << piece->name << " shows " << set;
+                    }
                 }
             }
         }
@@ -576,6 +582,47 @@ TEST(Pictures, PictureQuestionsUseMostOfTheWidth) {
     for (std::string_view name :
          {globequiz::piece::Shapes, globequiz::piece::emblemsx, globequiz::piece::Olympics})
         EXPECT_GE(game_piece(name).rect.height, area - 2) << name;
+}
+
+// ---- the splash tiles -------------------------------------------------------------------
+
+// Every tile of the splash screens, flag or landmark, wears one postcard frame: the frame
+// piece lies over the tile at its rectangle, and its window lets the picture through while
+// its edge hides the picture's own.
+TEST(Splash, EveryTileWearsTheOnePostcardFrame) {
+    using globequiz::piece::numbered::splashy_splashframe;
+    using globequiz::piece::numbered::splashy_splashmov;
+    ASSERT_EQ(splashy_splashframe.size(), splashy_splashmov.size());
+    for (globequiz::Screen screen : {globequiz::Screen::loading, globequiz::Screen::splash,
+                                     globequiz::Screen::splash_animation}) {
+        const auto& layouts = globequiz::testing::shipped_layouts();
+        for (std::size_t i = 0; i < splashy_splashmov.size(); ++i) {
+            const auto* tile = layouts.piece(screen, splashy_splashmov[i]);
+            const auto* frame = layouts.piece(screen, splashy_splashframe[i]);
+            ASSERT_TRUE(tile && frame) << splashy_splashmov[i];
+            EXPECT_EQ(frame->rect, tile->rect) << frame->name;
+            EXPECT_GT(frame->z, tile->z) << frame->name;
+            EXPECT_EQ(frame->picture_set, "splashframe") << frame->name;
+        }
+    }
+    for (int scale : {1, 2}) {
+        const auto image = load_png(kPictures / file_of("splashframe", 1, scale));
+        ASSERT_TRUE(image.has_value());
+        const int w = image->width, h = image->height;
+        struct Spot {
+            int x, y;
+            bool opaque;
+        };
+        // The middle and the window's inner corners are clear; the edge's middles are not.
+        for (const Spot& s : {Spot{w / 2, h / 2, false}, Spot{w / 10, h / 8, false},
+                              Spot{w - w / 10, h - h / 8, false}, Spot{w / 2, 1 * scale, true},
+                              Spot{1 * scale, h / 2, true}, Spot{w / 2, h - 4 * scale, true}}) {
+            EXPECT_EQ(image->at(s.x, s.y).a > 240, s.opaque)
+                << s.x << "," << s.y << " at " << scale << "x";
+            if (!s.opaque)
+                EXPECT_EQ(image->at(s.x, s.y).a, 0) << s.x << "," << s.y << " at " << scale << "x";
+        }
+    }
 }
 
 // ---- flags ------------------------------------------------------------------------------

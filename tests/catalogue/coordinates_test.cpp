@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
+
+#include "catalogue/world_map.h"
 
 namespace globequiz {
 namespace {
@@ -98,10 +101,22 @@ TEST(Coordinates, ProblemChecksRefuseUnusableTexts) {
     }
 }
 
-TEST(Coordinates, ScalesLongitudeDegreesLikeTheMap) {
-    const std::pair<int, int> cases[] = {{0, 0}, {30, 24}, {40, 33}, {90, 74}, {180, 149}, {1, 0}};
-    for (const auto& [degrees, scaled] : cases) {
-        EXPECT_EQ(scaled_longitude_degrees(degrees), scaled) << degrees;
+// The projection scales whole degrees by whole hundredths and cuts the fraction off, so a
+// point's place is exact on every platform.
+TEST(Coordinates, TheMapScalesWholeDegreesByHundredthsAndCutsTheFractionOff) {
+    constexpr MapProjection map{228, 240, 122, 125};
+    const std::array<std::array<int, 3>, 6> cases{{
+        // degrees, scaled latitude, scaled longitude
+        {0, 0, 0},
+        {1, 1, 1},
+        {30, 36, 37},
+        {45, 54, 56},
+        {90, 109, 112},
+        {180, 219, 225},
+    }};
+    for (const auto& [degrees, latitude, longitude] : cases) {
+        EXPECT_EQ(map.scaled_latitude(degrees), latitude) << degrees;
+        EXPECT_EQ(map.scaled_longitude(degrees), longitude) << degrees;
     }
 }
 

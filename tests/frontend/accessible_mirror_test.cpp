@@ -154,6 +154,14 @@ TEST(AccessibleMirror, TheQuestionIsLiveAndTheAnswersAreItsButtons) {
     ASSERT_TRUE(live);
     EXPECT_EQ(live->text, question["text"].get<std::string>());
     EXPECT_FALSE(find_text(m.texts, piece::QuestionXX_questiontexx));
+    // The text is read out where it is drawn: in the picture's room when no picture shows.
+    const View& view = game.host().engine().view();
+    bool picture = false;
+    for (std::string_view p : {piece::FlagsloadMov, piece::LandmarksloadMov, piece::Shapes,
+                               piece::worldmap, piece::Olympics, piece::emblemsx})
+        picture = picture || layout::shown(view, p);
+    const layout::Rect& flag = assets().layouts().piece(Screen::game, piece::FlagsloadMov)->rect;
+    EXPECT_EQ(live->rect.y < flag.y + flag.height, !picture) << live->rect.y;
     for (int slot = 0; slot < 4; ++slot) {
         const std::string answer = question["answers"][slot];
         const MirrorControl& c = game.control(m, answer);

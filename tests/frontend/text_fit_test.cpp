@@ -235,8 +235,12 @@ TEST(ShippedTexts, EveryTextOfSeededGamesFitsItsPieceAtOneAndTwoPixelsPerUnit) {
             const layout::Piece* p =
                 assets().layouts().oriented(o).piece(where.first, where.second);
             ASSERT_TRUE(p && p->text);
-            for (const std::string& text : texts)
+            for (const std::string& text : texts) {
                 fit.check(*p, text, placement(where.first, o));
+                // A question with no picture writes it larger in the picture's room.
+                if (p->alone)
+                    fit.check(*p->alone, text, placement(where.first, o));
+            }
         }
     }
     EXPECT_EQ(fit.failures(), 0);
@@ -338,8 +342,12 @@ TEST(ShippedTexts, EveryWordingWithEveryValueThatFillsItFitsTheQuestion) {
     FitCheck fit(assets());
     for (layout::Orientation o : layout::kOrientations) {
         const layout::Piece& piece = game_piece(piece::QuestionXX_questiontexx, o);
-        for (const std::string& text : texts)
+        ASSERT_TRUE(piece.alone) << "the question has a form for questions with no picture";
+        for (const std::string& text : texts) {
             fit.check(piece, text, placement(Screen::game, o));
+            fit.check(*piece.alone, text,
+                      placement(Screen::game, o) + ", a question with no picture");
+        }
     }
     EXPECT_EQ(fit.failures(), 0);
     EXPECT_GT(texts.size(), 5000u);

@@ -70,6 +70,8 @@ TEST(ShippedLayout, EveryPictureSetItNamesIsInThePictureManifest) {
             const std::string where = std::string(screen_name(s)) + " " + p.name;
             for (const std::string& set : p.picture_sets)
                 EXPECT_TRUE(pictures->size(set).has_value()) << where << ": no set " << set;
+            for (const std::string& set : p.alone ? p.alone->picture_sets : p.picture_sets)
+                EXPECT_TRUE(pictures->size(set).has_value()) << where << " alone: no set " << set;
             if (p.fixed_picture > 0) {
                 EXPECT_TRUE(pictures->file(p.picture_set, p.fixed_picture).has_value())
                     << where << ": no picture " << p.fixed_picture << " in " << p.picture_set;
@@ -281,6 +283,37 @@ TEST(LayoutFile, ProblemsAreNamedByFileScreenAndPiece) {
              return f;
          },
          {"screen \"main_menu\", piece \"helpx\": rect [400, 10, 100, 60] lies outside"}},
+        {"another form waiting on a piece the screen lacks, and one on a control",
+         [] {
+             json f = empty_file();
+             json bubble = {{"name", "questionbubble"},
+                            {"rect", {12, 356, 456, 108}},
+                            {"alone", {{"unless", {"worldmap"}}, {"rect", {12, 160, 456, 300}}}}};
+             json a = button("ButtonA", {10, 500, 200, 60}, "1");
+             a["alone"] = {{"unless", {"questionbubble"}}, {"rect", {10, 10, 20, 20}}};
+             f["screens"]["game"]["pieces"] = {bubble, a};
+             return f;
+         },
+         {"piece \"questionbubble\", alone: unless names \"worldmap\", no piece of this screen",
+          "piece \"ButtonA\": alone is only for pieces that the engine neither moves nor takes "
+          "touches on"}},
+        {"another form with nothing to wait on and a text style the piece lacks",
+         [] {
+             json f = empty_file();
+             f["screens"]["game"]["pieces"].push_back(
+                 {{"name", "questionbubble"},
+                  {"rect", {12, 356, 456, 108}},
+                  {"alone", {{"unless", json::array()}, {"rect", {12, 160, 456, 300}}}}});
+             f["screens"]["game"]["pieces"].push_back(
+                 {{"name", "worldmap"},
+                  {"rect", {12, 100, 456, 200}},
+                  {"alone",
+                   {{"unless", {"questionbubble"}}, {"text_style", "label"}, {"size", 3}}}});
+             return f;
+         },
+         {"piece \"questionbubble\", alone: unless lists the pieces",
+          "piece \"worldmap\", alone: unknown field \"size\"",
+          "piece \"worldmap\", alone: a text_style here needs one on the piece"}},
         {"a rectangle with no area",
          [] {
              json f = empty_file();
@@ -414,6 +447,25 @@ TEST(LayoutFile, ProblemsAreNamedByFileScreenAndPiece) {
           "landscape, piece \"soundx\": text_style is only for pieces that show text",
           "landscape, piece \"quitgamex\": unknown field \"colour\"",
           "screen \"about\", landscape: a landscape placement is an object"}},
+        {"a piece with another form placed in landscape without it, and one without given it",
+         [] {
+             json f = empty_file();
+             f["screens"]["game"]["pieces"] = {
+                 {{"name", "FlagsloadMov"},
+                  {"rect", {72, 102, 336, 252}},
+                  {"picture_set", "flags"}},
+                 {{"name", "questionbubble"},
+                  {"rect", {12, 356, 456, 108}},
+                  {"picture_set", "bubble"},
+                  {"alone", {{"unless", {"FlagsloadMov"}}, {"rect", {12, 160, 456, 300}}}}}};
+             f["screens"]["game"]["landscape"] = {
+                 {"FlagsloadMov",
+                  {{"rect", {10, 70, 336, 252}}, {"alone", {{"rect", {0, 0, 9, 9}}}}}},
+                 {"questionbubble", {4, 328, 350, 108}}};
+             return f;
+         },
+         {"landscape, piece \"questionbubble\": missing: a piece with an \"alone\" form needs",
+          "landscape, piece \"FlagsloadMov\": alone is only for pieces whose portrait placement"}},
     };
     for (const Case& c : cases) {
         const std::string error = parse_error(c.make());
@@ -609,6 +661,84 @@ TEST(Layouts, AMovedPieceInLandscapeCarriesTheEnginesPortraitPositionAcross) {
     EXPECT_EQ(placed(p, state), (Rect{533, 121, 28, 28}));
     state.x = 250;
     EXPECT_EQ(placed(p, state).x, 533 + 2 * (250 - 233) - 14);
+}
+
+// A question with no picture takes the picture's room: the bubble and its text take their
+// other form while none of the pictures is shown, and their own as soon as one is.
+TEST(Layouts, APieceTakesItsOtherFormOnlyWhileNoneOfThePiecesItWaitsOnIsShown) {
+    json f = empty_file();
+    f["styles"]["big"] = {{"font", "bold"}, {"size", 30}, {"min_size", 16}, {"colour", "#000000"}};
+    f["screens"]["game"]["pieces"] = {
+        {{"name", "FlagsloadMov"}, {"rect", {72, 102, 336, 252}}, {"picture_set", "flags"}},
+        {{"name", "Olympics"}, {"rect", {72, 102, 336, 252}}, {"picture_set", "olympics"}},
+        {{"name", "Olympics.snowx"}, {"rect", {72, 102, 336, 252}}, {"picture_set", "snow"}},
+        {{"name", "questionbubble"},
+         {"rect", {12, 356, 456, 108}},
+         {"picture_set", "bubble"},
+         {"alone",
+          {{"unless", {"FlagsloadMov", "Olympics.snowx"}},
+           {"rect", {12, 160, 456, 300}},
+           {"picture_set", "tall bubble"}}}},
+        {{"name", "QuestionXX.questiontexx"},
+         {"rect", {32, 378, 416, 76}},
+         {"text_style", "label"},
+         {"alone", {{"unless", {"FlagsloadMov"}}, {"text_style", "big"}}}},
+    };
+    const Layouts layouts = parsed(f);
+    const Piece& bubble = *layouts.piece(Screen::game, "questionbubble");
+    const Piece& text = *layouts.piece(Screen::game, "QuestionXX.questiontexx");
+    struct Case {
+        bool flag, olympics, snow;
+        bool bubble_alone, text_alone;
+    };
+    const Case cases[] = {
+        {true, true, true, false, false}, {false, true, true, false, true},
+        {false, false, true, true, true},  // the snow is hidden with the picture it sits in
+        {false, true, false, true, true}, {true, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        View view;
+        if (!c.flag)
+            view.hide("FlagsloadMov");
+        if (!c.olympics)
+            view.hide("Olympics");
+        if (!c.snow)
+            view.hide("Olympics.snowx");
+        const Piece& b = arranged(bubble, view);
+        const Piece& t = arranged(text, view);
+        const std::string where =
+            std::to_string(c.flag) + std::to_string(c.olympics) + std::to_string(c.snow);
+        EXPECT_EQ(b.rect, (c.bubble_alone ? Rect{12, 160, 456, 300} : Rect{12, 356, 456, 108}))
+            << where;
+        EXPECT_EQ(b.picture_set, c.bubble_alone ? "tall bubble" : "bubble") << where;
+        // Only what the other form names changes: the text keeps its rectangle.
+        EXPECT_EQ(t.rect, (Rect{32, 378, 416, 76})) << where;
+        EXPECT_EQ(t.text->size, c.text_alone ? 30 : 20) << where;
+        EXPECT_EQ(t.name, "QuestionXX.questiontexx");
+    }
+
+    // In landscape the other form has its own place; what it changes is kept.
+    f["screens"]["game"]["landscape"] = {
+        {"FlagsloadMov", {10, 70, 336, 252}},
+        {"Olympics", {10, 70, 336, 252}},
+        {"Olympics.snowx", {10, 70, 336, 252}},
+        {"questionbubble",
+         {{"rect", {4, 328, 350, 108}}, {"alone", {{"rect", {4, 138, 350, 230}}}}}},
+        {"QuestionXX.questiontexx",
+         {{"rect", {18, 346, 322, 86}}, {"alone", {{"rect", {22, 158, 313, 190}}}}}}};
+    const Layouts wide = parsed(f).oriented(Orientation::landscape);
+    View none;
+    none.hide("FlagsloadMov");
+    none.hide("Olympics");
+    const Piece& wide_bubble = arranged(*wide.piece(Screen::game, "questionbubble"), none);
+    EXPECT_EQ(wide_bubble.rect, (Rect{4, 138, 350, 230}));
+    EXPECT_EQ(wide_bubble.picture_set, "tall bubble");
+    const Piece& wide_text = arranged(*wide.piece(Screen::game, "QuestionXX.questiontexx"), none);
+    EXPECT_EQ(wide_text.rect, (Rect{22, 158, 313, 190}));
+    EXPECT_EQ(wide_text.text->size, 30);
+    View flag;
+    EXPECT_EQ(arranged(*wide.piece(Screen::game, "questionbubble"), flag).rect,
+              (Rect{4, 328, 350, 108}));
 }
 
 TEST(Layouts, APieceIsShownOnlyWhenEveryPieceItIsNestedInIs) {

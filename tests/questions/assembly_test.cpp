@@ -2,6 +2,7 @@
 // small changes where the content alone cannot show a fault.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <set>
@@ -11,8 +12,10 @@
 #include "catalogue/alliances.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogue_checks.h"
+#include "catalogue/coordinates.h"
 #include "catalogue/leading_number.h"
 #include "catalogue/memory_content_source.h"
+#include "catalogue/world_map.h"
 #include "questions/asked_lists.h"
 #include "questions/assembly.h"
 #include "questions/coordinate_questions.h"
@@ -124,27 +127,53 @@ TEST(CityQuestions, OnceEveryWidelyKnownCityWasAskedTheCityDrawsRenewAndAskAWide
 }
 
 TEST(CoordinateQuestions, MapPositionsFollowWholeDegreesAndTheHemisphereLetter) {
+    // Signed whole degrees, north and east positive: the minutes, the apostrophe or the
+    // sign "º" for the degree sign and the prime meridian's "E/W" change nothing.
     struct Case {
         const char* lat;
         const char* lon;
-        int x, y;
+        int north, east;
     };
     const Case cases[] = {
-        {"45°00′N", "90°00′W", 166, 192},  {"46°00′S", "180°00′W", 91, 265},
-        {"0°00′N", "0°00′E", 240, 228},    {"0°30′S", "0°05′E/W", 240, 228},
-        {"48°51'N", "2°21'E", 241, 190},   {"48°51′N", "2°21′E", 241, 190},
-        {"33°52′S", "151°12′E", 365, 254}, {"33º52′S", "151º12′E", 365, 254},
-        {"1°17′N", "103°5′E", 325, 228},
+        {"45°00′N", "90°00′W", 45, -90},   {"46°00′S", "180°00′W", -46, -180},
+        {"0°00′N", "0°00′E", 0, 0},        {"0°30′S", "0°05′E/W", 0, 0},
+        {"48°51'N", "2°21'E", 48, 2},      {"48°51′N", "2°21′E", 48, 2},
+        {"33°52′S", "151°12′E", -33, 151}, {"33º52′S", "151º12′E", -33, 151},
+        {"1°17′N", "103°5′E", 1, 103},     {"64°08′N", "21°56′W", 64, -21},
     };
+    const MapProjection& map = kMapProjection;
     for (const Case& c : cases) {
         const auto p = questions::map_position(c.lat, c.lon);
-        EXPECT_EQ(p.x, c.x) << c.lat << " " << c.lon;
-        EXPECT_EQ(p.y, c.y) << c.lat << " " << c.lon;
+        const int east = map.scaled_longitude(std::abs(c.east));
+        const int north = map.scaled_latitude(std::abs(c.north));
+        EXPECT_EQ(p.x, map.prime_meridian_x + (c.east < 0 ? -east : east)) << c.lat << " " << c.lon;
+        EXPECT_EQ(p.y, map.equator_y - (c.north < 0 ? -north : north)) << c.lat << " " << c.lon;
+        EXPECT_EQ(p.longitude_degrees, std::abs(c.east)) << c.lon;
     }
-    // The longitude test compares magnitudes: 30°E and 30°W scale alike, 40°E is 9 away.
-    EXPECT_EQ(questions::scaled_longitude("30°00′E"), 24);
-    EXPECT_EQ(questions::scaled_longitude("30°00′W"), 24);
-    EXPECT_EQ(questions::scaled_longitude("40°00′E"), 33);
+}
+
+// Wrong cities lie at least ten whole degrees of longitude from the asked one, whatever the
+// hemispheres: the rule is the same on a map of any scale.
+TEST(CoordinateQuestions, WrongCitiesLieTenDegreesOfLongitudeAwayOrMore) {
+    struct Case {
+        const char* asked;
+        const char* candidate;
+        bool far;
+    };
+    const Case cases[] = {
+        {"30°00′E", "30°00′W", false},  // magnitudes compared: the other hemisphere is as near
+        {"30°00′E", "40°00′E", true},   {"30°59′E", "40°00′W", true},   // exactly ten
+        {"30°00′E", "39°59′E", false},  {"30°00′E", "21°00′E", false},  // nine
+        {"0°00′E/W", "10°00′E", true},  {"0°05′E/W", "9°59′W", false},
+        {"180°00′W", "170°00′E", true}, {"175°00′E", "179°00′W", false},
+        {"103°5′E", "93°00′E", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(far_apart_in_longitude(questions::longitude_degrees(c.asked),
+                                         questions::longitude_degrees(c.candidate)),
+                  c.far)
+            << c.asked << " against " << c.candidate;
+    }
 }
 
 TEST(ContinentQuestions, NationsOnNoContinentArePreMarkedAndWrongContinentsWeighByTheirNations) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/coordinates.h"
 #include "names/piece_names.h"
 #include "questions/answer_forms.h"
 #include "questions/coordinate_questions.h"
@@ -245,8 +246,9 @@ class Checker {
                    [&](auto& w) {
                        for (int r = 1; r <= t_.coordtotal; ++r) {
                            if (t_.coordcities[r] == w && t_.coordcitiesx[r] == "x" &&
-                               std::abs(questions::scaled_longitude(t_.coordlongitudes[r]) -
-                                        spot.scaled_longitude) >= 8) {
+                               far_apart_in_longitude(
+                                   questions::longitude_degrees(t_.coordlongitudes[r]),
+                                   spot.longitude_degrees)) {
                                return true;
                            }
                        }

@@ -10,9 +10,10 @@ here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 
 # librsvg draws the SVGs (flag-icons needs its <use> and colour support), ImageMagick
-# lays out contact sheets (and would resize a landmark photograph), pngquant shrinks the PNGs, Noto Sans is
+# lays out contact sheets (and would resize a landmark photograph), pngquant and zopflipng
+# shrink the PNGs, Noto Sans is
 # the game's font and the face the pictures' texts are drawn in.
-"$root/tools/ensure-packages.sh" librsvg2-bin imagemagick pngquant fonts-noto-core fontconfig
+"$root/tools/ensure-packages.sh" librsvg2-bin imagemagick pngquant zopfli fonts-noto-core fontconfig
 # Node.js with npm: Debian's packages unless a Node.js that bundles npm is already there.
 command -v node >/dev/null && command -v npm >/dev/null || "$root/tools/ensure-packages.sh" nodejs npm
 
@@ -37,6 +38,11 @@ shrink() {
 }
 find "$root/assets/pictures" -path "$root/assets/pictures/flags" -prune -o -name '*.png' -print0 | shrink ''
 find "$root/assets/pictures/flags" -name '*.png' -print0 | shrink --nofs
+# Then each file is packed again without loss: zopflipng tries every row filter and a
+# stronger deflate on the same pixels and palette, and keeps the smaller file. Both tools
+# give the same bytes for the same input, so two runs of this script give the same files.
+find "$root/assets/pictures" -name '*.png' -print0 |
+  xargs -0 -n 1 -P "$(nproc)" sh -c 'zopflipng -y --iterations=5 "$1" "$1" >/dev/null' sh
 
 node build_manifest.mjs
 node contact_sheet.mjs

@@ -10,7 +10,7 @@ import { join } from 'node:path';
 import { ART, ART_H, ART_W, SPLASH_ART } from './landmark_art.mjs';
 import { loadTopo } from './geo.mjs';
 import { ensureDir, importNpm, pad3, photoDir, picturesDir, rasterisePair, readTsv } from './lib.mjs';
-import { POSTCARD } from './pieces.mjs';
+import { POSTCARD, SPLASH_TILE } from './pieces.mjs';
 
 const { w: W, h: H } = POSTCARD;
 const INSET = 14; // the white border of the card
@@ -126,4 +126,14 @@ const globe = {
   graticule: globePath(d3.geoGraticule().step([30, 30])()),
 };
 SPLASH_ART.forEach((draw, i) => rasterisePair(postcard(draw(globe)), join(splashDir, pad3(98 + i)), W, H));
-console.log(`landmarks: ${rows.length} pictures (${photoCount} photographs, ${rows.length - photoCount} illustrations); splash pictures 98-100`);
+// The splash screens lay this frame over every tile, so that a flag tile wears the same
+// postcard as a landmark tile: the postcard above with its window left clear (a landmark's
+// own frame lies exactly beneath it), at the tile's size.
+const frame = postcard('').replace('<g clip-path="url(#win)"><svg', '<g display="none"><svg')
+  .replace(`<rect x="5.5" y="5.5" width="${W - 11}" height="${H - 11}" rx="8" fill="#fffdf8"/>`,
+    `<path fill-rule="evenodd" fill="#fffdf8" d="M13.5 5.5 H${W - 13.5} A8 8 0 0 1 ${W - 5.5} 13.5 V${H - 13.5} A8 8 0 0 1 ${W - 13.5} ${H - 5.5} H13.5 A8 8 0 0 1 5.5 ${H - 13.5} V13.5 A8 8 0 0 1 13.5 5.5 Z M${INSET + 4} ${INSET} H${INSET + WIN_W - 4} A4 4 0 0 1 ${INSET + WIN_W} ${INSET + 4} V${INSET + WIN_H - 4} A4 4 0 0 1 ${INSET + WIN_W - 4} ${INSET + WIN_H} H${INSET + 4} A4 4 0 0 1 ${INSET} ${INSET + WIN_H - 4} V${INSET + 4} A4 4 0 0 1 ${INSET + 4} ${INSET} Z"/>`)
+  .replace(/fill="url\(#air\)"/, 'fill="url(#air)" mask="url(#hole)"')
+  .replace('</defs>', `  <mask id="hole"><rect width="${W}" height="${H}" fill="#ffffff"/><rect x="5.5" y="5.5" width="${W - 11}" height="${H - 11}" rx="8" fill="#000000"/></mask>\n</defs>`)
+  .replace(`width="${W}" height="${H}" viewBox`, `width="${SPLASH_TILE.w}" height="${SPLASH_TILE.h}" viewBox`);
+rasterisePair(frame, join(splashDir, 'frame'), SPLASH_TILE.w, SPLASH_TILE.h);
+console.log(`landmarks: ${rows.length} pictures (${photoCount} photographs, ${rows.length - photoCount} illustrations); splash pictures 98-100 and the tile frame`);

@@ -4,7 +4,7 @@
 // twice its 1x file.
 import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { BUBBLE, BUTTON, DISPLAY, EMBLEMS, GLOW, ICON_SIZES, LABEL_MIN_CONTRAST, MASKABLE_SIZES, LOOKS, MENU_BUTTON, OLYMPICS } from './pieces.mjs';
+import { BUBBLE, BUBBLE_ALONE, BUTTON, DISPLAY, EMBLEMS, GLOW, ICON_SIZES, LABEL_MIN_CONTRAST, MASKABLE_SIZES, LOOKS, MENU_BUTTON, OLYMPICS } from './pieces.mjs';
 import { picturesDir, readTsv } from './lib.mjs';
 import { FLAG_RATIOS, NEPAL_HEIGHT } from './flag_ratios.mjs';
 
@@ -69,6 +69,7 @@ const sets = {
   starsxx: range(1, 13, 'ui/stars2/{n}.png', { used_by: ['starsxx'], note: '1 at rest (empty); the burst plays 2 to 13, then rests' }),
   lettersx: range(1, 4, 'ui/letters/{n}.png', { used_by: ['lettersx'], note: 'A, B, C, D beside ButtonA-D' }),
   questionbubble: single('ui/questionbubble.png', { used_by: ['questionbubble'], text_box: BUBBLE.text }),
+  questionbubblealone: single('ui/questionbubble-alone.png', { used_by: ['questionbubble of a question with no picture'], text_box: BUBBLE_ALONE.text }),
   TimerMovXB: single('ui/clock.png', { used_by: ['TimerMovXB'], text_box: DISPLAY.text }),
   totalscoreX: single('ui/score.png', { used_by: ['totalscoreX'], text_box: DISPLAY.text }),
   menubutton: single('ui/menubutton.png', { used_by: ['in-game menu button'] }),
@@ -89,6 +90,7 @@ const sets = {
   mapdotx: single('map/mapdot.png', { used_by: ['mapdotx'], layout: '../layout/screens.json' }),
   latitudelinex: single('map/latitudeline.png', { used_by: ['latitudelinex'], layout: '../layout/screens.json' }),
   longitudeliney: single('map/longitudeline.png', { used_by: ['longitudeliney'], layout: '../layout/screens.json' }),
+  splashframe: single('splash/frame.png', { used_by: ['splashframe1-10'], note: 'the postcard frame laid over every splash tile, its window clear' }),
   splashtitle: single('ui/title.png', { used_by: ['splashtitle'], note: "the game's title over the splash tiles" }),
   appicon: single('icon/appicon.png', { used_by: ['the app icon'] }),
 };

@@ -3,8 +3,10 @@
 // The map is drawn in the game's own plate carrée, the projection that the layout file
 // (assets/layout/screens.json, "world_map") gives and the game's questions are built with:
 // a point at latitude lat and longitude lon (degrees, north and east positive) lies at
-// x = 240 + 0.83 lon, y = 228 - 0.81 lat in layout units, so the whole world fills x 90.6
-// to 389.4 (the screen's middle, with equal margins) and y 155.1 to 300.9. The picture covers the rectangle of the game screen's
+// x = prime_meridian_x + lon * longitude units, y = equator_y - lat * latitude units, in
+// layout units, so the whole world spans the screen's middle with equal margins (with the
+// layout's 1.25 and 1.22 units per degree, x 15 to 465 and y 118.2 to 337.8). The picture
+// covers the rectangle of the game screen's
 // worldmap piece; the markers are drawn at the sizes of their pieces, each with its anchor
 // (the centre of the dot, the middle row or column of a line) on its drawn pixels. Land is
 // Natural Earth 1:50m (world-atlas land-50m); d3-geo cuts the rings that cross the

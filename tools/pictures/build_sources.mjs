@@ -21,6 +21,13 @@ function flagColoursOf(code) {
 }
 
 const pkg = JSON.parse(readFileSync(join(npmDir, 'package.json'), 'utf8')).dependencies;
+// The world map's projection and crop, as the layout file gives them.
+const layoutFile = JSON.parse(readFileSync(join(assetsDir, 'layout', 'screens.json'), 'utf8'));
+const mapProjection = layoutFile.world_map;
+const mapRect = layoutFile.screens.game.pieces.find((p) => p.name === 'worldmap').rect;
+const perLon = mapProjection.longitude_units_per_100_degrees / 100;
+const perLat = mapProjection.latitude_units_per_100_degrees / 100;
+const mapSpan = (centre, per, half) => `${+(centre - half * per).toFixed(1)}-${+(centre + half * per).toFixed(1)}`;
 const landmarks = readTsv('landmarks.tsv');
 const photos = readTsv('landmark_photos.tsv');
 const flagRows = readTsv('flags.tsv');
@@ -59,9 +66,10 @@ not shipped.
   allows and never stretched; a faint dark edge drawn over the flag's border so white flags stay visible; colours
   reduced with pngquant. Nepal's flag, two pennants rather than a rectangle, gets no edge: the card shows beside
   the pennants, with no box. The build refuses a drawing whose box has another ratio than the table below.
-- Proportions (height:width) of every flag, from \`tools/pictures/flag_ratios.mjs\`. Each is the ratio the
-  country's flag law or constitution fixes, as given with the flag's public-domain drawing, unless a source is
-  named: ${Object.entries(FLAG_RATIOS).map(([code, r]) => `${flagName[code]} ${r === 'nepal' ? `1:${NEPAL_HEIGHT.toFixed(3)} (width:height)` : r}${RATIO_SOURCES[code] ? ` (${RATIO_SOURCES[code]})` : ''}`).join('; ')}.
+- Proportions (height:width) of every flag, from \`tools/pictures/flag_ratios.mjs\`, each with where it is
+  published. ${Object.keys(RATIO_SOURCES).length} name their law, decree or government publication; for the other
+  ${Object.keys(FLAG_RATIOS).length - Object.keys(RATIO_SOURCES).length} the ratio is the one the flag's public-domain drawing has ("drawing set only"): we have not
+  named a publication for them, and none is claimed. ${Object.entries(FLAG_RATIOS).map(([code, r]) => `${flagName[code]} ${r === 'nepal' ? `1:${NEPAL_HEIGHT.toFixed(3)} (width:height)` : r} (${RATIO_SOURCES[code] ?? 'drawing set only'})`).join('; ')}.
 - Official colours: the drawings take each flag's shades from its published specification where there is one.
   Where a drawing still uses a web primary (pure #FF0000 red, #FFFF00 yellow and the like) or an older shade, the
   build replaces it (\`tools/pictures/flag_colours.mjs\`; the build stops if a listed colour is no longer in the
@@ -112,8 +120,8 @@ ${Object.entries(FLAG_COLOURS_KEPT).map(([code, text]) => `  - ${flagName[code]}
   more, Titicaca's size, drawn as water over the land: the Great Lakes, Victoria, Tanganyika, Malawi, Baikal,
   Ladoga, Onega, Titicaca, Balkhash, the Aral Sea and the great lakes of northern Canada. Each is widened by a
   quarter of a degree all round, as small-scale maps widen narrow water, so that it reads as water at 1x.
-- Drawn in the game's own plate carrée: x = 271 + 0.83 lon, y = 182 - 0.81 lat (layout units), so the world
-  fills x 121.6-420.4, y 109.1-254.9. \`worldmap.png\` is the crop from (120, 107), 302x150 units;
+- Drawn in the game's own plate carrée: x = ${mapProjection.prime_meridian_x} + ${perLon} lon, y = ${mapProjection.equator_y} - ${perLat} lat (layout units), so the world
+  fills x ${mapSpan(mapProjection.prime_meridian_x, perLon, 180)}, y ${mapSpan(mapProjection.equator_y, perLat, 90)}. \`worldmap.png\` is the crop from (${mapRect[0]}, ${mapRect[1]}), ${mapRect[2]}x${mapRect[3]} units;
   the projection is the layout file's \`world_map\` (\`layout/screens.json\`), which also places the map, the dot
   and the two lines.
   \`tests/assets/pictures_test.cpp\` checks known cities and seas against the picture.

@@ -5,7 +5,7 @@
 import { join } from 'node:path';
 import { readFileSync } from 'node:fs';
 import { ensureDir, npmPath, pad3, picturesDir, rasterisePair, xml } from './lib.mjs';
-import { BUBBLE, buttonFace, BURST, BURST_FRAMES, BUTTON, DISPLAY, EMBLEM, EMBLEM_SHOWN, EMBLEMS, GLOW, LETTER, LOOKS, MARK, MEDAL, MENU_BUTTON, MENU_ICON, OLYMPICS, OLYMPICS_ART, OTHER_GROUPS, TITLE, TOGGLE } from './pieces.mjs';
+import { BUBBLE, BUBBLE_ALONE, buttonFace, BURST, BURST_FRAMES, BUTTON, DISPLAY, EMBLEM, EMBLEM_SHOWN, EMBLEMS, GLOW, LETTER, LOOKS, MARK, MEDAL, MENU_BUTTON, MENU_ICON, OLYMPICS, OLYMPICS_ART, OTHER_GROUPS, TITLE, TOGGLE } from './pieces.mjs';
 import { contrast, font, palette as c, requireContrast, shade, shadowFilter, svgOpen, vGradient } from './style.mjs';
 
 const ui = (...p) => join(picturesDir, 'ui', ...p);
@@ -131,6 +131,14 @@ const bubbleSvg = `${svgOpen(BUBBLE.w, BUBBLE.h)}
 </g>
 </svg>`;
 put(bubbleSvg, ui('questionbubble'), BUBBLE.w, BUBBLE.h);
+// The same bubble, taller and without the tail, for a question with no picture above it.
+const aloneBubbleSvg = `${svgOpen(BUBBLE_ALONE.w, BUBBLE_ALONE.h)}
+<defs>${shadowFilter('s', 2.5, 2.5, 0.25)}${vGradient('g', '#ffffff', '#f1f6fb')}</defs>
+<g filter="url(#s)">
+<rect x="4" y="4" width="${BUBBLE_ALONE.w - 8}" height="${BUBBLE_ALONE.h - 10}" rx="22" fill="url(#g)" stroke="${c.inkSoft}" stroke-opacity="0.45" stroke-width="2"/>
+</g>
+</svg>`;
+put(aloneBubbleSvg, ui('questionbubble-alone'), BUBBLE_ALONE.w, BUBBLE_ALONE.h);
 
 // ---------------------------------------------------------------------------------------
 // Letters A-D beside the four answer buttons: four coloured discs.

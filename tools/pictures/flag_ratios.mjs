@@ -178,9 +178,9 @@ export const FLAG_RATIOS = {
   zw: '1:2', // Zimbabwe
 };
 
-// Where the proportions are published, for flags whose source is named one by one; every
-// other flag's ratio is the one its flag law or constitution fixes, as given with the
-// flag's public-domain drawing.
+// Where the proportions are published, flag by flag, where we could name the publication;
+// every other flag's ratio is taken from its public-domain drawing alone, and the sources
+// file says so for each of them.
 export const RATIO_SOURCES = {
   us: 'Executive Order 10834 (1959), which sets the hoist to fly as 1.0 to 1.9',
   gb: "the proportions of the Union Flag flown on land that the UK Government's flag-flying guidance uses; no law fixes them",
@@ -204,6 +204,36 @@ export const RATIO_SOURCES = {
   mx: 'the Law on the National Coat of Arms, Flag and Anthem (1984), 4:7',
   fr: 'the proportions in use since 1853; the Constitution (article 2) names the colours and no law fixes the shape',
   dk: "the Danish state's construction of the Dannebrog, 28:37 (12+4+12 by 12+4+21 parts)",
+  es: 'Law 39/1981 on the flag of Spain, whose length is one and a half times its width, 2:3',
+  pl: 'the Act of 31 January 1980 on the coat of arms, colours and anthem of the Republic of Poland, 5:8',
+  tr: 'the Turkish Flag Law (Law No. 2893, 1983) and its regulation, 2:3',
+  kr: 'the National Flag of the Republic of Korea Act (2007) and its decree, 2:3',
+  ph: 'Republic Act No. 8491, the Flag and Heraldic Code of the Philippines (1998), 1:2',
+  pt: 'the decree of 19 June 1911 that adopted the national flag, 2:3',
+  gr: 'Law 851/1978 on the national flag, 2:3',
+  id: 'Law No. 24 of 2009 on the national flag, language, emblem and anthem, 2:3',
+  ua: 'the resolution of the Verkhovna Rada of 28 January 1992 on the State Flag of Ukraine, 2:3',
+  ee: 'the Estonian Flag Act (2005), 7:11',
+  lv: 'the Latvian Flag Law (2009), 1:2',
+  lt: 'the Law on the National Flag and Other Flags of Lithuania (2004), 3:5',
+  cz: 'Act No. 3/1993 on the state symbols of the Czech Republic, 2:3',
+  sk: 'Act No. 63/1993 on the state symbols of the Slovak Republic, 2:3',
+  il: 'the Flag, Emblem and National Anthem Law (1949) and the flag it describes, 8:11',
+  bd: "the People's Republic of Bangladesh Flag Rules (1972), 6:10, that is 3:5",
+  th: 'the Flag Act B.E. 2522 (1979), 2:3',
+  sg: 'the Singapore Arms and Flag and National Anthem Act and its rules, 2:3',
+  ro: 'Law 75/1994 on the flag of Romania, 2:3',
+  hr: 'the Law on the Coat of Arms, the Flag and the National Anthem of the Republic of Croatia (1990), 1:2',
+  si: 'the Act on the Coat of Arms, Flag and Anthem of the Republic of Slovenia (1994), 1:2',
+  kz: 'the Constitutional Law on the State Symbols of the Republic of Kazakhstan (2007), 1:2',
+  by: 'the Law on the State Symbols of the Republic of Belarus (2004), 1:2',
+  ge: 'the Law of Georgia on the State Flag (2004), 2:3',
+  am: 'the Law on the National Flag of the Republic of Armenia (2006), 1:2',
+  lk: 'the Second Schedule of the Constitution of Sri Lanka (1978), which draws the national flag, 1:2',
+  ve: 'the Law on the National Flag, Coat of Arms and Anthem of Venezuela (2006), 2:3',
+  lu: 'the Law of 23 June 1972 on the national emblems of Luxembourg, 3:5',
+  vn: 'Article 13 of the Constitution of Vietnam (2013): a rectangle whose width is two-thirds of its length, 2:3',
+  ie: "the Department of the Taoiseach's guidelines on the National Flag, whose length is twice its width (the Constitution, Article 7, names its colours), 1:2",
 };
 
 // The ratio's height over width, as a number.

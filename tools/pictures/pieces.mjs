@@ -47,6 +47,8 @@ export const MARK = 48;
 export const BURST = 160;
 export const BURST_FRAMES = 12;
 export const BUBBLE = { w: 456, h: 108, text: { x: 20, y: 22, width: 416, height: 76 } };
+// The bubble of a question with no picture, which takes the picture's room as well.
+export const BUBBLE_ALONE = { w: 456, h: 300, text: { x: 24, y: 26, width: 408, height: 248 } };
 export const LETTER = 44;
 export const DISPLAY = { w: 128, h: 52, text: { x: 48, y: 8, width: 72, height: 36 } };
 export const MENU_ICON = 52;
@@ -77,6 +79,8 @@ export const OTHER_GROUPS = ['G8', 'G20', 'GROUP OF EIGHT', 'GROUP OF TWENTY', '
 export const MEDAL = { w: 100, h: 124 };
 export const TOGGLE = { w: 400, h: 64 };
 export const POSTCARD = { w: 336, h: 252 };
+// A tile of the splash screens, which shows a landmark or flag picture in its postcard frame.
+export const SPLASH_TILE = { w: 160, h: 120 };
 // The game's title over the splash tiles: a small globe and the name.
 export const TITLE = { w: 400, h: 80, name: 'Globe Quiz' };
 // The flag frame: every flag picture is this light card, with the flag at its own ratio as
