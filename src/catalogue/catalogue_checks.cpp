@@ -353,8 +353,8 @@ Check marked_city_answers(const TableFile& f) {
                         "the marked city \"" + std::string(city) + "\" (" + std::string(country) +
                             ") leaves the coordinate questions fewer than three wrong answers: "
                             "they need marked cities in three other countries, under three other "
-                            "names, at least " +
-                            std::to_string(kLongitudeMarginDegrees) + " degrees of longitude away");
+                            "names, whose longitudes' measures (degrees x 0.83, cut) differ by " +
+                            std::to_string(kLongitudeMargin) + " or more");
         }
     }
     return std::nullopt;

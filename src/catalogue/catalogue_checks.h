@@ -19,8 +19,9 @@ Check currency_rows(const TableFile& currencies);
 
 // cities.tsv (coordcities, coordcountries, coordlatitudes, coordlongitudes, coordcitiesx):
 // every marked city leaves the coordinate questions three marked cities in three other
-// countries, under three other names, at least kLongitudeMarginDegrees of longitude away (and
-// so the city questions three cities of other countries). The coordinates are already checked.
+// countries, under three other names, far enough apart in longitude by the rule of
+// `far_apart_in_longitude` (and so the city questions three cities of other countries). The
+// coordinates are already checked.
 Check marked_city_answers(const TableFile& cities);
 
 // nations.tsv against continents.tsv (already checked): names distinct, continents among

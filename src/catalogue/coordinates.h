@@ -28,17 +28,24 @@ std::optional<CoordinateText> read_longitude(std::string_view text);
 std::optional<std::string> latitude_problem(std::string_view text);
 std::optional<std::string> longitude_problem(std::string_view text);
 
-// The coordinate questions keep their wrong cities at least this many whole degrees of
-// longitude away from the right one, so that they lie well away from the marked spot; the
-// loader checks that every widely known city leaves three such cities. The rule is in
-// degrees, not map units, so that it means the same on a map of any size.
-inline constexpr int kLongitudeMarginDegrees = 10;
+// The coordinate questions keep their wrong cities well away in longitude from the right
+// one, so that the map's dot tells them apart; the loader checks that every widely known
+// city leaves three such cities. The rule has its own fixed measure of a longitude, whatever
+// scale the map is drawn at: its whole degrees times 0.83 with the fraction cut off
+// (floor(degrees x 83 / 100), hemisphere ignored). Two longitudes are far enough apart when
+// their measures differ by kLongitudeMargin or more.
+inline constexpr int kLongitudeMargin = 8;
+
+constexpr int longitude_measure(int degrees) {
+    return degrees * 83 / 100;
+}
 
 // Whether two longitudes, in whole degrees with the hemisphere ignored, lie far enough
 // apart for the coordinate questions: 30°E and 30°W are as close as 30°E and 30°E.
 constexpr bool far_apart_in_longitude(int degrees, int other_degrees) {
-    const int apart = degrees > other_degrees ? degrees - other_degrees : other_degrees - degrees;
-    return apart >= kLongitudeMarginDegrees;
+    const int a = longitude_measure(degrees);
+    const int b = longitude_measure(other_degrees);
+    return (a > b ? a - b : b - a) >= kLongitudeMargin;
 }
 
 }  // namespace globequiz

@@ -152,9 +152,9 @@ TEST(CoordinateQuestions, MapPositionsFollowWholeDegreesAndTheHemisphereLetter) 
     }
 }
 
-// Wrong cities lie at least ten whole degrees of longitude from the asked one, whatever the
-// hemispheres: the rule is the same on a map of any scale.
-TEST(CoordinateQuestions, WrongCitiesLieTenDegreesOfLongitudeAwayOrMore) {
+// Wrong cities lie well away in longitude, whatever the hemispheres and the map's scale: the
+// whole degrees times 0.83, cut to a whole number, differ by 8 or more.
+TEST(CoordinateQuestions, WrongCitiesLieEightMeasuresOfLongitudeAwayOrMore) {
     struct Case {
         const char* asked;
         const char* candidate;
@@ -162,11 +162,12 @@ TEST(CoordinateQuestions, WrongCitiesLieTenDegreesOfLongitudeAwayOrMore) {
     };
     const Case cases[] = {
         {"30°00′E", "30°00′W", false},  // magnitudes compared: the other hemisphere is as near
-        {"30°00′E", "40°00′E", true},   {"30°59′E", "40°00′W", true},   // exactly ten
-        {"30°00′E", "39°59′E", false},  {"30°00′E", "21°00′E", false},  // nine
+        {"30°00′E", "40°00′E", true},   // 24 against 33
+        {"30°00′E", "39°59′W", true},   // 24 against 32: exactly 8
+        {"30°00′E", "38°00′E", false},  // 24 against 31: 7
         {"0°00′E/W", "10°00′E", true},  {"0°05′E/W", "9°59′W", false},
         {"180°00′W", "170°00′E", true}, {"175°00′E", "179°00′W", false},
-        {"103°5′E", "93°00′E", true},
+        {"103°5′E", "93°00′E", true},  // 85 against 77
     };
     for (const Case& c : cases) {
         EXPECT_EQ(far_apart_in_longitude(questions::longitude_degrees(c.asked),

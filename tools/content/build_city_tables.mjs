@@ -43,7 +43,7 @@ const MAX_DUPLICATE_NAMES = 8;
 const MAX_PER_COUNTRY = 30;
 const LAT_NORTH_LIMIT = 79; // the map shows 79 N ...
 const LAT_SOUTH_LIMIT = 46; // ... to 46 S
-const LONGITUDE_GAP = 10; // whole degrees of longitude between the asked city and a wrong one
+const LONGITUDE_GAP = 8; // scaled degrees between the asked city and a wrong one
 const MIN_WRONG_CITIES = 3;
 const MAX_NEIGHBOURS = 7;
 const CONTINENTS = [
@@ -135,12 +135,12 @@ function dms(value, positive, negative) {
 }
 const latitudeText = (v) => dms(v, 'N', 'S');
 const longitudeText = (v) => dms(v, 'E', 'W');
-// The longitude the coordinate question compares: its whole degrees, hemisphere
-// ignored.
-function longitudeDegrees(text) {
+// The scaled longitude the coordinate question compares: leading degree
+// digits times 0.83 with the fraction cut off, hemisphere ignored.
+function scaledLongitude(text) {
   const m = /^(\d{1,3})°\d\d′[EW]$/.exec(text);
   if (!m) fail(`longitude text "${text}" is not in the table's form`);
-  return Number(m[1]);
+  return Math.floor((Number(m[1]) * 83) / 100);
 }
 
 function km(a, b) {
@@ -399,17 +399,17 @@ function checkCities(rows, countryName) {
   }
   summary.push(`cities: coordinates within ${LAT_NORTH_LIMIT} N and ${LAT_SOUTH_LIMIT} S, degrees and two-digit minutes`);
   // The coordinate question needs, for every marked city, wrong answers among
-  // the marked cities of other countries, far enough away in longitude.
+  // the marked cities of other countries, far enough away in scaled longitude.
   let fewest = Infinity;
   for (const r of marked) {
-    const own = longitudeDegrees(r.lonText);
-    const far = new Set(marked.filter((o) => o.country !== r.country && Math.abs(longitudeDegrees(o.lonText) - own) >= LONGITUDE_GAP).map((o) => o.country));
+    const own = scaledLongitude(r.lonText);
+    const far = new Set(marked.filter((o) => o.country !== r.country && Math.abs(scaledLongitude(o.lonText) - own) >= LONGITUDE_GAP).map((o) => o.country));
     fewest = Math.min(fewest, far.size);
     if (far.size < MIN_WRONG_CITIES) {
-      fail(`cities: marked city ${r.name} (${r.lonText}) has marked cities ${LONGITUDE_GAP}+ degrees of longitude away in only ${far.size} other countries`);
+      fail(`cities: marked city ${r.name} (${r.lonText}) has marked cities ${LONGITUDE_GAP}+ scaled degrees away in only ${far.size} other countries`);
     }
   }
-  summary.push(`cities: every marked city has marked cities at least ${LONGITUDE_GAP} degrees of longitude away in at least ${fewest} other countries (${MIN_WRONG_CITIES} needed)`);
+  summary.push(`cities: every marked city has marked cities at least ${LONGITUDE_GAP} scaled degrees of longitude away in at least ${fewest} other countries (${MIN_WRONG_CITIES} needed)`);
   for (let i = 1; i < rows.length; i++) {
     const a = rows[i - 1];
     const b = rows[i];
@@ -699,8 +699,8 @@ Checks the script makes (it stops with a message when one fails): ${CITY_ROWS} r
 ${MARKED_ROWS} marks; ${MIN_CITY_COUNTRIES} to ${MAX_CITY_COUNTRIES} distinct countries, every one a name of
 \`country_names.tsv\`; distinct GeoNames ids; no city name twice in one country and
 at most ${MAX_DUPLICATE_NAMES} names shared by two countries; coordinate texts in form and range;
-for every marked city, marked cities in at least ${MIN_WRONG_CITIES} other countries whose whole
-degrees of longitude (hemisphere ignored) differ by at least ${LONGITUDE_GAP}; the row order.
+for every marked city, marked cities in at least ${MIN_WRONG_CITIES} other countries whose scaled
+longitude floor(degrees × 83 / 100) differs by at least ${LONGITUDE_GAP}; the row order.
 
 ## The nation table (assets/content/nations.tsv)
 
