@@ -5,6 +5,7 @@
 
 #include "engine/engine_internals.h"
 #include "engine/loading_stages.h"
+#include "play/game_log.h"
 #include "play/play_scripts.h"
 #include "play/play_state.h"
 #include "play/subject_groups.h"
@@ -35,6 +36,7 @@ Engine::Engine(EngineServices services, EngineOptions options)
     // Each subsystem's state, owned here at the root and reached by the scripts that use it.
     StateParts& parts = core.parts();
     parts.add<PlayState>();
+    parts.add<GameLog>();
     parts.add<QuestionState>();
     parts.add<AskedLists>();
     parts.add<SubjectGroupState>();

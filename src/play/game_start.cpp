@@ -1,6 +1,7 @@
 #include <string>
 
 #include "names/piece_names.h"
+#include "play/game_log.h"
 #include "play/play_scripts.h"
 #include "play/play_state.h"
 #include "play/subject_groups.h"
@@ -92,6 +93,7 @@ void game_start(Core& e) {
     play.totalscore = 0;
     question.questionnumber = 1;
     forget_game_questions(question);
+    e.part<GameLog>().questions.clear();
     clear_spread(play);
     play.answersinarowcount = 0;
     play.answerscount = 0;
