@@ -17,6 +17,7 @@
 #include "records/achievements.h"
 #include "records/records.h"
 #include "screens/game_over.h"
+#include "screens/review.h"
 #include "screens/screen_scripts.h"
 #include "screens/screen_state.h"
 #include "shell/core.h"
@@ -49,6 +50,7 @@ Engine::Engine(EngineServices services, EngineOptions options)
     install_play_scripts(core);
     install_screen_scripts(core);
     game_over::install(core);
+    review::install(core);
     achievements::install_screens(core);
     if (options.question_generators)
         install_question_generators(core);
@@ -193,6 +195,10 @@ Engine::ClockReading Engine::question_clock() const {
 
 const std::optional<std::string>& Engine::error() const {
     return core_->error();
+}
+
+std::vector<ReviewEntry> Engine::review() const {
+    return review::entries(core_->part<GameLog>());
 }
 
 void Engine::set_observer(EngineObserver* observer) {

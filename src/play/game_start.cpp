@@ -97,6 +97,7 @@ void game_start(Core& e) {
     clear_spread(play);
     play.answersinarowcount = 0;
     play.answerscount = 0;
+    play.highestanswersrowbefore = e.part<RecordsState>().highestanswersrow;
     for (int c = 1; c <= records::kStatisticsCategories; ++c) {
         play.qutypeansweredcorrect[c] = 0;
         play.qutypeansweredwrong[c] = 0;

@@ -55,9 +55,9 @@ class Listener : public EngineObserver {
     std::vector<Heard> heard;
 };
 
-// A whole seeded game on the shipped content, every outcome in it: the log holds the
-// questions exactly as the trace heard them, time-outs with their right answer.
-TEST(GameLog, ASeededGameLogsExactlyWhatWasAskedAndAssessed) {
+// A whole seeded game on the shipped content, every outcome in it: the log and the review
+// hold the questions exactly as the trace heard them, time-outs with their right answer.
+TEST(GameLog, ASeededGameLogsAndReviewsExactlyWhatWasAskedAndAssessed) {
     testing::LoadedGame game(11);
     ASSERT_EQ(game.startup_error(), "");
     Listener listener;
@@ -123,6 +123,42 @@ TEST(GameLog, ASeededGameLogsExactlyWhatWasAskedAndAssessed) {
     for (const LoggedQuestion& q : log)
         points += q.points;
     EXPECT_EQ(points, game.part<PlayState>().totalscore);
+
+    // The review lists the same questions, answers and points, the right answer of every
+    // question not answered right included.
+    const std::vector<ReviewEntry> review = game.host().review();
+    ASSERT_EQ(review.size(), listener.heard.size());
+    for (std::size_t i = 0; i < review.size(); ++i) {
+        SCOPED_TRACE("review entry " + std::to_string(i + 1));
+        const ReviewEntry& got = review[i];
+        const Heard& want = listener.heard[i];
+        const std::string& right = want.answers[static_cast<std::size_t>(want.correct - 1)];
+        EXPECT_EQ(got.question, std::to_string(want.number) + ". " + want.text);
+        EXPECT_EQ(got.picture_set, want.picture_set.value_or(""));
+        EXPECT_EQ(got.picture, want.picture);
+        EXPECT_EQ(got.points, "Scored " + std::to_string(want.points) +
+                                  (want.points == 1 ? " point" : " points"));
+        switch (want.result) {
+            case Assessment::correct:
+                EXPECT_EQ(got.mark, ReviewEntry::Mark::right);
+                EXPECT_EQ(got.answer, "Your answer: " + right + ", right");
+                EXPECT_EQ(got.right, "");
+                break;
+            case Assessment::wrong:
+                EXPECT_EQ(got.mark, ReviewEntry::Mark::wrong);
+                EXPECT_EQ(got.answer, "Your answer: " +
+                                          want.answers[static_cast<std::size_t>(want.tapped - 1)] +
+                                          ", wrong");
+                EXPECT_EQ(got.right, "Right answer: " + right);
+                break;
+            case Assessment::question_timeout:
+            case Assessment::game_timeout:
+                EXPECT_EQ(got.mark, ReviewEntry::Mark::timed_out);
+                EXPECT_TRUE(got.answer.starts_with("No answer")) << got.answer;
+                EXPECT_EQ(got.right, "Right answer: " + right);
+                break;
+        }
+    }
     game.host().set_observer(nullptr);
 }
 
