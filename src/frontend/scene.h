@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace globequiz::frontend {
 
 // One thing to paint, in layout units. The window paints these with SDL; tests read them.
 struct DrawItem {
-    enum class Kind { picture, text, countdown, focus_ring };
+    enum class Kind { picture, text, countdown, focus_ring, panel };
     Kind kind = Kind::picture;
     std::string piece;  // the layout piece it comes from
     layout::Rect rect;
@@ -28,9 +29,12 @@ struct DrawItem {
     // Texts of a file (the About credits) are shown a page at a time: this page, counted
     // from 0 and taken modulo the number of pages; -1 for texts that are not paged.
     int page = -1;
-    // Countdown: the part of the question clock left, 0 to 1, and the bar's colour.
+    // Countdown: the part of the question clock left, 0 to 1, and the bar's colour; a
+    // panel is a plain rectangle of the colour.
     double left = 0;
     layout::Colour colour;
+    // Where the item may paint, when it is part of a scrolled list.
+    std::optional<layout::Rect> clip;
     // How a control's picture answers the pointer: brighter under the mouse, darker held
     // down; and how opaque the item is drawn (a question fading out).
     enum class Tint { none, hover, pressed };
