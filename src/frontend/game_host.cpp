@@ -47,6 +47,7 @@ void GameHost::settle() {
                 if (p.source == layout::Source::review)
                     review_.show(engine_->review(), p.rect);
             }
+            trace_.review(game_, review_.entries(), ticks_);
         }
     }
     animator_.observe(screen_layout(), engine_->view(), now_);
