@@ -100,7 +100,8 @@ std::string best_line(std::string_view what, std::int32_t now, std::int32_t befo
            " (best before: " + std::to_string(before) + ")";
 }
 
-// Shows the first medal this game raised, at its new level, with how many more rose.
+// Shows the first medal this game raised, at its new level, named when it is the only one,
+// else with how many rose.
 using Levels = std::array<int, achievements::kChains>;
 
 void show_medal_won(View& v, const Levels& before, const Levels& after) {
@@ -121,10 +122,9 @@ void show_medal_won(View& v, const Levels& before, const Levels& after) {
     const auto c = static_cast<std::size_t>(first);
     v.show(piece::medalwon);
     v.set_picture(piece::medalwon, after[c] + 1);
-    std::string caption = "New medal: " + std::string(achievements::chains()[c].caption);
-    if (rose > 1)
-        caption += " +" + std::to_string(rose - 1);
-    v.set_text(piece::medalwon_medalcaption, caption);
+    v.set_text(piece::medalwon_medalcaption,
+               rose == 1 ? "New medal: " + std::string(achievements::chains()[c].caption)
+                         : std::to_string(rose) + " new medals");
 }
 
 void game_over(Core& e) {

@@ -8,6 +8,7 @@
 #include "play/game_log.h"
 #include "play/play_state.h"
 #include "play/subject_groups.h"
+#include "records/achievements.h"
 #include "records/records.h"
 #include "shell/positions.h"
 #include "shell/shell_state.h"
@@ -93,11 +94,15 @@ TEST(GameOver, AMedalWonInTheGameIsShownAndNoneWhenNoneWasWon) {
     game.boot();
     play_right_then_wrong(game, 5);
     const View& v = game.view();
-    // 150 points reach the Score chain's second level (100): its medal shows at level 2.
+    // 150 points reach the Score chain's second level (100): its medal shows at level 2,
+    // the first of the chains this first game raised from level 0.
     EXPECT_TRUE(v.visible(piece::medalwon));
     EXPECT_EQ(v.picture(piece::medalwon), 3);
-    EXPECT_TRUE(v.text(piece::medalwon_medalcaption).starts_with("New medal: Score"))
-        << v.text(piece::medalwon_medalcaption);
+    int rose = 0;
+    for (const int level : game.part<AchievementState>().medals)
+        rose += level > 0 ? 1 : 0;
+    ASSERT_GT(rose, 1);
+    EXPECT_EQ(v.text(piece::medalwon_medalcaption), std::to_string(rose) + " new medals");
     // The next game, all wrong, raises nothing and beats nothing.
     ASSERT_TRUE(game.engine().tap(piece::playagain));
     game.play_game_answering_wrong();
