@@ -111,6 +111,22 @@ TEST(GameOver, AMedalWonInTheGameIsShownAndNoneWhenNoneWasWon) {
     EXPECT_EQ(new_best_lines(game), (std::array<std::string, 3>{"", "", ""}));
 }
 
+TEST(GameOver, TheOnlyMedalWonIsNamed) {
+    GameHarness game;
+    game.boot();
+    // Every chain at its top but the Score chain: 60 points raise it alone, to level 1.
+    RecordsState& records = game.part<RecordsState>();
+    for (const auto& counter : records::kCounters)
+        records.*counter.field = 100'000;
+    records.highestscore = 0;
+    achievements::compute_levels(game.part<AchievementState>(), records);
+    play_right_then_wrong(game, 2);
+    ASSERT_EQ(game.engine().shown(), pos::kGameOver);
+    EXPECT_TRUE(game.view().visible(piece::medalwon));
+    EXPECT_EQ(game.view().picture(piece::medalwon), 2);
+    EXPECT_EQ(game.view().text(piece::medalwon_medalcaption), "New medal: Score");
+}
+
 TEST(GameOver, PlayAgainStartsAFreshGameWithTheSameCategories) {
     GameHarness game;
     game.boot();
