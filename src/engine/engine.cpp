@@ -5,6 +5,7 @@
 
 #include "engine/engine_internals.h"
 #include "engine/loading_stages.h"
+#include "play/game_log.h"
 #include "play/play_scripts.h"
 #include "play/play_state.h"
 #include "play/subject_groups.h"
@@ -16,6 +17,7 @@
 #include "records/achievements.h"
 #include "records/records.h"
 #include "screens/game_over.h"
+#include "screens/review.h"
 #include "screens/screen_scripts.h"
 #include "screens/screen_state.h"
 #include "shell/core.h"
@@ -35,6 +37,7 @@ Engine::Engine(EngineServices services, EngineOptions options)
     // Each subsystem's state, owned here at the root and reached by the scripts that use it.
     StateParts& parts = core.parts();
     parts.add<PlayState>();
+    parts.add<GameLog>();
     parts.add<QuestionState>();
     parts.add<AskedLists>();
     parts.add<SubjectGroupState>();
@@ -47,6 +50,7 @@ Engine::Engine(EngineServices services, EngineOptions options)
     install_play_scripts(core);
     install_screen_scripts(core);
     game_over::install(core);
+    review::install(core);
     achievements::install_screens(core);
     if (options.question_generators)
         install_question_generators(core);
@@ -201,6 +205,10 @@ Engine::ClockReading Engine::question_clock() const {
 
 const std::optional<std::string>& Engine::error() const {
     return core_->error();
+}
+
+std::vector<ReviewEntry> Engine::review() const {
+    return review::entries(core_->part<GameLog>());
 }
 
 void Engine::set_observer(EngineObserver* observer) {

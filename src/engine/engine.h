@@ -95,6 +95,10 @@ class Engine {
     // the message and ends.
     const std::optional<std::string>& error() const;
 
+    // The questions of the game under way or just ended, in order, as the review screen
+    // lists them; kept until the next game starts.
+    std::vector<ReviewEntry> review() const;
+
     void set_observer(EngineObserver* observer);
 
   private:

@@ -58,6 +58,23 @@ void TraceWriter::assessed(int game, const AssessmentEvent& a, std::int64_t tick
                {"tick", tick}});
 }
 
+void TraceWriter::review(int game, const std::vector<ReviewEntry>& entries, std::int64_t tick) {
+    if (!out_)
+        return;
+    Json list = Json::array();
+    for (const ReviewEntry& entry : entries) {
+        const char* mark = entry.mark == ReviewEntry::Mark::right   ? "right"
+                           : entry.mark == ReviewEntry::Mark::wrong ? "wrong"
+                                                                    : "timed_out";
+        list.push_back({{"question", entry.question},
+                        {"answer", entry.answer},
+                        {"right", entry.right},
+                        {"points", entry.points},
+                        {"mark", mark}});
+    }
+    write(out_, flush_, Json{{"e", "review"}, {"game", game}, {"entries", list}, {"tick", tick}});
+}
+
 void TraceWriter::game_over(int game, const GameOverEvent& g, std::int64_t tick) {
     if (!out_)
         return;

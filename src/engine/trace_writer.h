@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string_view>
+#include <vector>
 
 #include "shell/host_interface.h"
 
@@ -27,6 +28,8 @@ class TraceWriter {
     void question(int game, const QuestionEvent& question, std::int64_t tick);
     void assessed(int game, const AssessmentEvent& assessment, std::int64_t tick);
     void game_over(int game, const GameOverEvent& summary, std::int64_t tick);
+    // The review screen is on show, listing these entries.
+    void review(int game, const std::vector<ReviewEntry>& entries, std::int64_t tick);
     void stored(std::string_view key, std::string_view bytes);
 
   private:

@@ -78,6 +78,15 @@ nlohmann::json rect_json(const layout::Rect& r) {
 
 }  // namespace
 
+std::string review_text(const ReviewEntry& entry) {
+    std::string text = entry.question;
+    for (const std::string* line : {&entry.answer, &entry.right, &entry.points}) {
+        if (!line->empty())
+            text += ". " + *line;
+    }
+    return text;
+}
+
 std::string_view mirror_heading(Screen screen) {
     switch (screen) {
         case Screen::loading:
@@ -103,6 +112,8 @@ std::string_view mirror_heading(Screen screen) {
             return "Close app";
         case Screen::categories:
             return "Categories";
+        case Screen::review:
+            return "Review";
     }
     return "Globe Quiz";
 }
@@ -110,7 +121,8 @@ std::string_view mirror_heading(Screen screen) {
 Mirror mirror_of(const layout::Layouts& layouts, Screen screen, const View& view,
                  std::string_view focus,
                  const std::map<std::string, std::string, std::less<>>& text_files, bool answering,
-                 const layout::PictureDescriptions* descriptions) {
+                 const layout::PictureDescriptions* descriptions,
+                 const std::vector<ReviewEntry>* review) {
     Mirror mirror;
     mirror.screen = screen;
     mirror.heading = std::string(mirror_heading(screen));
@@ -157,6 +169,16 @@ Mirror mirror_of(const layout::Layouts& layouts, Screen screen, const View& view
     }
     std::stable_sort(mirror.texts.begin(), mirror.texts.end(), reading_order);
 
+    if (review) {
+        for (const layout::Piece& piece : pieces.pieces) {
+            if (piece.source != layout::Source::review)
+                continue;
+            mirror.review_rect = layout::placed(piece, view.get(piece.name));
+            for (const ReviewEntry& entry : *review)
+                mirror.review.push_back(review_text(entry));
+        }
+    }
+
     if (descriptions && screen == Screen::game && !overlay) {
         if (auto described = descriptions->describe(view)) {
             if (const layout::Piece* piece = layouts.piece(screen, described->piece)) {
@@ -194,6 +216,8 @@ std::string mirror_json(const Mirror& mirror) {
     out["controls"] = std::move(controls);
     out["focus"] = mirror.focus;
     out["units"] = {mirror.width, mirror.height};
+    if (!mirror.review.empty())
+        out["review"] = {{"rect", rect_json(mirror.review_rect)}, {"entries", mirror.review}};
     // Texts of the content may hold any UTF-8; nothing that is not is ever shown.
     return out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

@@ -8,6 +8,7 @@
 
 #include "layout/layout.h"
 #include "layout/picture_descriptions.h"
+#include "shell/host_interface.h"
 #include "shell/view.h"
 
 namespace globequiz::frontend {
@@ -57,6 +58,10 @@ struct Mirror {
     // The units the rectangles are in (the screen's placement, portrait or landscape).
     double width = layout::kWidth;
     double height = layout::kHeight;
+    // The review screen: every entry of its list as one text, in order, and where the list
+    // is drawn.
+    std::vector<std::string> review;
+    layout::Rect review_rect;
     bool operator==(const Mirror&) const = default;
 };
 
@@ -70,14 +75,19 @@ struct Mirror {
 Mirror mirror_of(const layout::Layouts& layouts, Screen screen, const View& view,
                  std::string_view focus,
                  const std::map<std::string, std::string, std::less<>>& text_files = {},
-                 bool answering = false, const layout::PictureDescriptions* descriptions = nullptr);
+                 bool answering = false, const layout::PictureDescriptions* descriptions = nullptr,
+                 const std::vector<ReviewEntry>* review = nullptr);
+
+// A review entry as one text: the question, the answer, the right answer and the points.
+std::string review_text(const ReviewEntry& entry);
 
 // The heading of a screen in the mirror and the page's title.
 std::string_view mirror_heading(Screen screen);
 
 // The mirror as the page reads it: {"screen", "heading", "live", "texts", "pictures",
-// "controls", "focus", "units"}, each rectangle as [x, y, width, height] in layout units,
-// "units" the [width, height] they span.
+// "controls", "focus", "units"}, and on the review screen "review": {"rect", "entries"};
+// each rectangle as [x, y, width, height] in layout units, "units" the [width, height]
+// they span.
 std::string mirror_json(const Mirror& mirror);
 
 }  // namespace globequiz::frontend

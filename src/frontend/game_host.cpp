@@ -50,6 +50,18 @@ void GameHost::set_shape(int width, int height) {
 
 void GameHost::settle() {
     router_.sync();
+    // The review lists the game as it ended, from its top, each time it is shown.
+    if (engine_->screen() != settled_screen_) {
+        settled_screen_ = engine_->screen();
+        review_pointer_.reset();
+        if (settled_screen_ == Screen::review) {
+            for (const layout::Piece& p : screen_layout().pieces) {
+                if (p.source == layout::Source::review)
+                    review_.show(engine_->review(), p.rect);
+            }
+            trace_.review(game_, review_.entries(), ticks_);
+        }
+    }
     animator_.observe(screen_layout(), engine_->view(), now_);
     feedback_.observe(engine_->screen(), engine_->view(), now_);
 }
@@ -105,6 +117,7 @@ void GameHost::advance(Millis now) {
     const Millis elapsed = std::max<Millis>(0, now - now_);
     now_ = std::max(now_, now);
     ticks_ += engine_->frame(elapsed);
+    review_.advance(now_);
     settle();
     cue_clock();
 }
@@ -112,10 +125,34 @@ void GameHost::advance(Millis now) {
 void GameHost::pointer_down(std::int64_t pointer, double x, double y) {
     if (held_)
         return;
+    if (engine_->screen() == Screen::review && review_.area().contains(x, y) &&
+        !router_.control_at(x, y)) {
+        review_pointer_ = pointer;
+        review_.press(y, now_);
+    }
     const std::uint64_t taken = router_.taken();
     router_.pointer_down(pointer, x, y);
     settle();
     cue_input(taken);
+}
+
+void GameHost::pointer_drag(std::int64_t pointer, double /*x*/, double y) {
+    if (review_pointer_ == pointer)
+        review_.drag(y, now_);
+}
+
+bool GameHost::scroll_lines(double lines) {
+    if (held_ || engine_->screen() != Screen::review)
+        return false;
+    review_.scroll_by(lines * ReviewList::kLineStep);
+    return true;
+}
+
+bool GameHost::scroll_pages(int pages) {
+    if (held_ || engine_->screen() != Screen::review)
+        return false;
+    review_.page(pages);
+    return true;
 }
 
 void GameHost::pointer_up(std::int64_t pointer, double x, double y) {
@@ -127,6 +164,10 @@ void GameHost::pointer_up(std::int64_t pointer, double x, double y) {
             if (!p.text_file.empty() && p.rect.contains(x, y))
                 turn_page(1);
         }
+    }
+    if (review_pointer_ == pointer) {
+        review_pointer_.reset();
+        review_.release(now_);
     }
     const std::uint64_t taken = router_.taken();
     router_.pointer_up(pointer, x, y);
@@ -200,6 +241,19 @@ std::vector<DrawItem> GameHost::scene(Millis now) {
     context.text_files = &assets_.text_files();
     animator_.apply(context, now);
     std::vector<DrawItem> items = compose(screen_layout(), engine_->view(), context);
+    if (engine_->screen() == Screen::review) {
+        for (const layout::Piece& p : screen_layout().pieces) {
+            if (p.source != layout::Source::review || !p.text)
+                continue;
+            std::vector<DrawItem> list =
+                review_.compose(*p.text, assets_.layouts().screen(Screen::game));
+            // Under the focus ring, which is painted last.
+            const auto at = !items.empty() && items.back().kind == DrawItem::Kind::focus_ring
+                                ? items.end() - 1
+                                : items.end();
+            items.insert(at, list.begin(), list.end());
+        }
+    }
     feedback_.apply(items, engine_->screen(), {router_.hovered(), router_.pressed()}, now);
     // A held question is not read before its clock runs: its texts wait with it. Nor is
     // one read while the app is away and its clock stopped.
@@ -218,6 +272,9 @@ std::optional<Millis> GameHost::wait(Millis now) const {
         sooner(*look);
     // The question clock's countdown bar moves on while the clock runs.
     if (engine_->screen() == Screen::game && engine_->question_clock().running)
+        sooner(kTickMillis);
+    // A flung review list moves on until it comes to rest.
+    if (engine_->screen() == Screen::review && review_.flinging())
         sooner(kTickMillis);
     return due;
 }

@@ -13,6 +13,7 @@
 #include "frontend/feedback.h"
 #include "frontend/frontend_assets.h"
 #include "frontend/input_router.h"
+#include "frontend/review_list.h"
 #include "frontend/scene.h"
 #include "frontend/sound_cues.h"
 #include "platform/application_exit.h"
@@ -61,6 +62,13 @@ class GameHost final : private EngineObserver, private ApplicationExit {
     bool key(Key key);
     // Turns the About credits to their next page (wrapping round) or the one before.
     void turn_page(int step);
+    // A pointer held down moved (a drag): on the review screen it scrolls the list.
+    void pointer_drag(std::int64_t pointer, double x, double y);
+    // Scrolls the review list by lines (the arrow keys, the wheel: positive is further
+    // down) or pages (Page Down, Page Up). False, changing nothing, on other screens.
+    bool scroll_lines(double lines);
+    bool scroll_pages(int pages);
+    const ReviewList& review_list() const { return review_; }
 
     // The window was hidden, minimised or lost focus, or the app went to the background;
     // and back. Repeats of the same news change nothing.
@@ -153,6 +161,9 @@ class GameHost final : private EngineObserver, private ApplicationExit {
     int correct_slot_ = 0;
     int questions_ = 0;
     int page_ = 0;  // of the About credits
+    ReviewList review_;
+    Screen settled_screen_ = Screen::loading;
+    std::optional<std::int64_t> review_pointer_;  // the pointer dragging the review list
     int game_ = 0;
     std::int64_t ticks_ = 0;
 };

@@ -28,7 +28,7 @@ bool DrawItem::operator==(const DrawItem& o) const {
     return kind == o.kind && piece == o.piece && rect == o.rect && sets == o.sets &&
            index == o.index && squeeze == o.squeeze && text == o.text &&
            same_style(style, o.style) && page == o.page && left == o.left && colour == o.colour &&
-           tint == o.tint && alpha == o.alpha;
+           tint == o.tint && alpha == o.alpha && clip == o.clip;
 }
 
 layout::Rect current_rect(const layout::ScreenLayout& screen, const layout::Piece& piece,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ struct DrawItem {
     // the colour the rectangle is filled with, blended by its alpha.
     double left = 0;
     layout::Colour colour;
+    // Where the item may paint, when it is part of a scrolled list.
+    std::optional<layout::Rect> clip;
     // How a control's picture answers the pointer: brighter under the mouse, darker held
     // down; and how opaque the item is drawn (a question fading out).
     enum class Tint { none, hover, pressed };

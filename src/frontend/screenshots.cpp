@@ -12,6 +12,7 @@
 
 #include "frontend/game_host.h"
 #include "frontend/sdl_canvas.h"
+#include "names/answer_slots.h"
 #include "names/piece_names.h"
 #include "platform/key_value_store.h"
 #include "questions/question_types.h"
@@ -155,6 +156,8 @@ class Walk {
         return true;
     }
     bool game(std::string& error);
+    // The review of the game just ended, scrolled by a fling, and back to game over.
+    bool review(std::string& error);
 
     MemoryKeyValueStore store_;
     GameHost host_;
@@ -246,6 +249,29 @@ bool Walk::game(std::string& error) {
     return until_screen(Screen::game_over, error);
 }
 
+bool Walk::review(std::string& error) {
+    if (!press(piece::review, error) || !until_screen(Screen::review, error))
+        return false;
+    ticks(1);
+    if (!shot("review", error))
+        return false;
+    // A finger drags the list up a little and lets go while moving: it flings on.
+    const layout::Rect area = host_.review_list().area();
+    const double x = area.x + area.width / 2;
+    double y = area.y + area.height * 0.8;
+    host_.pointer_down(1, x, y);
+    for (int step = 0; step < 6; ++step) {
+        ticks(1);
+        y -= 40;
+        host_.pointer_drag(1, x, y);
+    }
+    host_.pointer_up(1, x, y);
+    ticks(25);
+    if (!shot("review-scrolled", error))
+        return false;
+    return press(role::review::back, error) && until_screen(Screen::game_over, error);
+}
+
 bool Walk::run(std::string& error) {
     if (std::any_of(outputs_.begin(), outputs_.end(), [](const auto& o) { return !o->ok(); })) {
         error = std::string("cannot draw offscreen: ") + SDL_GetError();
@@ -320,7 +346,25 @@ bool Walk::run(std::string& error) {
     if (!game(error))
         return false;
     ticks(1);
-    if (!shot("game-over", error) || !press(piece::ach, error) ||
+    // The first game beats the empty records: game over names them.
+    if (!shot("game-over", error) || !review(error))
+        return false;
+    // Played again, wrong answers only: no new best this time.
+    if (!press(piece::playagain, error) || !until_screen(Screen::game, error))
+        return false;
+    while (engine().screen() == Screen::game) {
+        if (!until(
+                [&] { return engine().takes(piece::ButtonA) || engine().screen() != Screen::game; },
+                4000, "the next question", error))
+            return false;
+        if (engine().screen() == Screen::game)
+            press(kAnswerButtons[host_.correct_slot() % 4 + 1], error);
+        ticks(1);
+    }
+    if (!until_screen(Screen::game_over, error))
+        return false;
+    ticks(1);
+    if (!shot("game-over-played-again", error) || !press(piece::ach, error) ||
         !until_screen(Screen::achievements, error))
         return false;
     ticks(1);

@@ -196,11 +196,20 @@ void SdlApp::key_down(const SDL_KeyboardEvent& event) {
         case SDLK_TAB:
             key = (event.keysym.mod & KMOD_SHIFT) ? Key::previous : Key::next;
             break;
+        // The arrows scroll the review list; elsewhere they move the focus.
         case SDLK_DOWN:
-        case SDLK_RIGHT:
+            if (host_.scroll_lines(1))
+                return;
             key = Key::next;
             break;
         case SDLK_UP:
+            if (host_.scroll_lines(-1))
+                return;
+            key = Key::previous;
+            break;
+        case SDLK_RIGHT:
+            key = Key::next;
+            break;
         case SDLK_LEFT:
             key = Key::previous;
             break;
@@ -208,10 +217,12 @@ void SdlApp::key_down(const SDL_KeyboardEvent& event) {
             key = Key::escape;
             break;
         case SDLK_PAGEDOWN:
-            host_.turn_page(1);
+            if (!host_.scroll_pages(1))
+                host_.turn_page(1);
             return;
         case SDLK_PAGEUP:
-            host_.turn_page(-1);
+            if (!host_.scroll_pages(-1))
+                host_.turn_page(-1);
             return;
         default:
             break;
@@ -285,8 +296,20 @@ void SdlApp::handle(const SDL_Event& event) {
                 break;
             const Letterbox::Point at = window_to_layout(event.motion.x, event.motion.y);
             host_.pointer_move(at.x, at.y);
+            if (event.motion.state & SDL_BUTTON_LMASK)
+                host_.pointer_drag(kMousePointer, at.x, at.y);
             break;
         }
+        case SDL_FINGERMOTION: {
+            const Letterbox::Point at = box_.finger_to_layout(event.tfinger.x, event.tfinger.y);
+            host_.pointer_drag(1 + static_cast<std::int64_t>(event.tfinger.fingerId), at.x, at.y);
+            break;
+        }
+        case SDL_MOUSEWHEEL:
+            // A notch away from the player (up) scrolls back up the list.
+            host_.scroll_lines(-(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1) *
+                               event.wheel.y);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP: {
             const Letterbox::Point at = box_.finger_to_layout(event.tfinger.x, event.tfinger.y);

@@ -647,6 +647,15 @@ void SdlCanvas::draw(const std::vector<DrawItem>& items, const Letterbox& box, b
     }
     for (const DrawItem& item : items) {
         const SDL_Rect to = sdl_rect(box.to_pixels(item.rect));
+        // An item of a scrolled list paints only inside the list.
+        const std::optional<SDL_Rect> outer_clip = clip_;
+        if (item.clip) {
+            SDL_Rect inside = sdl_rect(box.to_pixels(*item.clip));
+            if (clip_ && !SDL_IntersectRect(&inside, &*clip_, &inside))
+                continue;
+            clip_ = inside;
+            SDL_RenderSetClipRect(renderer_, &inside);
+        }
         switch (item.kind) {
             case DrawItem::Kind::picture:
                 if (to.w < 1 || to.h < 1)
@@ -708,6 +717,10 @@ void SdlCanvas::draw(const std::vector<DrawItem>& items, const Letterbox& box, b
                 band(0, edge, 16, 24, 38);
                 break;
             }
+        }
+        if (item.clip) {
+            clip_ = outer_clip;
+            SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
         }
     }
 }

@@ -380,8 +380,10 @@ struct Reader {
             p.source = Source::layout;
         } else if (source == "question_clock") {
             p.source = Source::question_clock;
+        } else if (source == "review") {
+            p.source = Source::review;
         } else {
-            fail("source must be \"view\", \"layout\" or \"question_clock\"");
+            fail("source must be \"view\", \"layout\", \"question_clock\" or \"review\"");
         }
         if (object.contains("text")) {
             if (!object["text"].is_string()) {
@@ -424,6 +426,8 @@ struct Reader {
             if (p.takes_input())
                 fail("a control is set by the engine, its source cannot be \"layout\"");
         }
+        if (p.source == Source::review && !p.text)
+            fail("the review list needs a text_style for its entries");
         if (p.source == Source::question_clock && !object.contains("colour") && !p.text)
             fail(
                 "the question clock needs a colour for its countdown or a text_style for its "

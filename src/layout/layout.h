@@ -77,6 +77,7 @@ enum class Source {
     view,            // the engine sets it (text, picture, visibility, position)
     layout,          // fixed artwork or text given by the layout itself
     question_clock,  // the host draws it from Engine::question_clock()
+    review,          // the host draws the game's review list (Engine::review()) in it
 };
 
 // Which coordinates of a piece the engine moves; the rest stay where the layout puts it.

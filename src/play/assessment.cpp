@@ -3,6 +3,7 @@
 #include <string>
 
 #include "names/piece_names.h"
+#include "play/game_log.h"
 #include "play/play_scripts.h"
 #include "play/play_state.h"
 #include "play/subject_groups.h"
@@ -42,18 +43,36 @@ std::string_view glow_of(int slot) {
     return kAnswerGlows[slot];
 }
 
-void notify(Core& e, Assessment result) {
+// Adds the assessed question to the game's log and tells a watching tool.
+void record(Core& e, Assessment result) {
+    const ShellState& shell = e.shell();
+    const PlayState& play = e.part<PlayState>();
+    const QuestionState& question = e.part<QuestionState>();
+    const int points = result == Assessment::correct ? shell.fl_SecondsToCountDown_3 : 0;
+    LoggedQuestion& logged = e.part<GameLog>().questions.emplace_back();
+    logged.number = question.questionnumber;
+    logged.type = question.questiontype;
+    logged.category = question.questiontypex;
+    logged.question = question.questiontext;
+    if (const auto picture = question_picture(e)) {
+        logged.picture_set = std::string(picture->set);
+        logged.picture = picture->index;
+    }
+    for (int slot = 1; slot <= 4; ++slot)
+        logged.answers[static_cast<std::size_t>(slot - 1)] = question.answers[slot];
+    logged.picked = play.answergiven;
+    logged.correct = question.answer;
+    logged.outcome = result;
+    logged.points = points;
+
     EngineObserver* observer = e.observer();
     if (observer == nullptr)
         return;
-    const ShellState& shell = e.shell();
-    const PlayState& play = e.part<PlayState>();
-    QuestionState& question = e.part<QuestionState>();
     observer->assessed(AssessmentEvent{
         .number = question.questionnumber,
         .result = result,
         .tapped = play.answergiven,
-        .points = result == Assessment::correct ? shell.fl_SecondsToCountDown_3 : 0,
+        .points = points,
         .totalscore = play.totalscore,
         .gameclock = shell.fl_SecondsToCountDown_4,
         .display = e.view().text(piece::displayxxx_displayit),
@@ -105,7 +124,7 @@ void assess_correct(Core& e) {
     v.play(piece::starsx, 2);
     v.play(piece::starsx_starsxx, 2);
     v.set_text(piece::totalscoreX_score, std::to_string(play.totalscore));
-    notify(e, Assessment::correct);
+    record(e, Assessment::correct);
 }
 
 void assess_time_out(Core& e) {
@@ -132,7 +151,7 @@ void assess_time_out(Core& e) {
         show_all_buttons_at(v, kButtonAssessed);
         v.set_text(piece::displayxxx_displayit, "Question time out");
     }
-    notify(e, shell.gameend ? Assessment::game_timeout : Assessment::question_timeout);
+    record(e, shell.gameend ? Assessment::game_timeout : Assessment::question_timeout);
     e.sequence().play_from(pos::kAnswerPause);
 }
 
@@ -151,7 +170,7 @@ void assess_wrong(Core& e) {
     show_correct_answer(e);
     v.set_picture(kAnswerButtons[play.answergiven], kButtonWrong);
     v.set_picture(kCrossMarks[play.answergiven], kMarkShown);
-    notify(e, Assessment::wrong);
+    record(e, Assessment::wrong);
 }
 
 void assessment(Core& e) {

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "names/piece_names.h"
+#include "play/game_log.h"
 #include "play/play_scripts.h"
 #include "play/play_state.h"
 #include "play/subject_groups.h"
@@ -93,9 +94,11 @@ void game_start(Core& e) {
     play.totalscore = 0;
     question.questionnumber = 1;
     forget_game_questions(question);
+    e.part<GameLog>().questions.clear();
     clear_spread(play);
     play.answersinarowcount = 0;
     play.answerscount = 0;
+    play.highestanswersrowbefore = e.part<RecordsState>().highestanswersrow;
     for (int c = 1; c <= records::kStatisticsCategories; ++c) {
         play.qutypeansweredcorrect[c] = 0;
         play.qutypeansweredwrong[c] = 0;

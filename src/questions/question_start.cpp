@@ -33,6 +33,12 @@ std::optional<std::string_view> picture_set_of(int questiontype) {
 
 }  // namespace
 
+std::optional<QuestionPicture> question_picture(Core& engine) {
+    if (const auto set = picture_set_of(engine.part<QuestionState>().questiontype))
+        return QuestionPicture{*set, engine.view().picture(*set)};
+    return std::nullopt;
+}
+
 void forget_game_questions(QuestionState& state) {
     state.gamequestions.clear();
     state.gamerows.clear();
@@ -43,9 +49,10 @@ void question_start(Core& engine) {
     if (engine.error())
         return;
     QuestionState& question = engine.part<QuestionState>();
+    const std::optional<QuestionPicture> picture = question_picture(engine);
     std::string asked = question.questiontext;
-    if (const auto set = picture_set_of(question.questiontype))
-        asked += "\n" + std::string(*set) + " " + std::to_string(engine.view().picture(*set));
+    if (picture)
+        asked += "\n" + std::string(picture->set) + " " + std::to_string(picture->index);
     const std::pair<const AskedList*, int> row{question.drawnlist, question.drawnrow};
     const bool repeats =
         question.gamequestions.contains(asked) || (row.first && question.gamerows.contains(row));
@@ -70,10 +77,8 @@ void question_start(Core& engine) {
             question.questiontext,
             {question.answers[1], question.answers[2], question.answers[3], question.answers[4]},
             question.answer,
-            std::nullopt,
+            picture,
             question.expertquestions};
-        if (const auto set = picture_set_of(question.questiontype))
-            event.picture = QuestionPicture{*set, engine.view().picture(*set)};
         observer->question_shown(event);  // holds at the generator's own position
     }
 }

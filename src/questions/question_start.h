@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 #include "names/answer_slots.h"
+#include "shell/host_interface.h"
 
 namespace globequiz {
 
@@ -26,6 +28,9 @@ inline constexpr std::size_t kQuestionsKeptDistinct = 150;
 // game has asked already (the same text and picture, or a row drawn again from the same
 // asked list) is not shown: questionrepeated is set for the generator to be run again.
 void question_start(Core& engine);
+
+// The numbered picture the current question shows, if its type shows one.
+std::optional<QuestionPicture> question_picture(Core& engine);
 
 // Game start: the new game has asked nothing yet.
 void forget_game_questions(QuestionState& state);

@@ -39,9 +39,92 @@ constexpr std::array<Rank, 9> kRanks{{
 static_assert(piece::numbered::line.size() == records::kStatistics.size(),
               "the game-over summary has one line for the total and one for each category");
 
-void go_to(Core& e, std::string_view button, int position) {
-    e.controls().detach(button);
+struct Button {
+    std::string_view piece;
+    std::string_view text;
+    std::string_view label;
+    int look;  // 0: the layout's own
+};
+
+constexpr std::array<Button, 4> kButtons{{
+    {piece::playagain, piece::playagain_Buttontext_AnswerText, "Play again", 4},
+    {piece::review, piece::review_Buttontext_AnswerText, "Review", 2},
+    {piece::ach, piece::ach_Buttontext_AnswerText, "Achievements", 7},
+    {piece::newgame, piece::newgame_Buttontext_AnswerText, "Main menu", 0},
+}};
+
+void leave(Core& e) {
+    for (const Button& b : kButtons)
+        e.controls().detach(b.piece);
+}
+
+void go_to(Core& e, int position) {
+    leave(e);
     e.sequence().stop_at(position);
+}
+
+// A new game with the categories as they are: like "New game" on the main menu.
+void play_again(Core& e) {
+    leave(e);
+    e.shell().gameend = false;
+    e.sequence().play_from(pos::kGameStart);
+}
+
+void offer_buttons(Core& e) {
+    View& v = e.view();
+    for (const Button& b : kButtons) {
+        if (b.look != 0)
+            v.set_picture(b.piece, b.look);
+        v.set_text(b.text, std::string(b.label));
+    }
+    e.controls().attach(piece::playagain, [&e] { play_again(e); });
+    e.controls().attach(piece::review, [&e] { go_to(e, pos::kReview); });
+    e.controls().attach(piece::ach, [&e] { go_to(e, pos::kAchievements); });
+    e.controls().attach(piece::newgame, [&e] { go_to(e, pos::kMainMenu); });
+}
+
+// The records this game beat, each with the best before it, one line each from the first.
+void show_new_bests(View& v, const std::array<std::string, 3>& bests) {
+    std::size_t line = 0;
+    for (const std::string& best : bests) {
+        if (!best.empty())
+            v.set_text(piece::numbered::newbest[line++], best);
+    }
+    for (; line < piece::numbered::newbest.size(); ++line)
+        v.set_text(piece::numbered::newbest[line], "");
+}
+
+std::string best_line(std::string_view what, std::int32_t now, std::int32_t before,
+                      std::string_view unit = "") {
+    return std::string(what) + std::to_string(now) + std::string(unit) +
+           " (best before: " + std::to_string(before) + ")";
+}
+
+// Shows the first medal this game raised, at its new level, named when it is the only one,
+// else with how many rose.
+using Levels = std::array<int, achievements::kChains>;
+
+void show_medal_won(View& v, const Levels& before, const Levels& after) {
+    int first = -1;
+    int rose = 0;
+    for (int chain = 0; chain < achievements::kChains; ++chain) {
+        const auto c = static_cast<std::size_t>(chain);
+        if (after[c] > before[c]) {
+            rose += 1;
+            if (first < 0)
+                first = chain;
+        }
+    }
+    if (first < 0) {
+        v.hide(piece::medalwon);
+        return;
+    }
+    const auto c = static_cast<std::size_t>(first);
+    v.show(piece::medalwon);
+    v.set_picture(piece::medalwon, after[c] + 1);
+    v.set_text(piece::medalwon_medalcaption,
+               rose == 1 ? "New medal: " + std::string(achievements::chains()[c].caption)
+                         : std::to_string(rose) + " new medals");
 }
 
 void game_over(Core& e) {
@@ -51,9 +134,26 @@ void game_over(Core& e) {
     RecordsState& records = e.part<RecordsState>();
     GameOverState& over = e.part<GameOverState>();
     View& v = e.view();
+    if (over.back_from_review) {
+        over.back_from_review = false;
+        offer_buttons(e);
+        e.sequence().stop();
+        return;
+    }
     if (AdvertisingClient* ads = e.advertising())
         ads->request_interstitial(e.settings().ad_interstitial_id);
+    std::array<std::string, 3> bests;
     if (!groups.toggledx) {
+        if (play.totalscore > records.highestscore)
+            bests[0] = best_line("New highest score: ", play.totalscore, records.highestscore);
+        if (play.answerscount > records.highestanswers)
+            bests[1] =
+                best_line("New most right answers: ", play.answerscount, records.highestanswers);
+        // The run record is kept up to date during the game.
+        if (records.highestanswersrow > play.highestanswersrowbefore)
+            bests[2] = best_line("New longest run: ", records.highestanswersrow,
+                                 play.highestanswersrowbefore, " in a row");
+
         if (play.totalscore > records.highestscore) {
             records.highestscore = records::clamp_counter(play.totalscore);
             records::store_counter(records, e.store(), &RecordsState::highestscore);
@@ -87,21 +187,19 @@ void game_over(Core& e) {
     v.set_text(piece::expertline, expert_questions_line(e.part<QuestionState>().expertquestions));
     // Levels were last brought up to date on the main menu, before this game: what they
     // rise by now is what this game won.
+    show_new_bests(v, bests);
     AchievementState& medals = e.part<AchievementState>();
-    const auto levels = [&medals] {
+    const auto levels = [](const Levels& state) {
         int sum = 0;
-        for (const int level : medals.medals)
+        for (const int level : state)
             sum += level;
         return sum;
     };
-    const int levels_before = levels();
+    const Levels before = medals.medals;
     achievements::compute_levels(medals, records);
-    const int medals_won = levels() - levels_before;
-    v.set_picture(piece::ach, 7);
-    v.set_text(piece::ach_Buttontext_AnswerText, "Achievements");
-    e.controls().attach(piece::ach, [&e] { go_to(e, piece::ach, pos::kAchievements); });
-    v.set_text(piece::newgame_Buttontext_AnswerText, "Main menu");
-    e.controls().attach(piece::newgame, [&e] { go_to(e, piece::newgame, pos::kMainMenu); });
+    const int medals_won = levels(medals.medals) - levels(before);
+    show_medal_won(v, before, medals.medals);
+    offer_buttons(e);
     if (EngineObserver* observer = e.observer()) {
         GameOverEvent event{play.totalscore,
                             play.answerscount,

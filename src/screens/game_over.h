@@ -9,6 +9,9 @@ class Core;
 
 struct GameOverState {
     std::string titlename;  // rank title of the game just ended
+    // Set by the review on its way back: game over then offers its buttons again and
+    // leaves its summary, new bests and records as the game left them.
+    bool back_from_review = false;
 };
 
 namespace game_over {

@@ -81,6 +81,20 @@ struct QuestionPicture {
     int index;             // from 1
 };
 
+// One question of the game just ended, as the review lists it: the texts are the game's
+// own, the same on every host.
+struct ReviewEntry {
+    enum class Mark { right, wrong, timed_out };
+    Mark mark = Mark::right;
+    // The numbered picture the question showed, as a thumbnail; an empty set for none.
+    std::string picture_set;
+    int picture = 0;
+    std::string question;  // its number and text
+    std::string answer;    // the player's answer and whether it was right, or that none came
+    std::string right;     // the right answer; empty when the player gave it
+    std::string points;    // what the answer scored
+};
+
 // What watching tools hear. The texts are views into the engine and live only for the call.
 struct QuestionEvent {
     int number;    // within the game, from 1

@@ -3,6 +3,8 @@
 #include <array>
 #include <functional>
 
+#include "shell/positions.h"
+
 namespace globequiz {
 
 // The numbered screen sequence that drives every screen and every step of a game.
@@ -11,7 +13,7 @@ namespace globequiz {
 class ScreenSequence {
   public:
     static constexpr int kFirstPosition = 1;
-    static constexpr int kLastPosition = 144;
+    static constexpr int kLastPosition = pos::kLastPosition;
 
     enum class Mode { playing, stopped };
     using Script = std::function<void()>;

@@ -28,10 +28,13 @@ class MirroredGame {
         run_until([&] { return host_.engine().screen() == Screen::splash; });
     }
 
+    // As the browser build makes it: the review's entries on the review screen.
     Mirror mirror() {
         const Engine& e = host_.engine();
+        const std::vector<ReviewEntry> review =
+            e.screen() == Screen::review ? e.review() : std::vector<ReviewEntry>{};
         return mirror_of(assets().layouts(), e.screen(), e.view(), host_.input().focus(),
-                         assets().text_files(), e.takes(piece::ButtonA));
+                         assets().text_files(), e.takes(piece::ButtonA), nullptr, &review);
     }
     const MirrorControl& control(const Mirror& m, std::string_view label) {
         for (const MirrorControl& c : m.controls) {
@@ -257,6 +260,39 @@ TEST(AccessibleMirror, AResultIsShownUntilTheNextQuestionOpensAndGameOverIsLive)
     ASSERT_TRUE(find_text(over.live, piece::line1));
     EXPECT_TRUE(find_text(over.live, piece::line1)->text.starts_with("Total score: "));
     EXPECT_TRUE(over.texts.empty()) << "every line of the summary is announced";
+
+    // The review lists every question of the game as text, in order.
+    game.tap("Review");
+    ASSERT_TRUE(game.reach(Screen::review));
+    const Mirror review = game.mirror();
+    EXPECT_EQ(review.heading, "Review");
+    const std::vector<ReviewEntry> entries = game.host().engine().review();
+    ASSERT_EQ(review.review.size(), entries.size());
+    ASSERT_GT(entries.size(), 3u);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_TRUE(review.review[i].starts_with(std::to_string(i + 1) + ". "))
+            << review.review[i];
+        EXPECT_NE(review.review[i].find(entries[i].answer), std::string::npos);
+        EXPECT_NE(review.review[i].find(entries[i].points), std::string::npos);
+        if (!entries[i].right.empty())
+            EXPECT_NE(review.review[i].find(entries[i].right), std::string::npos);
+    }
+    EXPECT_EQ(labels(review), (std::vector<std::string>{"Back"}));
+    const auto json = nlohmann::json::parse(mirror_json(review));
+    EXPECT_EQ(json["review"]["entries"].size(), entries.size());
+
+    // A finger drags the list up; a tap on Back returns to game over.
+    GameHost& host = game.host();
+    const layout::Rect area = host.review_list().area();
+    host.pointer_down(1, area.x + 100, area.y + 500);
+    host.pointer_drag(1, area.x + 100, area.y + 300);
+    EXPECT_DOUBLE_EQ(host.review_list().offset(), std::min(200.0, host.review_list().furthest()));
+    host.pointer_up(1, area.x + 100, area.y + 300);
+    EXPECT_EQ(host.engine().screen(), Screen::review) << "a drag is no tap";
+    EXPECT_TRUE(host.scroll_lines(1));
+    game.tap("Back");
+    EXPECT_EQ(host.engine().screen(), Screen::game_over);
+    EXPECT_FALSE(host.scroll_lines(1)) << "only the review scrolls";
 }
 
 TEST(AccessibleMirror, ThePageReadsItAsJson) {

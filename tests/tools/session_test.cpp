@@ -139,6 +139,31 @@ TEST(Session, CategoryModeAsksNoSwitchedOffTypeAndSetsNoBestGameRecord) {
     EXPECT_GT(count(run.trace, "\"key\":\"totalflagsx\""), 1);  // subject counters still grow
 }
 
+TEST(Session, TheReviewAfterEachGameListsItsQuestionsInTheTrace) {
+    RecordsFolder folder;
+    sim::SessionConfig config;
+    config.seed = 5;
+    config.games = 2;
+    config.review = true;
+    config.player = sim::PlayerKind::random;
+    PlayedRun run = play(folder.path(), config);
+    ASSERT_EQ(run.result.error, "");
+    ASSERT_EQ(run.result.games.size(), 2u);
+    std::istringstream lines(run.trace);
+    std::vector<std::size_t> reviewed;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("\"e\":\"review\"") == std::string::npos)
+            continue;
+        reviewed.push_back(count(line, "\"question\":"));
+        EXPECT_GT(count(line, "\"mark\":\"right\""), 0) << line;
+        EXPECT_GT(count(line, "\"mark\":\"wrong\""), 0) << line;
+    }
+    ASSERT_EQ(reviewed.size(), 2u);
+    for (std::size_t game = 0; game < 2; ++game)
+        EXPECT_EQ(reviewed[game], static_cast<std::size_t>(run.result.games[game].questions));
+    EXPECT_EQ(count(run.trace, "\"pos\":145"), 2) << "the review screen shown once a game";
+}
+
 TEST(Session, EveryPlayerAndForegroundLossesPlayWholeGamesWithEveryCheckPassing) {
     const struct {
         sim::PlayerKind player;

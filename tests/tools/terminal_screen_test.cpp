@@ -165,6 +165,43 @@ TEST(TerminalScreen, EachScreenOffersTheLayoutsKeysUnderTheNamesItsControlsShow)
     EXPECT_EQ(game.engine().screen(), Screen::main_menu);
 }
 
+TEST(TerminalScreen, GameOverOffersPlayAgainAndAReviewPagedWithSpace) {
+    TerminalGame game(testing::shipped_layouts());
+    EXPECT_TRUE(game.press('q'));
+    game.run_until([&] { return game.engine().screen() == Screen::main_menu; });
+    EXPECT_TRUE(game.press('1'));
+    // Answers at once: the wrong ones among them end the game.
+    while (game.engine().screen() == Screen::game) {
+        game.run_until([&] {
+            return game.engine().takes(piece::ButtonA) || game.engine().screen() != Screen::game;
+        });
+        if (game.engine().screen() != Screen::game)
+            break;
+        EXPECT_TRUE(game.press('1'));
+    }
+    ASSERT_EQ(game.engine().screen(), Screen::game_over);
+    expect_lines(game.screen(),
+                 {"  3  Play again", "  4  Review", "  1  Achievements", "  2  Main menu"});
+
+    EXPECT_TRUE(game.press('4'));
+    ASSERT_EQ(game.engine().screen(), Screen::review);
+    const std::vector<ReviewEntry> entries = game.engine().review();
+    ASSERT_GT(entries.size(), 3u);
+    const std::string first = game.screen();
+    EXPECT_NE(first.find("GLOBE QUIZ  -  Review"), std::string::npos) << first;
+    EXPECT_NE(first.find("  1. "), std::string::npos) << first;
+    EXPECT_NE(first.find(entries[0].points), std::string::npos) << first;
+    expect_lines(first, {"  space  more", "  m  Back"});
+    EXPECT_LT(std::count(first.begin(), first.end(), '\n'), kRows + 4) << first;
+    EXPECT_TRUE(game.press(' '));
+    EXPECT_NE(game.screen(), first) << "space turns the page";
+    EXPECT_TRUE(game.press('m'));
+    EXPECT_EQ(game.engine().screen(), Screen::game_over);
+    EXPECT_TRUE(game.press('3'));
+    game.run_until([&] { return game.engine().takes(piece::ButtonA); });
+    EXPECT_EQ(game.engine().screen(), Screen::game) << "play again starts a game";
+}
+
 TEST(TerminalScreen, KeysAndNamesFollowTheLayoutFile) {
     // Another key for "New game", and a caption of the toggle changed: the terminal follows.
     nlohmann::json file = nlohmann::json::parse(shipped_text());

@@ -174,6 +174,7 @@ int main(int argc, char** argv) {
         seed,        options.games,      options.player, options.accuracy, options.answer_after,
         options.off, options.background, trace,          game_settings};
     config.expert = options.expert;
+    config.review = options.review;
     sim::Session session(config, store, content, &ads, &*pictures);
     const auto started = std::chrono::steady_clock::now();
     const sim::SessionResult result = session.run();

@@ -38,6 +38,7 @@ constexpr platform::OptionSpec kOptions[] = {
      "(1 currency, 2 Olympics and World Cup, 3 shapes, 4 alliances,\n"
      " 5 studies, 6 coordinates)"},
     {"--expert", "", "expert questions: wrong answers drawn near the right one"},
+    {"--review", "", "open the review after each game and check it lists the game's questions"},
     {"--background", "N", "lose and regain the foreground at about N moments per game"},
     {"--store", "DIR", "records folder (default: a fresh temporary folder, removed at exit)"},
     {"--trace", "FILE", "write a JSON Lines trace to FILE (\"-\" for standard output)"},
@@ -169,6 +170,8 @@ std::variant<Options, std::string> parse_options(const std::vector<std::string>&
             }
         } else if (arg == "--expert") {
             o.expert = true;
+        } else if (arg == "--review") {
+            o.review = true;
         } else if (arg == "--background") {
             if (!parse_number(v, o.background) || o.background < 0) {
                 return "--background needs a whole number of 0 or more, got \"" + v + "\"";

@@ -20,6 +20,7 @@ struct Options {
     double answer_after = 2.0;  // seconds before the player taps
     std::vector<int> off;       // subject groups switched off, 1-6
     bool expert = false;        // expert questions switched on
+    bool review = false;        // open the review after each game
     int background = 0;         // foreground losses per game, about
     std::string store;          // records folder; empty: a fresh temporary one
     std::string trace;          // JSON Lines file, "-" for standard output

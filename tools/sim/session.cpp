@@ -243,8 +243,30 @@ bool Session::play_one_game(int game) {
         }
         maybe_background();
     }
+    if (config_.review && !review_game(game))
+        return false;
     if (!engine_->tap(role::game_over::back) || engine_->screen() != Screen::main_menu) {
         fail("the game-over screen did not return to the main menu");
+        return false;
+    }
+    return true;
+}
+
+bool Session::review_game(int game) {
+    if (!engine_->tap(piece::review) || engine_->screen() != Screen::review) {
+        fail("game over did not take \"Review\"");
+        return false;
+    }
+    const std::vector<ReviewEntry> entries = engine_->review();
+    trace_.review(game, entries, driver_->ticks());
+    if (static_cast<int>(entries.size()) != questions_in_game_) {
+        fail("the review of game " + std::to_string(game) + " lists " +
+             std::to_string(entries.size()) + " questions, the game asked " +
+             std::to_string(questions_in_game_));
+        return false;
+    }
+    if (!engine_->tap(role::review::back) || engine_->screen() != Screen::game_over) {
+        fail("the review did not return to game over");
         return false;
     }
     return true;

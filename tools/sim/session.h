@@ -28,6 +28,7 @@ struct SessionConfig {
     std::ostream* trace = nullptr;  // JSON Lines, one event a line; null for none
     GameSettings settings = {};
     bool expert = false;  // switch expert questions on at the categories screen
+    bool review = false;  // open the review after each game, then go back to game over
 };
 
 struct GameSummary {
@@ -83,6 +84,8 @@ class Session final : private EngineObserver {
     bool boot_to_main_menu();
     bool play_one_game(int game);
     void maybe_background();
+    // Opens the review of the game just ended, checks it and goes back to game over.
+    bool review_game(int game);
     int choose_slot(int correct);
     void fail(std::string message);
 

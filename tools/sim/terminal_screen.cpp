@@ -158,15 +158,35 @@ std::vector<std::string> TerminalScreen::about_lines(int width) const {
     return out;
 }
 
-std::string TerminalScreen::render_about(const Engine& engine, int rows, int columns) const {
-    const auto all = about_lines(text_width(columns));
+std::vector<std::string> TerminalScreen::review_lines(const Engine& engine, int width) const {
+    std::vector<std::string> out;
+    for (const ReviewEntry& entry : engine.review()) {
+        if (!out.empty())
+            out.emplace_back();
+        for (const std::string* text :
+             {&entry.question, &entry.answer, &entry.right, &entry.points}) {
+            if (text->empty())
+                continue;
+            const auto lines = wrapped(*text, width);
+            out.insert(out.end(), lines.begin(), lines.end());
+        }
+    }
+    return out;
+}
+
+std::string TerminalScreen::render_paged(const Engine& engine, const std::vector<std::string>& all,
+                                         int rows) const {
     // A wider terminal since the last page may hold the text in fewer lines.
-    const int first = std::min(about_first_line_, static_cast<int>(all.size()));
+    const int first = std::min(first_line_, static_cast<int>(all.size()));
     const int last = std::min(static_cast<int>(all.size()), first + about_page(rows));
     std::string out = indented({all.begin() + first, all.begin() + last}) + '\n';
     if (last < static_cast<int>(all.size()))
         out += "  space  more\n";
     return out + control_lines(engine);
+}
+
+std::vector<std::string> TerminalScreen::paged_lines(const Engine& engine, int width) const {
+    return engine.screen() == Screen::review ? review_lines(engine, width) : about_lines(width);
 }
 
 std::string TerminalScreen::render(const Engine& e, int rows, int columns) {
@@ -231,6 +251,12 @@ std::string TerminalScreen::render(const Engine& e, int rows, int columns) {
     } else if (screen == Screen::game_over) {
         for (std::string_view line : piece::numbered::line)
             out << "  " << v.text(line) << '\n';
+        for (std::string_view line : piece::numbered::newbest) {
+            if (!v.text(line).empty())
+                out << "  " << v.text(line) << '\n';
+        }
+        if (v.visible(piece::medalwon))
+            out << "  " << v.text(piece::medalwon_medalcaption) << '\n';
         out << '\n' << control_lines(e);
     } else if (screen == Screen::achievements) {
         for (const layout::Piece* c : layouts_.controls(screen)) {
@@ -251,9 +277,12 @@ std::string TerminalScreen::render(const Engine& e, int rows, int columns) {
             << v.text(piece::totalscoreX_score) << "\n\n"
             << control_lines(e);
     } else if (screen == Screen::about) {
-        out << render_about(e, rows, columns);
+        out << render_paged(e, about_lines(text_width(columns)), rows);
     } else if (screen == Screen::close_app) {
         out << control_lines(e);
+    } else if (screen == Screen::review) {
+        out << "  " << v.text(piece::reviewsummary) << "\n\n"
+            << render_paged(e, review_lines(e, text_width(columns)), rows);
     } else if (screen == Screen::categories) {
         for (const layout::Piece* c : layouts_.controls(screen)) {
             if (!e.takes(c->name))
@@ -272,11 +301,11 @@ std::string TerminalScreen::render(const Engine& e, int rows, int columns) {
 
 bool TerminalScreen::press(Engine& engine, int key, int rows, int columns) {
     const Screen screen = engine.screen();
-    if (screen == Screen::about && key == ' ') {
-        const int total = static_cast<int>(about_lines(text_width(columns)).size());
-        about_first_line_ += about_page(rows);
-        if (about_first_line_ >= total)
-            about_first_line_ = 0;
+    if ((screen == Screen::about || screen == Screen::review) && key == ' ') {
+        const int total = static_cast<int>(paged_lines(engine, text_width(columns)).size());
+        first_line_ += about_page(rows);
+        if (first_line_ >= total)
+            first_line_ = 0;
         return true;
     }
     const layout::Piece* control =
@@ -285,8 +314,8 @@ bool TerminalScreen::press(Engine& engine, int key, int rows, int columns) {
         return false;
     const bool took =
         control->touch_down ? engine.touch_down(control->name) : engine.tap(control->name);
-    if (engine.screen() != Screen::about)
-        about_first_line_ = 0;
+    if (engine.screen() != screen)
+        first_line_ = 0;
     return took;
 }
 

@@ -43,14 +43,20 @@ class TerminalScreen {
     std::string decoration(const Engine& engine, int rows, int columns);
     std::string lines_of(const RgbaImage& canvas) const;
     std::vector<std::string> about_lines(int width) const;
-    std::string render_about(const Engine& engine, int rows, int columns) const;
+    // The review's entries, each wrapped to `width`, a blank line between them.
+    std::vector<std::string> review_lines(const Engine& engine, int width) const;
+    // The about text or the review, whichever is on show.
+    std::vector<std::string> paged_lines(const Engine& engine, int width) const;
+    // A page of `all` from first_line_, with "more" when it goes on, then the keys.
+    std::string render_paged(const Engine& engine, const std::vector<std::string>& all,
+                             int rows) const;
 
     const layout::Layouts& layouts_;
     std::filesystem::path assets_;
     std::optional<ScreenArt> art_;
     layout::PictureDescriptions descriptions_;
     ColourDepth depth_;
-    int about_first_line_ = 0;
+    int first_line_ = 0;  // of the page of the about text or the review on show
 };
 
 }  // namespace globequiz::sim

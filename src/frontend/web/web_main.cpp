@@ -139,13 +139,16 @@ void update_mirror(WebGame& g) {
     g.mirrored_answering = answering;
     // Held for its pictures, the screen shows nothing to read or press; the page's status
     // line says why.
+    const std::vector<ReviewEntry> review =
+        engine.screen() == Screen::review ? engine.review() : std::vector<ReviewEntry>{};
     Mirror mirror = g.mirrored_held
                         ? Mirror{.screen = engine.screen(),
                                  .heading = std::string(mirror_heading(engine.screen())),
                                  .width = g.host->units().width,
                                  .height = g.host->units().height}
                         : mirror_of(g.host->layouts(), engine.screen(), engine.view(), focus,
-                                    g.assets->text_files(), answering, &g.assets->descriptions());
+                                    g.assets->text_files(), answering, &g.assets->descriptions(),
+                                    &review);
     if (g.mirror && *g.mirror == mirror)
         return;
     web::show_mirror(mirror_json(mirror));

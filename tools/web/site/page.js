@@ -314,7 +314,8 @@
   // --- Accessible mirror ----------------------------------------------------------------
   // The game sends a description of the screen whenever it changes:
   //   {screen, heading, live: [{name, text, rect}], texts: [{name, text, rect}],
-  //    pictures: [{name, label, rect}], controls: [{name, label, rect, pressed?}], focus}
+  //    pictures: [{name, label, rect}], controls: [{name, label, rect, pressed?}], focus,
+  //    review?: {rect, entries: [text]}}
   // with rectangles in the 480 x 800 layout units. The heading opens the mirror and names
   // the page; each text is a paragraph, the question's picture an image labelled by its
   // description, and each control a <button>, placed over its drawn
@@ -394,6 +395,18 @@
     }
     for (const item of screen.live ?? []) wanted.push(paragraph('live', item, box));
     for (const item of screen.texts ?? []) wanted.push(paragraph('text', item, box));
+    // The review: every entry of the game's list as an item of one list, over the drawn one.
+    if (screen.review) {
+      const list = element('review', 'ol', (e) => e.setAttribute('aria-label', 'Questions of the game'));
+      const entries = screen.review.entries;
+      while (list.childElementCount > entries.length) list.lastElementChild.remove();
+      entries.forEach((text, i) => {
+        const item = list.children[i] ?? list.appendChild(document.createElement('li'));
+        if (item.textContent !== text) item.textContent = text;
+      });
+      place(list, screen.review.rect, box);
+      wanted.push(list);
+    }
     for (const control of screen.controls ?? []) {
       const button = element(`control:${control.name}`, 'button', (b) => {
         b.type = 'button';

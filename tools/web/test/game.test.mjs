@@ -418,6 +418,18 @@ test('a whole game played by tapping the answers, then game over and achievement
   }));
   figures['memory after a game'] = `${mib(memory.js + memory.wasm)} (JavaScript heap ${mib(memory.js)}, wasm memory ${mib(memory.wasm)})`;
 
+  // The review lists every question of the game as text, in the order the trace has them.
+  await tap('Review');
+  await on_screen('review');
+  const asked = (await trace()).filter((e) => e.e === 'question' && e.game === game_result.game);
+  const review = (await mirror()).review;
+  assert.ok(review, 'the mirror has the review');
+  assert.equal(review.entries.length, asked.length, 'one entry a question');
+  asked.forEach((q, i) => assert.ok(review.entries[i].startsWith(`${q.n}. ${q.text}`), `entry ${i + 1}: ${review.entries[i]}`));
+  assert.deepEqual(await page.locator('#mirror ol li').allTextContents(), review.entries, 'the page lists every entry');
+  await tap('Back');
+  await on_screen('game_over');
+
   await tap('Achievements');
   await on_screen('achievements');
   await tap('Score');
