@@ -86,6 +86,8 @@ std::string_view mirror_heading(Screen screen) {
             return "Close app";
         case Screen::categories:
             return "Categories";
+        case Screen::statistics:
+            return "Statistics";
     }
     return "Globe Quiz";
 }

@@ -95,6 +95,19 @@ std::vector<DrawItem> compose(const layout::ScreenLayout& screen, const View& vi
             continue;
         }
         const Piece& state = view.get(p.name);
+        if (p.source == layout::Source::bar) {
+            const double bottom = p.rect.y + p.rect.height;
+            const double top = bottom - p.rect.height * std::clamp(state.fill, 0.0, 1.0);
+            if (top >= bottom)
+                continue;
+            DrawItem item;
+            item.kind = DrawItem::Kind::fill;
+            item.piece = p.name;
+            item.rect = {p.rect.x, top, p.rect.width, bottom - top};
+            item.colour = p.colour.value_or(layout::Colour{20, 33, 61, 255});
+            items.push_back(std::move(item));
+            continue;
+        }
         if (!p.picture_sets.empty()) {
             DrawItem item;
             item.kind = DrawItem::Kind::picture;

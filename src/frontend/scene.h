@@ -12,7 +12,7 @@ namespace globequiz::frontend {
 
 // One thing to paint, in layout units. The window paints these with SDL; tests read them.
 struct DrawItem {
-    enum class Kind { picture, text, countdown, focus_ring };
+    enum class Kind { picture, text, countdown, fill, focus_ring };
     Kind kind = Kind::picture;
     std::string piece;  // the layout piece it comes from
     layout::Rect rect;
@@ -54,8 +54,7 @@ struct SceneContext {
     std::string focus;
     Engine::ClockReading question_clock;
     // Label colour of each look of a button picture set (look 1 first), by set.
-    const std::map<std::string, std::vector<layout::Colour>, std::less<>>* label_colours =
-        nullptr;
+    const std::map<std::string, std::vector<layout::Colour>, std::less<>>* label_colours = nullptr;
     // The page of file texts on show.
     int page = 0;
     // Texts of the files the layout names (the About screen's credits), by file name.

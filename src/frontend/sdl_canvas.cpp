@@ -265,8 +265,8 @@ SDL_Texture* SdlCanvas::picture(const std::vector<std::string>& sets, int index,
                 static_cast<long>(width) * height > static_cast<long>(source->w) * source->h;
             if (width > 0 && height > 0 && (source->w != width || source->h != height) &&
                 !(opaque && enlarged)) {
-                sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
-                                                       SDL_PIXELFORMAT_ARGB8888);
+                sized =
+                    SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
                 if (sized && SDL_SoftStretchLinear(source, nullptr, sized, nullptr) != 0) {
                     SDL_FreeSurface(sized);
                     sized = nullptr;
@@ -279,8 +279,8 @@ SDL_Texture* SdlCanvas::picture(const std::vector<std::string>& sets, int index,
                     texture = nullptr;
                 }
                 if (texture) {
-                    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE
-                                                            : SDL_BLENDMODE_BLEND);
+                    SDL_SetTextureBlendMode(texture,
+                                            opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
                 }
                 if (sized != source)
@@ -422,10 +422,10 @@ void SdlCanvas::paint_text(const DrawItem& paged, const Letterbox& box) {
         item.text = pages[static_cast<std::size_t>(item.page) % pages.size()];
         item.style.min_size = item.style.size;  // pages are cut to fit at the full size
     }
-    const auto key = std::make_tuple(
-        item.text, item.style.font,
-        std::make_tuple(item.style.size, item.style.min_size, item.style.wrap), area.w, area.h,
-        static_cast<int>(std::lround(box.scale() * 1000)));
+    const auto key =
+        std::make_tuple(item.text, item.style.font,
+                        std::make_tuple(item.style.size, item.style.min_size, item.style.wrap),
+                        area.w, area.h, static_cast<int>(std::lround(box.scale() * 1000)));
     auto found = fits_.find(key);
     if (found == fits_.end()) {
         found =
@@ -446,10 +446,9 @@ void SdlCanvas::paint_text(const DrawItem& paged, const Letterbox& box) {
     for (const std::string& line : fitted.lines) {
         int w = 0;
         int h = 0;
-        if (SDL_Texture* t =
-                line.empty() ? nullptr
-                             : line_texture(item.style.font, fitted.pixel_size, item.style.colour,
-                                            line, w, h)) {
+        if (SDL_Texture* t = line.empty() ? nullptr
+                                          : line_texture(item.style.font, fitted.pixel_size,
+                                                         item.style.colour, line, w, h)) {
             int x = area.x;
             if (item.style.align == layout::Align::centre)
                 x = area.x + (area.w - w) / 2;
@@ -461,11 +460,11 @@ void SdlCanvas::paint_text(const DrawItem& paged, const Letterbox& box) {
                 // backgrounds too.
                 int sw = 0;
                 int sh = 0;
-                if (SDL_Texture* shadow = line_texture(item.style.font, fitted.pixel_size,
-                                                       layout::Colour{16, 24, 38, 190}, line, sw,
-                                                       sh)) {
-                    for (const SDL_Point at : {SDL_Point{offset, offset}, SDL_Point{0, offset},
-                                               SDL_Point{offset, 0}}) {
+                if (SDL_Texture* shadow =
+                        line_texture(item.style.font, fitted.pixel_size,
+                                     layout::Colour{16, 24, 38, 190}, line, sw, sh)) {
+                    for (const SDL_Point at :
+                         {SDL_Point{offset, offset}, SDL_Point{0, offset}, SDL_Point{offset, 0}}) {
                         const SDL_Rect under{x + at.x, y + at.y, sw, sh};
                         copy_with_look(shadow, under, item);
                     }
@@ -525,9 +524,9 @@ void SdlCanvas::paint(const std::vector<DrawItem>& items, const Letterbox& box) 
         if (!layer_ || layer_w_ != box.output_width() || layer_h_ != box.output_height()) {
             if (layer_)
                 SDL_DestroyTexture(layer_);
-            layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_TARGET, box.output_width(),
-                                       box.output_height());
+            layer_ =
+                SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                  box.output_width(), box.output_height());
             layer_w_ = box.output_width();
             layer_h_ = box.output_height();
         }
@@ -649,6 +648,11 @@ void SdlCanvas::draw(const std::vector<DrawItem>& items, const Letterbox& box, b
                 SDL_RenderFillRect(renderer_, &left);
                 break;
             }
+            case DrawItem::Kind::fill:
+                SDL_SetRenderDrawColor(renderer_, item.colour.r, item.colour.g, item.colour.b,
+                                       item.colour.a);
+                SDL_RenderFillRect(renderer_, &to);
+                break;
             case DrawItem::Kind::focus_ring: {
                 // A bright ring with a dark edge on both sides: seen on any background. It
                 // follows the control's rounded corners (a third of its height, as the

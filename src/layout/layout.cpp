@@ -205,8 +205,9 @@ struct Reader {
         const std::string screen_text(screen_name(screen));
         if (!object.is_object() || !object.contains("name") || !object["name"].is_string() ||
             object["name"].get<std::string>().empty()) {
-            problems.add("screen " + in_quotes(screen_text) + ", piece " + std::to_string(index + 1),
-                         "a piece is an object with a non-empty \"name\"");
+            problems.add(
+                "screen " + in_quotes(screen_text) + ", piece " + std::to_string(index + 1),
+                "a piece is an object with a non-empty \"name\"");
             return std::nullopt;
         }
         Piece p;
@@ -325,8 +326,10 @@ struct Reader {
             p.source = Source::layout;
         } else if (source == "question_clock") {
             p.source = Source::question_clock;
+        } else if (source == "bar") {
+            p.source = Source::bar;
         } else {
-            fail("source must be \"view\", \"layout\" or \"question_clock\"");
+            fail("source must be \"view\", \"layout\", \"question_clock\" or \"bar\"");
         }
         if (object.contains("text")) {
             if (!object["text"].is_string()) {
@@ -336,7 +339,8 @@ struct Reader {
             }
         }
         if (object.contains("text_file")) {
-            if (!object["text_file"].is_string() || object["text_file"].get<std::string>().empty()) {
+            if (!object["text_file"].is_string() ||
+                object["text_file"].get<std::string>().empty()) {
                 fail("text_file must name a file under the assets folder");
             } else {
                 p.text_file = object["text_file"].get<std::string>();
@@ -349,8 +353,8 @@ struct Reader {
                 p.fixed_picture = object["picture"].get<int>();
             }
         }
-        const bool fixed = object.contains("text") || object.contains("text_file") ||
-                           object.contains("picture");
+        const bool fixed =
+            object.contains("text") || object.contains("text_file") || object.contains("picture");
         if (fixed && p.source != Source::layout)
             fail("text, text_file and picture are only for pieces whose source is \"layout\"");
         if (p.source == Source::layout) {
@@ -363,6 +367,9 @@ struct Reader {
             if (p.takes_input())
                 fail("a control is set by the engine, its source cannot be \"layout\"");
         }
+        if (p.source == Source::bar &&
+            (!object.contains("colour") || p.text || !p.picture_sets.empty() || p.takes_input()))
+            fail("a bar needs a colour and shows no text, picture or control");
         if (p.source == Source::question_clock && !object.contains("colour") && !p.text)
             fail(
                 "the question clock needs a colour for its countdown or a text_style for its "
@@ -492,8 +499,8 @@ std::optional<Layouts> Layouts::parse(std::string_view text, std::string_view fi
                 ++column;
             }
         }
-        error = std::string(file_name) + ":" + std::to_string(line) + ":" +
-                std::to_string(column) + ": not valid JSON (" + e.what() + ")";
+        error = std::string(file_name) + ":" + std::to_string(line) + ":" + std::to_string(column) +
+                ": not valid JSON (" + e.what() + ")";
         return std::nullopt;
     }
     if (!doc.is_object()) {

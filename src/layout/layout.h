@@ -52,6 +52,9 @@ enum class Source {
     view,            // the engine sets it (text, picture, visibility, position)
     layout,          // fixed artwork or text given by the layout itself
     question_clock,  // the host draws it from Engine::question_clock()
+    // A bar of a chart: the host fills the share of its rectangle the engine gives it (the
+    // view's fill), from the bottom up, in its colour.
+    bar,
 };
 
 // Which coordinates of a piece the engine moves; the rest stay where the layout puts it.
@@ -59,9 +62,9 @@ enum class Moves { none, x, y, xy };
 
 // One named piece of one screen.
 struct Piece {
-    std::string name;  // the engine's instance name, as in its view ("ButtonA")
-    Rect rect;         // where it is drawn (before the engine moves it, for moved pieces)
-    std::string picture_set;                // the picture manifest's set it shows; empty for none
+    std::string name;         // the engine's instance name, as in its view ("ButtonA")
+    Rect rect;                // where it is drawn (before the engine moves it, for moved pieces)
+    std::string picture_set;  // the picture manifest's set it shows; empty for none
     std::vector<std::string> picture_sets;  // all its sets, picture_set first: a picture index
                                             // comes from the first set that holds it
     std::optional<TextStyle> text;
@@ -81,8 +84,8 @@ struct Piece {
     // Drawn here as another screen left it: the engine sets it only on that screen.
     std::optional<Screen> set_on;
     Moves moves = Moves::none;
-    double anchor_x = 0;  // the point of the piece that lands where the engine moves it,
-    double anchor_y = 0;  // from the rectangle's top-left corner
+    double anchor_x = 0;           // the point of the piece that lands where the engine moves it,
+    double anchor_y = 0;           // from the rectangle's top-left corner
     std::optional<Colour> colour;  // fill of a piece the host draws itself
 
     bool takes_input() const { return control || touch_down; }

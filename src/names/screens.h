@@ -21,7 +21,8 @@ namespace globequiz {
     SCREEN(how_to_play)                                                           \
     SCREEN(about)                                                                 \
     SCREEN(close_app)                                                             \
-    SCREEN(categories)
+    SCREEN(categories)                                                            \
+    SCREEN(statistics) /* right answers by category, the last games' scores */
 
 // The screen on show. Hosts draw and take input by screen, never by position.
 enum class Screen {

@@ -14,9 +14,11 @@ namespace globequiz {
 // The services a host lends, known here by name only: a host includes the ones it builds.
 class AdvertisingClient;
 class ApplicationExit;
+class Calendar;
 class ContentSource;
 class KeyValueStore;
 class PictureFiles;
+class ShareTarget;
 class UniformSource;
 
 // Time as the host reports it: milliseconds since launch. The engine never reads a clock.
@@ -53,6 +55,10 @@ struct EngineServices {
     AdvertisingClient* advertising = nullptr;
     ApplicationExit* exit = nullptr;
     GameSettings settings = {};
+    // Today's local date, for the daily challenge; without it the main menu offers none.
+    const Calendar* calendar = nullptr;
+    // Takes the text of the game-over screen's "Share"; without it there is no such button.
+    ShareTarget* share = nullptr;
 };
 
 struct EngineOptions {
@@ -103,7 +109,7 @@ struct GameOverEvent {
     int correct;
     std::string_view title;
     std::array<std::string_view, piece::numbered::line.size()> lines;  // the summary, line1 on
-    bool expert;  // expert questions were on
+    bool expert;                                                       // expert questions were on
     // Medal levels this game raised, over all chains (0 when it won none).
     int medals_won = 0;
 };

@@ -33,8 +33,9 @@ inline constexpr int kHowToPlayShown = 141;
 inline constexpr int kAbout = 142;
 inline constexpr int kCloseApp = 143;
 inline constexpr int kCategories = 144;
+inline constexpr int kStatistics = 145;
 
-inline constexpr int kLastPosition = kCategories;
+inline constexpr int kLastPosition = kStatistics;
 
 // The positions of each screen, first to last, in sequence order: every position from 1 to
 // kLastPosition belongs to exactly one screen, and every screen has its positions here.
@@ -55,7 +56,8 @@ inline constexpr std::array<ScreenPositions, kScreens.size()> kScreenPositions{{
     {Screen::how_to_play, kMedalDetail + 1, kHowToPlayShown},  // the first is never current
     {Screen::about, kAbout, kAbout},
     {Screen::close_app, kCloseApp, kCloseApp},
-    {Screen::categories, kCategories, kLastPosition},
+    {Screen::categories, kCategories, kCategories},
+    {Screen::statistics, kStatistics, kLastPosition},
 }};
 
 namespace positions_detail {

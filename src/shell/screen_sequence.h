@@ -11,7 +11,7 @@ namespace globequiz {
 class ScreenSequence {
   public:
     static constexpr int kFirstPosition = 1;
-    static constexpr int kLastPosition = 144;
+    static constexpr int kLastPosition = 145;
 
     enum class Mode { playing, stopped };
     using Script = std::function<void()>;

@@ -2,6 +2,8 @@
 // encrypted records store.
 #include "session.h"
 
+#include "records/records.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -78,8 +80,12 @@ TEST(Session, AFirstLaunchCreatesThirteenZerosAndASecondReadsThemBackWritingNoth
     config.games = 0;
     PlayedRun first = play(folder.path(), config);
     ASSERT_EQ(first.result.error, "");
-    EXPECT_EQ(count(first.trace, "\"e\":\"store\""), 13);
-    EXPECT_EQ(count(first.trace, "\"value\":\"0     \""), 13);
+    // The thirteen lifetime keys, then the statistics' two counters per category at zero,
+    // the empty list of last scores and the empty daily record.
+    const int statistics_counters = 2 * records::kStatisticsCategories;
+    EXPECT_EQ(count(first.trace, "\"e\":\"store\""), 13 + statistics_counters + 2);
+    EXPECT_EQ(count(first.trace, "\"value\":\"0     \""), 13 + statistics_counters);
+    EXPECT_EQ(count(first.trace, "\"value\":\"\""), 2);
     PlayedRun second = play(folder.path(), config);
     ASSERT_EQ(second.result.error, "");
     EXPECT_EQ(count(second.trace, "\"e\":\"store\""), 0);
