@@ -24,7 +24,11 @@ GameHost::GameHost(const FrontendAssets& assets, KeyValueStore& store, Config co
                                                       .pictures = &assets.pictures(),
                                                       .advertising = &advertising_,
                                                       .exit = this,
-                                                      .settings = config_.settings})),
+                                                      .settings = config_.settings,
+                                                      .calendar = config_.calendar
+                                                                      ? config_.calendar
+                                                                      : &system_calendar_,
+                                                      .share = config_.share})),
       router_(*engine_, assets.layouts()),
       animator_(assets) {
     engine_->set_observer(this);

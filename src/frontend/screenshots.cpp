@@ -11,6 +11,7 @@
 #include "frontend/sdl_canvas.h"
 #include "names/piece_names.h"
 #include "platform/key_value_store.h"
+#include "platform/share_target.h"
 #include "questions/question_types.h"
 
 namespace globequiz::frontend {
@@ -73,7 +74,7 @@ std::string picture_kind(const View& view) {
 class Walk {
   public:
     Walk(const FrontendAssets& assets, const fs::path& folder, std::uint64_t seed)
-        : host_(assets, store_, GameHost::Config{seed, {}, nullptr}),
+        : host_(assets, store_, daily_config(seed)),
           folder_(folder),
           one_(assets, 1),
           two_(assets, 2) {}
@@ -136,7 +137,26 @@ class Walk {
                two_.save(items, folder_ / (name + "@2x.png"), error);
     }
     bool game(std::string& error);
+    bool daily_game(std::string& error);
 
+    // A fixed date, so that the shots are the same whenever they are taken, and a clipboard
+    // that keeps what "Share" gives.
+    struct Clipboard final : ShareTarget {
+        std::string text;
+        Result share(std::string_view shared) override {
+            text = shared;
+            return Result::copied;
+        }
+    };
+    GameHost::Config daily_config(std::uint64_t seed) {
+        GameHost::Config config{seed, {}, nullptr};
+        config.calendar = &calendar_;
+        config.share = &clipboard_;
+        return config;
+    }
+
+    FixedCalendar calendar_{{2026, 12, 25}};
+    Clipboard clipboard_;
     MemoryKeyValueStore store_;
     GameHost host_;
     fs::path folder_;
@@ -217,6 +237,29 @@ bool Walk::game(std::string& error) {
             // Wrong answers bring the game to its end sooner.
             press(buttons[correct % 4], error);
         }
+        ticks(1);
+    }
+    return until_screen(Screen::game_over, error);
+}
+
+// Today's challenge, answered wrong but for every third question, to its game-over screen.
+bool Walk::daily_game(std::string& error) {
+    if (!press(piece::dailyx, error) || !until_screen(Screen::game, error))
+        return false;
+    int seen = 0;
+    while (engine().screen() == Screen::game) {
+        if (!until([&] { return host_.questions_shown() > seen || engine().screen() != Screen::game; },
+                   4000, "the next question", error))
+            return false;
+        if (engine().screen() != Screen::game)
+            break;
+        seen = host_.questions_shown();
+        ticks(25);
+        const std::string_view buttons[] = {piece::ButtonA, piece::ButtonB, piece::ButtonC,
+                                            piece::ButtonD};
+        const int correct = host_.correct_slot();
+        if (engine().takes(piece::ButtonA))
+            press(buttons[(seen % 3 == 0 ? correct - 1 : correct % 4)], error);
         ticks(1);
     }
     return until_screen(Screen::game_over, error);
@@ -304,7 +347,33 @@ bool Walk::run(std::string& error) {
         !until_screen(Screen::medal_detail, error))
         return false;
     ticks(1);
-    return shot("medal-detail", error);
+    if (!shot("medal-detail", error) || !press(piece::gotomenu, error) ||
+        !until_screen(Screen::main_menu, error))
+        return false;
+    ticks(1);
+    // The statistics of the game just played, from the achievements.
+    if (!press(piece::challengex, error) || !until_screen(Screen::achievements, error))
+        return false;
+    ticks(1);
+    if (!press(piece::statsx, error) || !until_screen(Screen::statistics, error))
+        return false;
+    ticks(1);
+    if (!shot("statistics", error) || !press(role::statistics::back, error) ||
+        !until_screen(Screen::main_menu, error))
+        return false;
+    ticks(1);
+    // Today's challenge: its game over with "Share", shared, and the menu's button after.
+    if (!daily_game(error))
+        return false;
+    ticks(1);
+    if (!shot("game-over-daily", error) || !press(piece::sharex, error))
+        return false;
+    ticks(1);
+    if (!shot("game-over-daily-shared", error) || !press(role::game_over::back, error) ||
+        !until_screen(Screen::main_menu, error))
+        return false;
+    ticks(1);
+    return shot("main-menu-daily-played", error);
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ void statistics_screen(Core& e) {
         v.set_fill(piece::numbered::statbarx[i], top > 0 ? static_cast<double>(score) / top : 0);
         v.set_text(piece::numbered::statscorex[i], played ? std::to_string(score) : "");
     }
+    v.set_fill(piece::chartbase, 1);
     v.set_picture(piece::statsback, 2);
     v.set_text(piece::statsback_Buttontext_AnswerText, "Main menu");
     e.controls().attach(piece::statsback, [&e] {
