@@ -2,8 +2,6 @@
 // encrypted records store.
 #include "session.h"
 
-#include "records/records.h"
-
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
