@@ -24,6 +24,7 @@
 
 #include "platform/temporary_folder.h"
 #include "records/records.h"
+#include "records/statistics.h"
 
 namespace globequiz {
 namespace {
@@ -611,7 +612,11 @@ struct Written {
     std::int32_t value;
 };
 
-constexpr std::array<std::size_t, 4> kKillCounters{0, 3, 7, 11};
+// Old lifetime counters and the statistics' counters, which the game writes at game over.
+constexpr std::array<std::string_view, 6> kKillCounters{
+    records::kCounters[0].key,          records::kCounters[3].key,
+    records::kCounters[7].key,          records::kCounters[11].key,
+    statistics::kCategoryKeys[1].asked, statistics::kCategoryKeys[10].right};
 
 [[noreturn]] void write_until_killed(const fs::path& folder, int pipe_out) {
     std::ostringstream errors;
@@ -622,11 +627,17 @@ constexpr std::array<std::size_t, 4> kKillCounters{0, 3, 7, 11};
     }
     RecordsState records;
     records::load(records, *opened.store);
+    StatisticsState stats;
+    statistics::load(stats, records, *opened.store);
+    // Each key's value as loaded, raised by one at each write.
+    std::array<std::int32_t, kKillCounters.size()> values{};
+    for (std::size_t i = 0; i < kKillCounters.size(); ++i)
+        values[i] = records::parse_counter(opened.store->fetch(kKillCounters[i]).value_or(""));
     for (std::int32_t n = 0;; ++n) {
         const std::int32_t which = n % static_cast<std::int32_t>(kKillCounters.size());
-        const auto& counter = records::kCounters[kKillCounters[static_cast<std::size_t>(which)]];
-        const std::int32_t value = ++(records.*counter.field);
-        records::store_counter(records, *opened.store, counter.key, value);
+        const std::int32_t value = ++values[static_cast<std::size_t>(which)];
+        records::store_counter(records, *opened.store,
+                               kKillCounters[static_cast<std::size_t>(which)], value);
         if (!opened.store->last_error().empty() || !errors.str().empty()) {
             std::cerr << errors.str() << opened.store->last_error() << '\n';
             ::_exit(21);
@@ -694,20 +705,20 @@ TEST(EncryptedFileStoreKill, AWriterKilledAtAnyMomentLeavesALoadableStoreThatNev
         ASSERT_FALSE(any_name_contains(folder.path(), ".damaged-"));
         EXPECT_FALSE(any_name_contains(folder.path(), ".tmp-"));
         for (std::size_t i = 0; i < kKillCounters.size(); ++i) {
-            const auto& counter = records::kCounters[kKillCounters[i]];
-            const auto bytes = store->fetch(counter.key);
+            const std::string_view key = kKillCounters[i];
+            const auto bytes = store->fetch(key);
             if (!bytes) {
                 // Only before the first run's writes have all landed.
-                EXPECT_EQ(confirmed[i], 0) << counter.key;
-                EXPECT_EQ(seen[i], 0) << counter.key;
+                EXPECT_EQ(confirmed[i], 0) << key;
+                EXPECT_EQ(seen[i], 0) << key;
                 continue;
             }
             const std::int32_t stored = records::parse_counter(*bytes);
             // Never below a returned write nor what the last writer loaded; above by at most
             // the one write in flight, which may have landed before its report.
             const std::int32_t floor = std::max(confirmed[i], seen[i]);
-            EXPECT_GE(stored, floor) << counter.key;
-            EXPECT_LE(stored, floor + 1) << counter.key;
+            EXPECT_GE(stored, floor) << key;
+            EXPECT_LE(stored, floor + 1) << key;
             seen[i] = stored;
         }
     }
