@@ -9,6 +9,7 @@
 
 #include "frontend/game_host.h"
 #include "frontend/sdl_canvas.h"
+#include "names/answer_slots.h"
 #include "names/piece_names.h"
 #include "platform/key_value_store.h"
 #include "platform/share_target.h"
@@ -89,8 +90,7 @@ class Walk {
             host_.advance(now_);
         }
     }
-    bool until(const std::function<bool()>& done, int limit, const char* what,
-               std::string& error) {
+    bool until(const std::function<bool()>& done, int limit, const char* what, std::string& error) {
         for (int i = 0; i < limit && !done(); ++i)
             ticks(1);
         if (!done())
@@ -136,18 +136,21 @@ class Walk {
         return one_.save(items, folder_ / (name + ".png"), error) &&
                two_.save(items, folder_ / (name + "@2x.png"), error);
     }
+    // Waits for the question after the `seen` first of the game, or the game's end; false
+    // when neither comes.
+    bool next_question(int& seen, std::string& error) {
+        if (!until(
+                [&] { return host_.questions_shown() > seen || engine().screen() != Screen::game; },
+                4000, "the next question", error))
+            return false;
+        seen = host_.questions_shown();
+        return true;
+    }
     bool game(std::string& error);
     bool daily_game(std::string& error);
 
     // A fixed date, so that the shots are the same whenever they are taken, and a clipboard
     // that keeps what "Share" gives.
-    struct Clipboard final : ShareTarget {
-        std::string text;
-        Result share(std::string_view shared) override {
-            text = shared;
-            return Result::copied;
-        }
-    };
     GameHost::Config daily_config(std::uint64_t seed) {
         GameHost::Config config{seed, {}, nullptr};
         config.calendar = &calendar_;
@@ -156,7 +159,7 @@ class Walk {
     }
 
     FixedCalendar calendar_{{2026, 12, 25}};
-    Clipboard clipboard_;
+    KeptShare clipboard_;
     MemoryKeyValueStore store_;
     GameHost host_;
     fs::path folder_;
@@ -174,12 +177,10 @@ bool Walk::game(std::string& error) {
     bool timeout_done = false;
     bool correct_done = false;
     while (engine().screen() == Screen::game) {
-        if (!until([&] { return host_.questions_shown() > seen || engine().screen() != Screen::game; },
-                   4000, "the next question", error))
+        if (!next_question(seen, error))
             return false;
         if (engine().screen() != Screen::game)
             break;
-        seen = host_.questions_shown();
         // Past the first second, so that the game clock ticks and the countdown bar moves.
         ticks(30);
         const std::string kind = picture_kind(engine().view());
@@ -248,18 +249,14 @@ bool Walk::daily_game(std::string& error) {
         return false;
     int seen = 0;
     while (engine().screen() == Screen::game) {
-        if (!until([&] { return host_.questions_shown() > seen || engine().screen() != Screen::game; },
-                   4000, "the next question", error))
+        if (!next_question(seen, error))
             return false;
         if (engine().screen() != Screen::game)
             break;
-        seen = host_.questions_shown();
         ticks(25);
-        const std::string_view buttons[] = {piece::ButtonA, piece::ButtonB, piece::ButtonC,
-                                            piece::ButtonD};
         const int correct = host_.correct_slot();
-        if (engine().takes(piece::ButtonA))
-            press(buttons[(seen % 3 == 0 ? correct - 1 : correct % 4)], error);
+        if (engine().takes(kAnswerButtons[1]))
+            press(kAnswerButtons[seen % 3 == 0 ? correct : correct % 4 + 1], error);
         ticks(1);
     }
     return until_screen(Screen::game_over, error);

@@ -68,15 +68,6 @@ class ScreenWalk {
         void exit_application() override { called = true; }
     };
 
-    // Takes every shared text as the clipboard would.
-    struct Clipboard final : ShareTarget {
-        std::vector<std::string> texts;
-        Result share(std::string_view text) override {
-            texts.emplace_back(text);
-            return Result::copied;
-        }
-    };
-
     // The calendar moves on a day at every game over, so that the menu offers a new daily
     // challenge after each game.
     struct Watcher final : EngineObserver {
@@ -133,7 +124,7 @@ class ScreenWalk {
         FixedCalendar calendar(date_from_days(days_since_epoch({2026, 12, 25}) + games_over_));
         Watcher watcher;
         watcher.calendar = &calendar;
-        Clipboard clipboard;
+        KeptShare clipboard;
         EngineServices services{random, store_};
         services.content = &content;
         services.exit = &exit;

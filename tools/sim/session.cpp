@@ -263,7 +263,7 @@ bool Session::play_one_game(int game) {
             fail("the daily game's game-over screen did not offer \"Share\"");
             return false;
         }
-        result_.shared = clipboard_.text;
+        result_.shared = clipboard_.last();
     }
     if (!engine_->tap(role::game_over::back) || engine_->screen() != Screen::main_menu) {
         fail("the game-over screen did not return to the main menu");

@@ -95,18 +95,10 @@ class Session final : private EngineObserver {
     void fail(std::string message);
 
     class TracingStore;
-    // Keeps the shared text, as a clipboard would.
-    struct Clipboard final : ShareTarget {
-        std::string text;
-        Result share(std::string_view shared) override {
-            text = shared;
-            return Result::copied;
-        }
-    };
     SessionConfig config_;
     SystemCalendar system_calendar_;
     std::optional<FixedCalendar> fixed_calendar_;
-    Clipboard clipboard_;
+    KeptShare clipboard_;
     TraceWriter trace_;
     std::unique_ptr<TracingStore> store_;
     Xoshiro256 random_;

@@ -118,13 +118,7 @@ int play_in_terminal(KeyValueStore& store, ContentSource& content, const Picture
     SystemCalendar calendar;
     // A terminal has no clipboard of its own to reach: the shared text is printed when the
     // terminal game ends, to copy from there.
-    struct KeptShare final : ShareTarget {
-        std::string text;
-        Result share(std::string_view shared) override {
-            text = shared;
-            return Result::shared;
-        }
-    } kept;
+    KeptShare kept(ShareTarget::Result::shared);
     Engine engine(EngineServices{.random = random,
                                  .store = store,
                                  .content = &content,
@@ -166,8 +160,8 @@ int play_in_terminal(KeyValueStore& store, ContentSource& content, const Picture
         }
     }
     restore_terminal();
-    if (!kept.text.empty())
-        std::cout << kept.text << '\n';
+    if (!kept.texts().empty())
+        std::cout << kept.last() << '\n';
     return 0;
 }
 

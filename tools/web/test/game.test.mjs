@@ -275,10 +275,10 @@ test('a tap is taken once, the keyboard moves through the controls in order', as
   const menu = await mirror();
   assert.deepEqual(
     menu.controls.map((c) => c.label),
-    ['New game', 'How to play', 'Achievements', 'About', 'Close app', 'Categories', 'Sound'],
+    ['New game', 'Daily challenge', 'How to play', 'Achievements', 'About', 'Close app', 'Categories', 'Sound'],
   );
   // Focus moves through the buttons in their order, the page's focus with the game's.
-  for (const label of ['New game', 'How to play']) {
+  for (const label of ['New game', 'Daily challenge']) {
     await page.keyboard.press('Tab');
     await page.waitForFunction((label) => document.activeElement?.textContent === label, label, { timeout: 5_000 });
   }
