@@ -33,11 +33,11 @@ json empty_file() {
     json screens = json::object();
     for (Screen s : kScreens)
         screens[std::string(screen_name(s))] = {{"pieces", json::array()}};
-    return {{"units", {480, 800}},
-            {"styles",
-             {{"label",
-               {{"font", "bold"}, {"size", 20}, {"min_size", 12}, {"colour", "#ffffff"}}}}},
-            {"screens", screens}};
+    return {
+        {"units", {480, 800}},
+        {"styles",
+         {{"label", {{"font", "bold"}, {"size", 20}, {"min_size", 12}, {"colour", "#ffffff"}}}}},
+        {"screens", screens}};
 }
 
 json button(const std::string& name, std::vector<double> rect, const std::string& key) {
@@ -96,8 +96,8 @@ TEST(ShippedLayout, EveryControlIsNamedReachableByKeyAndFoundAtItsCentre) {
     }
     // The screens a player must be able to leave all offer a way on.
     for (Screen s : {Screen::splash, Screen::main_menu, Screen::game, Screen::game_over,
-                     Screen::achievements, Screen::medal_detail, Screen::how_to_play,
-                     Screen::about, Screen::close_app, Screen::categories}) {
+                     Screen::achievements, Screen::medal_detail, Screen::how_to_play, Screen::about,
+                     Screen::close_app, Screen::categories}) {
         EXPECT_FALSE(shipped().controls(s).empty()) << screen_name(s);
     }
 }
@@ -111,8 +111,8 @@ TEST(ShippedLayout, NoTwoControlsOfAScreenOverlap) {
                 const Rect& b = controls[j]->rect;
                 const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x ||
                                    a.y + a.height <= b.y || b.y + b.height <= a.y;
-                EXPECT_TRUE(apart) << screen_name(s) << ": " << controls[i]->name << " and "
-                                   << controls[j]->name;
+                EXPECT_TRUE(apart)
+                    << screen_name(s) << ": " << controls[i]->name << " and " << controls[j]->name;
             }
         }
     }
@@ -157,7 +157,8 @@ TEST(LayoutFile, ProblemsAreNamedByFileScreenAndPiece) {
         {"a rectangle off the screen",
          [] {
              json f = empty_file();
-             f["screens"]["main_menu"]["pieces"].push_back(button("helpx", {400, 10, 100, 60}, "1"));
+             f["screens"]["main_menu"]["pieces"].push_back(
+                 button("helpx", {400, 10, 100, 60}, "1"));
              return f;
          },
          {"screen \"main_menu\", piece \"helpx\": rect [400, 10, 100, 60] lies outside"}},
@@ -176,6 +177,20 @@ TEST(LayoutFile, ProblemsAreNamedByFileScreenAndPiece) {
              return f;
          },
          {"screen \"about\", piece \"t\": unknown text style \"huge\""}},
+        {"a bar with no colour to fill, and one that would show a text",
+         [] {
+             json f = empty_file();
+             auto& pieces = f["screens"]["statistics"]["pieces"];
+             pieces.push_back({{"name", "b1"}, {"rect", {0, 0, 10, 100}}, {"source", "bar"}});
+             pieces.push_back({{"name", "b2"},
+                               {"rect", {20, 0, 10, 100}},
+                               {"source", "bar"},
+                               {"colour", "#14213d"},
+                               {"text_style", "label"}});
+             return f;
+         },
+         {"screen \"statistics\", piece \"b1\": a bar needs a colour",
+          "screen \"statistics\", piece \"b2\": a bar needs a colour and shows no text"}},
         {"a label that names no piece",
          [] {
              json f = empty_file();
@@ -278,8 +293,8 @@ TEST(LayoutFile, EveryProblemIsReportedNotJustTheFirst) {
 
 TEST(LayoutFile, TextThatIsNoJsonIsPlacedByLineAndColumn) {
     std::string error;
-    EXPECT_FALSE(Layouts::parse("{\n  \"units\": [480, 800],\n  \"screens\": {,}\n}", "bad.json",
-                                error));
+    EXPECT_FALSE(
+        Layouts::parse("{\n  \"units\": [480, 800],\n  \"screens\": {,}\n}", "bad.json", error));
     EXPECT_EQ(error.rfind("bad.json:3:", 0), 0u) << error;
     EXPECT_NE(error.find("not valid JSON"), std::string::npos) << error;
 }
@@ -307,10 +322,10 @@ TEST(Layouts, TheTopMostControlHoldingThePointTakesIt) {
         double x, y;
         const char* expected;  // nullptr for none
     };
-    for (const Case& c : {Case{160, 130, "over"}, Case{120, 110, "under"}, Case{100, 100, "under"},
-                          Case{299.9, 199.9, "under"}, Case{300, 150, nullptr},
-                          Case{200, 200, nullptr}, Case{99.9, 150, nullptr},
-                          Case{200, 130, "under"}}) {
+    for (const Case& c :
+         {Case{160, 130, "over"}, Case{120, 110, "under"}, Case{100, 100, "under"},
+          Case{299.9, 199.9, "under"}, Case{300, 150, nullptr}, Case{200, 200, nullptr},
+          Case{99.9, 150, nullptr}, Case{200, 130, "under"}}) {
         const Piece* hit = layouts.control_at(Screen::main_menu, c.x, c.y);
         EXPECT_EQ(hit ? hit->name : "none", c.expected ? c.expected : "none")
             << "at " << c.x << ", " << c.y;
