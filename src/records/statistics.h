@@ -26,26 +26,16 @@ namespace statistics {
 
 inline constexpr std::size_t kLastGames = 10;
 
-// The store keys of a category's right answers and answers given, categories 1 to 10.
-struct CategoryKeys {
-    std::string_view right;
-    std::string_view asked;
-};
-inline constexpr auto kCategoryKeys = std::to_array<CategoryKeys>({
-    {"", ""},
-    {"statflagsrightx", "statflagsaskedx"},
-    {"statmoneyrightx", "statmoneyaskedx"},
-    {"statpeoplerightx", "statpeopleaskedx"},
-    {"statlandmarksrightx", "statlandmarksaskedx"},
-    {"statcitiesrightx", "statcitiesaskedx"},
-    {"statlatitudesrightx", "statlatitudesaskedx"},
-    {"statcountriesrightx", "statcountriesaskedx"},
-    {"statalliancesrightx", "statalliancesaskedx"},
-    {"statolympicsrightx", "statolympicsaskedx"},
-    {"statstudiesrightx", "statstudiesaskedx"},
-});
-static_assert(kCategoryKeys.size() == records::kStatistics.size(),
-              "every statistics category has its two keys");
+// The right answers and answers given of every category, 1 to 10 in order, as the decimal
+// texts "right asked" of each, joined by single spaces: one key, so that a game's answers
+// are stored in one write and its right answers never without the answers.
+inline constexpr std::string_view kCountsKey = "statisticsx";
+
+std::string encode_counts(const StatisticsState& stats);
+// Reads the counts back into `stats`: each number in its place, one that is not a whole
+// number or is missing reads as 0, each kept to the counters' range, and a category's right
+// answers to at most its answers.
+void parse_counts(std::string_view bytes, StatisticsState& stats);
 
 // The last games' scores, oldest first: their decimal texts joined by single spaces.
 inline constexpr std::string_view kLastScoresKey = "lastscoresx";
@@ -56,13 +46,14 @@ std::string encode_scores(const std::vector<std::int32_t>& scores);
 std::vector<std::int32_t> parse_scores(std::string_view bytes);
 
 // Loads the statistics after the lifetime counters. A key the store lacks (a store from
-// before the statistics, or the first run) reads as zero or no games and is stored so.
-void load(StatisticsState& stats, RecordsState& records, KeyValueStore& store);
+// before the statistics, or the first run) reads as zero answers or no games and is stored
+// so.
+void load(StatisticsState& stats, KeyValueStore& store);
 
 // One finished game: its right and wrong answers per category (entries 1-10) and its
-// score. Writes every changed key through at once.
-void add_game(StatisticsState& stats, RecordsState& records, KeyValueStore& store,
-              const std::vector<int>& right, const std::vector<int>& wrong, std::int32_t score);
+// score. Writes both keys through at once, one write each.
+void add_game(StatisticsState& stats, KeyValueStore& store, const std::vector<int>& right,
+              const std::vector<int>& wrong, std::int32_t score);
 
 // The share of right answers in a category as a whole percentage, rounded down; nothing
 // when no answer was given in it.

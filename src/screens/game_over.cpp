@@ -106,7 +106,7 @@ void game_over(Core& e) {
             records::store_counter(records, e.store(), &RecordsState::highestanswers);
         }
     }
-    statistics::add_game(e.part<StatisticsState>(), records, e.store(), play.qutypeansweredcorrect,
+    statistics::add_game(e.part<StatisticsState>(), e.store(), play.qutypeansweredcorrect,
                          play.qutypeansweredwrong, play.totalscore);
     e.game_clock().stop();
     e.game_clock().reset();

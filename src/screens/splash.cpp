@@ -120,7 +120,7 @@ void splash_position(Core& e) {
     e.controls().attach(
         piece::doit, [&e] { press_to_start(e); }, Controls::Touch::touch_down);
     records::load(e.part<RecordsState>(), e.store());
-    statistics::load(e.part<StatisticsState>(), e.part<RecordsState>(), e.store());
+    statistics::load(e.part<StatisticsState>(), e.store());
     daily::load(e);
     achievements::set_up(e.part<AchievementState>());
     show_sound_switch(e);

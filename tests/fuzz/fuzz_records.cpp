@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         // The statistics: never more right answers than answers, at most ten scores.
         globequiz::StatisticsState stats;
-        globequiz::statistics::load(stats, records, store);
+        globequiz::statistics::load(stats, store);
         for (std::size_t c = 1; c < stats.asked.size(); ++c) {
             if (stats.right[c] < 0 || stats.right[c] > stats.asked[c])
                 __builtin_trap();

@@ -78,11 +78,11 @@ TEST(Session, AFirstLaunchCreatesThirteenZerosAndASecondReadsThemBackWritingNoth
     config.games = 0;
     PlayedRun first = play(folder.path(), config);
     ASSERT_EQ(first.result.error, "");
-    // The thirteen lifetime keys, then the statistics' two counters per category at zero,
-    // the empty list of last scores and the empty daily record.
-    const int statistics_counters = 2 * records::kStatisticsCategories;
-    EXPECT_EQ(count(first.trace, "\"e\":\"store\""), 13 + statistics_counters + 2);
-    EXPECT_EQ(count(first.trace, "\"value\":\"0     \""), 13 + statistics_counters);
+    // The thirteen lifetime keys, then the statistics' counts at zero, the empty list of
+    // last scores and the empty daily record.
+    EXPECT_EQ(count(first.trace, "\"e\":\"store\""), 13 + 3);
+    EXPECT_EQ(count(first.trace, "\"value\":\"0     \""), 13);
+    EXPECT_EQ(count(first.trace, "\"value\":\"0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\""), 1);
     EXPECT_EQ(count(first.trace, "\"value\":\"\""), 2);
     PlayedRun second = play(folder.path(), config);
     ASSERT_EQ(second.result.error, "");

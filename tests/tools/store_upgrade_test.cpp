@@ -64,6 +64,7 @@ TEST(StoreUpgrade, AStoreFromBeforeTheStatisticsKeepsEveryKeyAndGainsTheNewOnes)
         }
         ASSERT_EQ(old_values.at("highestscorex"), "784   ") << "the fixture as it was written";
         ASSERT_FALSE(store->fetch(statistics::kLastScoresKey));
+        ASSERT_FALSE(store->fetch(statistics::kCountsKey));
         ASSERT_FALSE(store->fetch(daily::kDailyKey));
 
         // A launch to the main menu, no game.
@@ -71,10 +72,7 @@ TEST(StoreUpgrade, AStoreFromBeforeTheStatisticsKeepsEveryKeyAndGainsTheNewOnes)
         ASSERT_EQ(launched.error, "");
         for (const auto& [key, bytes] : old_values)
             EXPECT_EQ(store->fetch(key), bytes) << key;
-        for (std::size_t c = 1; c < statistics::kCategoryKeys.size(); ++c) {
-            EXPECT_EQ(store->fetch(statistics::kCategoryKeys[c].right), "0     ");
-            EXPECT_EQ(store->fetch(statistics::kCategoryKeys[c].asked), "0     ");
-        }
+        EXPECT_EQ(store->fetch(statistics::kCountsKey), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
         EXPECT_EQ(store->fetch(statistics::kLastScoresKey), "");
         EXPECT_EQ(store->fetch(daily::kDailyKey), "");
         EXPECT_TRUE(store->fetch(records::kFirstRunMarker));
@@ -91,9 +89,11 @@ TEST(StoreUpgrade, AStoreFromBeforeTheStatisticsKeepsEveryKeyAndGainsTheNewOnes)
     // What was written reads back from the file.
     auto reopened = open_store(folder.path(), errors);
     ASSERT_TRUE(reopened);
+    StatisticsState stats;
+    statistics::parse_counts(reopened->fetch(statistics::kCountsKey).value_or(""), stats);
     int asked = 0;
-    for (std::size_t c = 1; c < statistics::kCategoryKeys.size(); ++c)
-        asked += records::parse_counter(*reopened->fetch(statistics::kCategoryKeys[c].asked));
+    for (const std::int32_t a : stats.asked)
+        asked += a;
     EXPECT_GT(asked, 0);
     EXPECT_EQ(errors.str(), "");
 }
