@@ -18,17 +18,16 @@ GameHost::GameHost(const FrontendAssets& assets, KeyValueStore& store, Config co
       trace_(config_.trace, /*flush_each_line=*/true),
       random_(config_.seed),
       content_(assets.folder() / "content"),
-      engine_(std::make_unique<Engine>(EngineServices{.random = random_,
-                                                      .store = store,
-                                                      .content = &content_,
-                                                      .pictures = &assets.pictures(),
-                                                      .advertising = &advertising_,
-                                                      .exit = this,
-                                                      .settings = config_.settings,
-                                                      .calendar = config_.calendar
-                                                                      ? config_.calendar
-                                                                      : &system_calendar_,
-                                                      .share = config_.share})),
+      engine_(std::make_unique<Engine>(
+          EngineServices{.random = random_,
+                         .store = store,
+                         .content = &content_,
+                         .pictures = &assets.pictures(),
+                         .advertising = &advertising_,
+                         .exit = this,
+                         .settings = config_.settings,
+                         .calendar = config_.calendar ? config_.calendar : &system_calendar_,
+                         .share = config_.share})),
       router_(*engine_, assets.layouts()),
       animator_(assets) {
     engine_->set_observer(this);
