@@ -16,6 +16,8 @@
 #include "questions/question_types.h"
 #include "records/achievements.h"
 #include "records/records.h"
+#include "records/statistics.h"
+#include "screens/daily.h"
 #include "screens/game_over.h"
 #include "screens/review.h"
 #include "screens/screen_scripts.h"
@@ -45,6 +47,8 @@ Engine::Engine(EngineServices services, EngineOptions options)
     parts.add<RecordsState>();
     parts.add<AchievementState>();
     parts.add<GameOverState>();
+    parts.add<StatisticsState>();
+    parts.add<DailyState>();
     install_shell_scripts(core);
     install_loading_stages(core);
     install_play_scripts(core);

@@ -114,6 +114,8 @@ std::string_view mirror_heading(Screen screen) {
             return "Categories";
         case Screen::review:
             return "Review";
+        case Screen::statistics:
+            return "Statistics";
     }
     return "Globe Quiz";
 }

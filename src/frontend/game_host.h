@@ -17,6 +17,7 @@
 #include "frontend/scene.h"
 #include "frontend/sound_cues.h"
 #include "platform/application_exit.h"
+#include "platform/calendar.h"
 #include "platform/directory_content_source.h"
 #include "platform/offline_advertising_client.h"
 #include "shell/random.h"
@@ -38,6 +39,11 @@ class GameHost final : private EngineObserver, private ApplicationExit {
         SoundOutput* sound = nullptr;
         // Silent whatever the sound switch says (the window's --mute).
         bool muted = false;
+        // Today's date for the daily challenge; null for the device's local date.
+        const Calendar* calendar = nullptr;
+        // Where the game-over "Share" goes (the clipboard, a share sheet); null for no such
+        // button.
+        ShareTarget* share = nullptr;
     };
 
     GameHost(const FrontendAssets& assets, KeyValueStore& store, Config config);
@@ -143,6 +149,7 @@ class GameHost final : private EngineObserver, private ApplicationExit {
     Config config_;
     TraceWriter trace_;
     Xoshiro256 random_;
+    SystemCalendar system_calendar_;
     DirectoryContentSource content_;
     OfflineAdvertisingClient advertising_;
     std::unique_ptr<Engine> engine_;

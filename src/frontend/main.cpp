@@ -17,6 +17,7 @@
 #include "frontend/game_host.h"
 #include "frontend/screenshots.h"
 #include "frontend/sdl_app.h"
+#include "frontend/sdl_clipboard.h"
 #include "frontend/sdl_sound.h"
 #include "platform/asset_paths.h"
 #include "platform/encrypted_file_store.h"
@@ -96,12 +97,15 @@ int play_in_window(const FrontendAssets& assets, const std::filesystem::path& fo
             return 1;
         }
     }
+    SdlClipboard clipboard;
     GameHost host(assets, store,
                   GameHost::Config{seed,
                                    {settings.ad_application_id, settings.ad_interstitial_id},
                                    trace,
                                    nullptr,
-                                   options.mute});
+                                   options.mute,
+                                   nullptr,
+                                   &clipboard});
     SdlApp::Options window;
     window.renderer = options.renderer;
     window.width = options.width;

@@ -96,6 +96,19 @@ std::vector<DrawItem> compose(const layout::ScreenLayout& screen, const View& vi
             continue;
         }
         const Piece& state = view.get(p.name);
+        if (p.source == layout::Source::bar) {
+            const double bottom = rect.y + rect.height;
+            const double top = bottom - rect.height * std::clamp(state.fill, 0.0, 1.0);
+            if (top >= bottom)
+                continue;
+            DrawItem item;
+            item.kind = DrawItem::Kind::fill;
+            item.piece = p.name;
+            item.rect = {rect.x, top, rect.width, bottom - top};
+            item.colour = p.colour.value_or(layout::Colour{20, 33, 61, 255});
+            items.push_back(std::move(item));
+            continue;
+        }
         if (p.colour && p.picture_sets.empty() && !p.text) {
             // A plain panel: the dimming under a dialog, the dialog's face.
             DrawItem item;

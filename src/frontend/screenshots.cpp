@@ -15,6 +15,7 @@
 #include "names/answer_slots.h"
 #include "names/piece_names.h"
 #include "platform/key_value_store.h"
+#include "platform/share_target.h"
 #include "questions/question_types.h"
 
 namespace globequiz::frontend {
@@ -90,7 +91,7 @@ class Walk {
     // first output's shape chooses the orientation.
     Walk(const FrontendAssets& assets, const fs::path& folder, std::uint64_t seed,
          const std::vector<std::tuple<int, int, std::string>>& outputs)
-        : host_(assets, store_, GameHost::Config{seed, {}, nullptr}), folder_(folder) {
+        : host_(assets, store_, daily_config(seed)), folder_(folder) {
         for (const auto& [w, h, suffix] : outputs)
             outputs_.push_back(std::make_unique<Offscreen>(assets, w, h, suffix));
         host_.set_shape(outputs_.front()->width(), outputs_.front()->height());
@@ -155,10 +156,32 @@ class Walk {
         }
         return true;
     }
+    // Waits for the question after the `seen` first of the game, or the game's end; false
+    // when neither comes.
+    bool next_question(int& seen, std::string& error) {
+        if (!until(
+                [&] { return host_.questions_shown() > seen || engine().screen() != Screen::game; },
+                4000, "the next question", error))
+            return false;
+        seen = host_.questions_shown();
+        return true;
+    }
     bool game(std::string& error);
     // The review of the game just ended, scrolled by a fling, and back to game over.
     bool review(std::string& error);
+    bool daily_game(std::string& error);
 
+    // A fixed date, so that the shots are the same whenever they are taken, and a clipboard
+    // that keeps what "Share" gives.
+    GameHost::Config daily_config(std::uint64_t seed) {
+        GameHost::Config config{seed, {}, nullptr};
+        config.calendar = &calendar_;
+        config.share = &clipboard_;
+        return config;
+    }
+
+    FixedCalendar calendar_{{2026, 12, 25}};
+    KeptShare clipboard_;
     MemoryKeyValueStore store_;
     GameHost host_;
     fs::path folder_;
@@ -175,13 +198,10 @@ bool Walk::game(std::string& error) {
     bool timeout_done = false;
     bool correct_done = false;
     while (engine().screen() == Screen::game) {
-        if (!until(
-                [&] { return host_.questions_shown() > seen || engine().screen() != Screen::game; },
-                4000, "the next question", error))
+        if (!next_question(seen, error))
             return false;
         if (engine().screen() != Screen::game)
             break;
-        seen = host_.questions_shown();
         // Past the first second, so that the game clock ticks and the countdown bar moves.
         ticks(30);
         const std::string kind = picture_kind(engine().view());
@@ -270,6 +290,25 @@ bool Walk::review(std::string& error) {
     if (!shot("review-scrolled", error))
         return false;
     return press(role::review::back, error) && until_screen(Screen::game_over, error);
+}
+
+// Today's challenge, answered wrong but for every third question, to its game-over screen.
+bool Walk::daily_game(std::string& error) {
+    if (!press(piece::dailyx, error) || !until_screen(Screen::game, error))
+        return false;
+    int seen = 0;
+    while (engine().screen() == Screen::game) {
+        if (!next_question(seen, error))
+            return false;
+        if (engine().screen() != Screen::game)
+            break;
+        ticks(25);
+        const int correct = host_.correct_slot();
+        if (engine().takes(kAnswerButtons[1]))
+            press(kAnswerButtons[seen % 3 == 0 ? correct : correct % 4 + 1], error);
+        ticks(1);
+    }
+    return until_screen(Screen::game_over, error);
 }
 
 bool Walk::run(std::string& error) {
@@ -372,7 +411,33 @@ bool Walk::run(std::string& error) {
         !until_screen(Screen::medal_detail, error))
         return false;
     ticks(1);
-    return shot("medal-detail", error);
+    if (!shot("medal-detail", error) || !press(piece::gotomenu, error) ||
+        !until_screen(Screen::main_menu, error))
+        return false;
+    ticks(1);
+    // The statistics of the game just played, from the achievements.
+    if (!press(piece::challengex, error) || !until_screen(Screen::achievements, error))
+        return false;
+    ticks(1);
+    if (!press(piece::statsx, error) || !until_screen(Screen::statistics, error))
+        return false;
+    ticks(1);
+    if (!shot("statistics", error) || !press(role::statistics::back, error) ||
+        !until_screen(Screen::main_menu, error))
+        return false;
+    ticks(1);
+    // Today's challenge: its game over with "Share", shared, and the menu's button after.
+    if (!daily_game(error))
+        return false;
+    ticks(1);
+    if (!shot("game-over-daily", error) || !press(piece::sharex, error))
+        return false;
+    ticks(1);
+    if (!shot("game-over-daily-shared", error) || !press(role::game_over::back, error) ||
+        !until_screen(Screen::main_menu, error))
+        return false;
+    ticks(1);
+    return shot("main-menu-daily-played", error);
 }
 
 }  // namespace

@@ -382,8 +382,10 @@ struct Reader {
             p.source = Source::question_clock;
         } else if (source == "review") {
             p.source = Source::review;
+        } else if (source == "bar") {
+            p.source = Source::bar;
         } else {
-            fail("source must be \"view\", \"layout\", \"question_clock\" or \"review\"");
+            fail("source must be \"view\", \"layout\", \"question_clock\", \"review\" or \"bar\"");
         }
         if (object.contains("text")) {
             if (!object["text"].is_string()) {
@@ -428,6 +430,9 @@ struct Reader {
         }
         if (p.source == Source::review && !p.text)
             fail("the review list needs a text_style for its entries");
+        if (p.source == Source::bar &&
+            (!object.contains("colour") || p.text || !p.picture_sets.empty() || p.takes_input()))
+            fail("a bar needs a colour and shows no text, picture or control");
         if (p.source == Source::question_clock && !object.contains("colour") && !p.text)
             fail(
                 "the question clock needs a colour for its countdown or a text_style for its "

@@ -78,6 +78,9 @@ enum class Source {
     layout,          // fixed artwork or text given by the layout itself
     question_clock,  // the host draws it from Engine::question_clock()
     review,          // the host draws the game's review list (Engine::review()) in it
+    // A bar of a chart: the host fills the share of its rectangle the engine gives it (the
+    // view's fill), from the bottom up, in its colour.
+    bar,
 };
 
 // Which coordinates of a piece the engine moves; the rest stay where the layout puts it.

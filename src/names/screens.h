@@ -22,7 +22,8 @@ namespace globequiz {
     SCREEN(about)                                                                 \
     SCREEN(close_app)                                                             \
     SCREEN(categories)                                                            \
-    SCREEN(review) /* the game just ended, question by question */
+    SCREEN(review) /* the game just ended, question by question */            \
+    SCREEN(statistics) /* right answers by category, the last games' scores */
 
 // The screen on show. Hosts draw and take input by screen, never by position.
 enum class Screen {

@@ -123,7 +123,15 @@ void achievements_screen(Core& e) {
     v.set_text(piece::mainmenux_Buttontext_AnswerText, "Main menu");
     e.controls().attach(piece::mainmenux, [&e] {
         e.controls().detach(piece::mainmenux);
+        e.controls().detach(piece::statsx);
         e.sequence().stop_at(pos::kMainMenu);
+    });
+    v.set_picture(piece::statsx, 3);
+    v.set_text(piece::statsx_Buttontext_AnswerText, "Statistics");
+    e.controls().attach(piece::statsx, [&e] {
+        e.controls().detach(piece::statsx);
+        e.controls().detach(piece::mainmenux);
+        e.sequence().stop_at(pos::kStatistics);
     });
     e.sequence().stop();
 }

@@ -5,11 +5,15 @@
 
 #include "names/piece_names.h"
 #include "platform/advertising_client.h"
+#include "platform/share_target.h"
+#include "play/game_log.h"
 #include "play/play_state.h"
 #include "play/subject_groups.h"
 #include "questions/question_state.h"
 #include "records/achievements.h"
 #include "records/records.h"
+#include "records/statistics.h"
+#include "screens/daily.h"
 #include "shell/core.h"
 #include "shell/positions.h"
 #include "shell/shell_state.h"
@@ -56,6 +60,7 @@ constexpr std::array<Button, 4> kButtons{{
 void leave(Core& e) {
     for (const Button& b : kButtons)
         e.controls().detach(b.piece);
+    e.controls().detach(piece::sharex);
 }
 
 void go_to(Core& e, int position) {
@@ -70,6 +75,44 @@ void play_again(Core& e) {
     e.sequence().play_from(pos::kGameStart);
 }
 
+// The daily game's result, for the player to share: the text goes to the host, and the
+// button says where it went.
+void share_touched(Core& e) {
+    ShareTarget* target = e.share_target();
+    const DailyState& daily = e.part<DailyState>();
+    if (!target || !daily.playedon)
+        return;
+    std::vector<daily::Mark> marks;
+    for (const LoggedQuestion& q : e.part<GameLog>().questions)
+        marks.push_back(daily::mark_of(q.outcome));
+    const std::string text = daily::share_text(*daily.playedon, daily.score, daily.run, marks);
+    const char* label = "Not shared";
+    switch (target->share(text)) {
+        case ShareTarget::Result::shared:
+            label = "Shared";
+            break;
+        case ShareTarget::Result::copied:
+            label = "Copied";
+            break;
+        case ShareTarget::Result::failed:
+            break;
+    }
+    e.view().set_text(piece::sharex_Buttontext_AnswerText, label);
+}
+
+void show_share_button(Core& e) {
+    View& v = e.view();
+    if (!e.part<DailyState>().lastdaily || !e.share_target()) {
+        v.hide(piece::sharex);
+        return;
+    }
+    v.show(piece::sharex);
+    v.set_picture(piece::sharex, 8);
+    v.set_text(piece::sharex_Buttontext_AnswerText, "Share");
+    // Like the sound switch, it takes any number of touches: sharing again is harmless.
+    e.controls().attach(piece::sharex, [&e] { share_touched(e); });
+}
+
 void offer_buttons(Core& e) {
     View& v = e.view();
     for (const Button& b : kButtons) {
@@ -81,6 +124,7 @@ void offer_buttons(Core& e) {
     e.controls().attach(piece::review, [&e] { go_to(e, pos::kReview); });
     e.controls().attach(piece::ach, [&e] { go_to(e, pos::kAchievements); });
     e.controls().attach(piece::newgame, [&e] { go_to(e, pos::kMainMenu); });
+    show_share_button(e);
 }
 
 // The records this game beat, each with the best before it, one line each from the first.
@@ -163,6 +207,8 @@ void game_over(Core& e) {
             records::store_counter(records, e.store(), &RecordsState::highestanswers);
         }
     }
+    statistics::add_game(e.part<StatisticsState>(), e.store(), play.qutypeansweredcorrect,
+                         play.qutypeansweredwrong, play.totalscore);
     e.game_clock().stop();
     e.game_clock().reset();
     e.question_clock().stop();
@@ -184,7 +230,10 @@ void game_over(Core& e) {
                                  std::to_string(play.qutypeansweredscore[category]));
         }
     }
-    v.set_text(piece::expertline, expert_questions_line(e.part<QuestionState>().expertquestions));
+    const bool expert = e.part<QuestionState>().expertquestions;
+    v.set_text(piece::expertline, expert_questions_line(expert));
+    // After the records and the summary, which treat a daily game like any other.
+    daily::game_over(e, play.totalscore);
     // Levels were last brought up to date on the main menu, before this game: what they
     // rise by now is what this game won.
     show_new_bests(v, bests);
@@ -201,12 +250,8 @@ void game_over(Core& e) {
     show_medal_won(v, before, medals.medals);
     offer_buttons(e);
     if (EngineObserver* observer = e.observer()) {
-        GameOverEvent event{play.totalscore,
-                            play.answerscount,
-                            over.titlename,
-                            {},
-                            e.part<QuestionState>().expertquestions,
-                            medals_won};
+        GameOverEvent event{play.totalscore, play.answerscount, over.titlename, {},
+                            expert,          medals_won};
         for (std::size_t line = 0; line < event.lines.size(); ++line)
             event.lines[line] = v.text(piece::numbered::line[line]);
         observer->game_over(event);

@@ -6,9 +6,11 @@
 
 #include "catalogue/catalogue.h"
 #include "names/piece_names.h"
+#include "platform/calendar.h"
 #include "platform/key_value_store.h"
 #include "records/achievements.h"
 #include "records/records.h"
+#include "screens/daily.h"
 #include "screens/screen_scripts.h"
 #include "shell/core.h"
 #include "shell/positions.h"
@@ -61,10 +63,15 @@ void sound_switch_touched(Core& e) {
     e.view().set_picture(kSoundSwitch, on ? 1 : 2);
 }
 
-void button_touched(Core& e, const MenuButton& button) {
+void detach_menu(Core& e) {
     for (const MenuButton& b : kButtons)
         e.controls().detach(b.piece);
+    e.controls().detach(piece::dailyx);
     e.controls().detach(kSoundSwitch);
+}
+
+void button_touched(Core& e, const MenuButton& button) {
+    detach_menu(e);
     e.view().show(button.glow);
     if (button.stop) {
         e.sequence().stop_at(button.target);
@@ -73,7 +80,41 @@ void button_touched(Core& e, const MenuButton& button) {
     }
 }
 
+void daily_touched(Core& e, const CalendarDate& today) {
+    detach_menu(e);
+    e.view().show(piece::dailyx_glowx);
+    daily::start(e, today);
+}
+
+// The daily challenge's button: today's game while it is to be played, then today's score
+// and the run of days, taking no touch, until the date changes. Without a calendar there is
+// no daily game to offer.
+void show_daily_button(Core& e) {
+    View& v = e.view();
+    v.hide(piece::dailyx_glowx);
+    const Calendar* calendar = e.calendar();
+    if (!calendar) {
+        v.hide(piece::dailyx);
+        return;
+    }
+    const CalendarDate today = calendar->today();
+    const DailyState& daily = e.part<DailyState>();
+    v.show(piece::dailyx);
+    if (daily::played(daily, today)) {
+        v.set_picture(piece::dailyx, 5);
+        v.set_text(piece::dailyx_Buttontext_AnswerText,
+                   "Today: " + std::to_string(daily.score) + ", " + std::to_string(daily.run) +
+                       (daily.run == 1 ? " day in a row" : " days in a row"));
+        return;
+    }
+    v.set_picture(piece::dailyx, 8);
+    v.set_text(piece::dailyx_Buttontext_AnswerText, "Daily challenge");
+    e.controls().attach(piece::dailyx, [&e, today] { daily_touched(e, today); });
+}
+
 void main_menu(Core& e) {
+    // A daily game left through the in-game menu gives the player's lists back here.
+    daily::leave(e);
     ShellState& shell = e.shell();
     const Catalogue& tables = e.catalogue();
     View& v = e.view();
@@ -91,6 +132,7 @@ void main_menu(Core& e) {
     for (const MenuButton& b : kButtons) {
         e.controls().attach(b.piece, [&e, &b] { button_touched(e, b); });
     }
+    show_daily_button(e);
     // Like the category toggles, the switch takes any number of touches.
     show_sound_switch(e);
     e.controls().attach(kSoundSwitch, [&e] { sound_switch_touched(e); });

@@ -25,6 +25,7 @@ void install_splash(Core& engine);
 void install_main_menu(Core& engine);
 void install_categories(Core& engine);
 void install_side_screens(Core& engine);
+void install_statistics_screen(Core& engine);
 }  // namespace screens
 
 }  // namespace globequiz

@@ -7,6 +7,8 @@
 #include "names/piece_names.h"
 #include "records/achievements.h"
 #include "records/records.h"
+#include "records/statistics.h"
+#include "screens/daily.h"
 #include "screens/screen_scripts.h"
 #include "screens/screen_state.h"
 #include "shell/core.h"
@@ -118,6 +120,8 @@ void splash_position(Core& e) {
     e.controls().attach(
         piece::doit, [&e] { press_to_start(e); }, Controls::Touch::touch_down);
     records::load(e.part<RecordsState>(), e.store());
+    statistics::load(e.part<StatisticsState>(), e.store());
+    daily::load(e);
     achievements::set_up(e.part<AchievementState>());
     show_sound_switch(e);
     load_expert_setting(e);

@@ -37,6 +37,7 @@ void Core::load_catalogue_stage(int stage) {
 
 void Core::reset_state() {
     *shell_ = ShellState{};
+    random_ = nullptr;
     parts_.reset();
     *catalogue_ = Catalogue{};
 }

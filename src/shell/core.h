@@ -78,6 +78,8 @@ class Core {
     AdvertisingClient* advertising() { return services_.advertising; }
     ApplicationExit* application_exit() { return services_.exit; }
     ContentSource* content() { return services_.content; }
+    const Calendar* calendar() const { return services_.calendar; }
+    ShareTarget* share_target() { return services_.share; }
     const GameSettings& settings() const { return services_.settings; }
 
     void set_observer(EngineObserver* observer) { observer_ = observer; }
@@ -102,8 +104,13 @@ class Core {
     void load_catalogue_stage(int stage);
     const EngineOptions& options() const { return options_; }
 
-    // Every random choice of the game.
-    int randRange(int min, int max) { return globequiz::randRange(services_.random, min, max); }
+    // Every random choice of the game: from the host's source, or from the one a script put
+    // in its place (the daily challenge draws from a source seeded with the date).
+    int randRange(int min, int max) {
+        return globequiz::randRange(random_ ? *random_ : services_.random, min, max);
+    }
+    // Draws from `source` until called again with nullptr; the caller keeps it alive.
+    void use_random(UniformSource* source) { random_ = source; }
 
     CountdownTimer& question_clock();
     CountdownTimer& game_clock();
@@ -125,6 +132,7 @@ class Core {
     std::function<void()> lose_foreground_;
     std::function<void()> regain_foreground_;
     EngineObserver* observer_ = nullptr;
+    UniformSource* random_ = nullptr;
     std::unique_ptr<CatalogueLoader> loader_;
     std::optional<std::string> startup_error_;
     std::optional<std::string> play_error_;

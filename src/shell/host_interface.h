@@ -17,9 +17,11 @@ namespace globequiz {
 class AdvertisingClient;
 struct Catalogue;
 class ApplicationExit;
+class Calendar;
 class ContentSource;
 class KeyValueStore;
 class PictureFiles;
+class ShareTarget;
 class UniformSource;
 
 // Time as the host reports it: milliseconds since launch. The engine never reads a clock.
@@ -60,6 +62,10 @@ struct EngineServices {
     AdvertisingClient* advertising = nullptr;
     ApplicationExit* exit = nullptr;
     GameSettings settings = {};
+    // Today's local date, for the daily challenge; without it the main menu offers none.
+    const Calendar* calendar = nullptr;
+    // Takes the text of the game-over screen's "Share"; without it there is no such button.
+    ShareTarget* share = nullptr;
 };
 
 struct EngineOptions {

@@ -34,8 +34,9 @@ inline constexpr int kAbout = 142;
 inline constexpr int kCloseApp = 143;
 inline constexpr int kCategories = 144;
 inline constexpr int kReview = 145;
+inline constexpr int kStatistics = 146;
 
-inline constexpr int kLastPosition = kReview;
+inline constexpr int kLastPosition = kStatistics;
 
 // The positions of each screen, first to last, in sequence order: every position from 1 to
 // kLastPosition belongs to exactly one screen, and every screen has its positions here.
@@ -57,7 +58,8 @@ inline constexpr std::array<ScreenPositions, kScreens.size()> kScreenPositions{{
     {Screen::about, kAbout, kAbout},
     {Screen::close_app, kCloseApp, kCloseApp},
     {Screen::categories, kCategories, kCategories},
-    {Screen::review, kReview, kLastPosition},
+    {Screen::review, kReview, kReview},
+    {Screen::statistics, kStatistics, kLastPosition},
 }};
 
 namespace positions_detail {

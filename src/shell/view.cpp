@@ -33,6 +33,10 @@ void View::move_to(std::string_view name, double x, double y) {
     piece.moved = true;
 }
 
+void View::set_fill(std::string_view name, double share) {
+    (*this)[name].fill = share < 0 ? 0 : share > 1 ? 1 : share;
+}
+
 void View::play(std::string_view name, int from_picture) {
     Piece& piece = (*this)[name];
     piece.picture = from_picture;

@@ -18,6 +18,7 @@ struct Piece {
     double y = 0;
     bool moved = false;  // true once the game has placed the piece itself
     int plays = 0;       // times an animation was started from its picture; 0 = never
+    double fill = 0;     // for the bars of a chart: the share of its height filled, 0 to 1
 
     bool operator==(const Piece&) const = default;
 };
@@ -34,6 +35,8 @@ class View {
     void hide(std::string_view name) { (*this)[name].visible = false; }
     void set_picture(std::string_view name, int picture) { (*this)[name].picture = picture; }
     void move_to(std::string_view name, double x, double y);
+    // Fills a bar to `share` of its height (kept from 0 to 1).
+    void set_fill(std::string_view name, double share);
     // Restarts an animation from the given picture.
     void play(std::string_view name, int from_picture);
 

@@ -98,9 +98,9 @@ TEST(AccessibleMirror, EveryScreenHasItsControlsInReadingOrderPlacedWhereTheyAre
     game.tap("Press to start");
     ASSERT_TRUE(game.reach(Screen::main_menu));
     const Mirror menu = game.mirror();
-    EXPECT_EQ(labels(menu),
-              (std::vector<std::string>{"New game", "How to play", "Achievements", "About",
-                                        "Close app", "Categories", "Sound"}));
+    EXPECT_EQ(labels(menu), (std::vector<std::string>{"New game", "Daily challenge", "How to play",
+                                                      "Achievements", "About", "Close app",
+                                                      "Categories", "Sound"}));
     EXPECT_TRUE(find_text(menu.texts, piece::title)) << "the layout's own title is read out";
     EXPECT_EQ(menu.focus, "");
     game.host().key(Key::next);

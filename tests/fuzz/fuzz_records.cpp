@@ -8,6 +8,8 @@
 #include "platform/encrypted_file_store.h"
 #include "platform/key_value_store.h"
 #include "records/records.h"
+#include "records/statistics.h"
+#include "screens/daily.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     namespace rf = globequiz::records_file;
@@ -26,7 +28,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (value < 0 || value > globequiz::records::kCounterMax)
                 __builtin_trap();
         }
+        // The statistics: never more right answers than answers, at most ten scores.
+        globequiz::StatisticsState stats;
+        globequiz::statistics::load(stats, store);
+        for (std::size_t c = 1; c < stats.asked.size(); ++c) {
+            if (stats.right[c] < 0 || stats.right[c] > stats.asked[c])
+                __builtin_trap();
+        }
+        if (stats.lastscores.size() > globequiz::statistics::kLastGames)
+            __builtin_trap();
     }
+    // A daily record reads as a day played with its score and run, or as none.
+    globequiz::DailyState daily;
+    globequiz::daily::parse_record(std::string_view(reinterpret_cast<const char*>(data), size),
+                                   daily);
+    if (!daily.playedon && (daily.score != 0 || daily.run != 0))
+        __builtin_trap();
     const std::int32_t value = globequiz::records::parse_counter(
         std::string_view(reinterpret_cast<const char*>(data), size));
     if (value < 0 || value > globequiz::records::kCounterMax)

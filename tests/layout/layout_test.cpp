@@ -329,6 +329,20 @@ TEST(LayoutFile, ProblemsAreNamedByFileScreenAndPiece) {
              return f;
          },
          {"screen \"about\", piece \"t\": unknown text style \"huge\""}},
+        {"a bar with no colour to fill, and one that would show a text",
+         [] {
+             json f = empty_file();
+             auto& pieces = f["screens"]["statistics"]["pieces"];
+             pieces.push_back({{"name", "b1"}, {"rect", {0, 0, 10, 100}}, {"source", "bar"}});
+             pieces.push_back({{"name", "b2"},
+                               {"rect", {20, 0, 10, 100}},
+                               {"source", "bar"},
+                               {"colour", "#14213d"},
+                               {"text_style", "label"}});
+             return f;
+         },
+         {"screen \"statistics\", piece \"b1\": a bar needs a colour",
+          "screen \"statistics\", piece \"b2\": a bar needs a colour and shows no text"}},
         {"a label that names no piece",
          [] {
              json f = empty_file();

@@ -24,6 +24,7 @@
 
 #include "platform/temporary_folder.h"
 #include "records/records.h"
+#include "records/statistics.h"
 
 namespace globequiz {
 namespace {
@@ -611,7 +612,32 @@ struct Written {
     std::int32_t value;
 };
 
-constexpr std::array<std::size_t, 4> kKillCounters{0, 3, 7, 11};
+// Lifetime counters, and the statistics' counts, which game over writes as one value.
+constexpr std::array<std::string_view, 5> kKillCounters{
+    records::kCounters[0].key, records::kCounters[3].key, records::kCounters[7].key,
+    records::kCounters[11].key, statistics::kCountsKey};
+
+// The bytes the writer stores for a value under a key. The statistics' counts carry it as
+// the first and the last category's answers, with half as many right in the first: a value
+// torn by a kill would not hold together.
+std::string kill_bytes(std::string_view key, std::int32_t value) {
+    if (key != statistics::kCountsKey)
+        return records::encode_counter(value);
+    StatisticsState counts;
+    counts.asked[1] = value;
+    counts.right[1] = value / 2;
+    counts.asked[10] = value;
+    return statistics::encode_counts(counts);
+}
+
+// The value stored under a key, and whether the bytes hold together.
+std::pair<std::int32_t, bool> kill_value(std::string_view key, const std::string& bytes) {
+    if (key != statistics::kCountsKey)
+        return {records::parse_counter(bytes), true};
+    StatisticsState counts;
+    statistics::parse_counts(bytes, counts);
+    return {counts.asked[1], bytes == kill_bytes(key, counts.asked[1])};
+}
 
 [[noreturn]] void write_until_killed(const fs::path& folder, int pipe_out) {
     std::ostringstream errors;
@@ -622,11 +648,18 @@ constexpr std::array<std::size_t, 4> kKillCounters{0, 3, 7, 11};
     }
     RecordsState records;
     records::load(records, *opened.store);
+    StatisticsState stats;
+    statistics::load(stats, *opened.store);
+    // Each key's value as loaded, raised by one at each write.
+    std::array<std::int32_t, kKillCounters.size()> values{};
+    for (std::size_t i = 0; i < kKillCounters.size(); ++i)
+        values[i] =
+            kill_value(kKillCounters[i], opened.store->fetch(kKillCounters[i]).value_or("")).first;
     for (std::int32_t n = 0;; ++n) {
         const std::int32_t which = n % static_cast<std::int32_t>(kKillCounters.size());
-        const auto& counter = records::kCounters[kKillCounters[static_cast<std::size_t>(which)]];
-        const std::int32_t value = ++(records.*counter.field);
-        records::store_counter(records, *opened.store, counter.key, value);
+        const std::int32_t value = ++values[static_cast<std::size_t>(which)];
+        const std::string_view key = kKillCounters[static_cast<std::size_t>(which)];
+        opened.store->store(key, kill_bytes(key, value));
         if (!opened.store->last_error().empty() || !errors.str().empty()) {
             std::cerr << errors.str() << opened.store->last_error() << '\n';
             ::_exit(21);
@@ -694,20 +727,21 @@ TEST(EncryptedFileStoreKill, AWriterKilledAtAnyMomentLeavesALoadableStoreThatNev
         ASSERT_FALSE(any_name_contains(folder.path(), ".damaged-"));
         EXPECT_FALSE(any_name_contains(folder.path(), ".tmp-"));
         for (std::size_t i = 0; i < kKillCounters.size(); ++i) {
-            const auto& counter = records::kCounters[kKillCounters[i]];
-            const auto bytes = store->fetch(counter.key);
+            const std::string_view key = kKillCounters[i];
+            const auto bytes = store->fetch(key);
             if (!bytes) {
                 // Only before the first run's writes have all landed.
-                EXPECT_EQ(confirmed[i], 0) << counter.key;
-                EXPECT_EQ(seen[i], 0) << counter.key;
+                EXPECT_EQ(confirmed[i], 0) << key;
+                EXPECT_EQ(seen[i], 0) << key;
                 continue;
             }
-            const std::int32_t stored = records::parse_counter(*bytes);
+            const auto [stored, whole] = kill_value(key, *bytes);
+            EXPECT_TRUE(whole) << key << " holds " << *bytes;
             // Never below a returned write nor what the last writer loaded; above by at most
             // the one write in flight, which may have landed before its report.
             const std::int32_t floor = std::max(confirmed[i], seen[i]);
-            EXPECT_GE(stored, floor) << counter.key;
-            EXPECT_LE(stored, floor + 1) << counter.key;
+            EXPECT_GE(stored, floor) << key;
+            EXPECT_LE(stored, floor + 1) << key;
             seen[i] = stored;
         }
     }

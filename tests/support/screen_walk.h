@@ -12,8 +12,10 @@
 #include "layout/layout.h"
 #include "names/piece_names.h"
 #include "platform/application_exit.h"
+#include "platform/calendar.h"
 #include "platform/directory_content_source.h"
 #include "platform/key_value_store.h"
+#include "platform/share_target.h"
 #include "shell/random.h"
 
 namespace globequiz::testing {
@@ -66,9 +68,15 @@ class ScreenWalk {
         void exit_application() override { called = true; }
     };
 
+    // The calendar moves on a day at every game over, so that the menu offers a new daily
+    // challenge after each game.
     struct Watcher final : EngineObserver {
         int games_over = 0;
-        void game_over(const GameOverEvent&) override { ++games_over; }
+        FixedCalendar* calendar = nullptr;
+        void game_over(const GameOverEvent&) override {
+            ++games_over;
+            calendar->set(date_from_days(days_since_epoch(calendar->today()) + 1));
+        }
     };
 
     std::uint64_t pick(std::uint64_t n) { return choice_() % n; }
@@ -120,10 +128,15 @@ class ScreenWalk {
         Xoshiro256 random(seed_ * 1000 + static_cast<std::uint64_t>(sessions_));
         DirectoryContentSource content(std::string(GLOBEQUIZ_ASSETS_DIR) + "/content");
         Exit exit;
+        FixedCalendar calendar(date_from_days(days_since_epoch({2026, 12, 25}) + games_over_));
         Watcher watcher;
+        watcher.calendar = &calendar;
+        KeptShare clipboard;
         EngineServices services{random, store_};
         services.content = &content;
         services.exit = &exit;
+        services.calendar = &calendar;
+        services.share = &clipboard;
         Engine engine(services);
         engine.set_observer(&watcher);
         ++sessions_;

@@ -78,8 +78,12 @@ TEST(Session, AFirstLaunchCreatesThirteenZerosAndASecondReadsThemBackWritingNoth
     config.games = 0;
     PlayedRun first = play(folder.path(), config);
     ASSERT_EQ(first.result.error, "");
-    EXPECT_EQ(count(first.trace, "\"e\":\"store\""), 13);
+    // The thirteen lifetime keys, then the statistics' counts at zero, the empty list of
+    // last scores and the empty daily record.
+    EXPECT_EQ(count(first.trace, "\"e\":\"store\""), 13 + 3);
     EXPECT_EQ(count(first.trace, "\"value\":\"0     \""), 13);
+    EXPECT_EQ(count(first.trace, "\"value\":\"0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\""), 1);
+    EXPECT_EQ(count(first.trace, "\"value\":\"\""), 2);
     PlayedRun second = play(folder.path(), config);
     ASSERT_EQ(second.result.error, "");
     EXPECT_EQ(count(second.trace, "\"e\":\"store\""), 0);

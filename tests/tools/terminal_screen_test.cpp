@@ -12,9 +12,11 @@
 #include <sstream>
 #include <string>
 
+#include "engine/engine_internals.h"
 #include "names/piece_names.h"
 #include "platform/directory_content_source.h"
 #include "platform/key_value_store.h"
+#include "records/statistics.h"
 #include "shell/random.h"
 #include "support/shipped_layout.h"
 
@@ -200,6 +202,26 @@ TEST(TerminalScreen, GameOverOffersPlayAgainAndAReviewPagedWithSpace) {
     EXPECT_TRUE(game.press('3'));
     game.run_until([&] { return game.engine().takes(piece::ButtonA); });
     EXPECT_EQ(game.engine().screen(), Screen::game) << "play again starts a game";
+}
+
+// The chart's bars lie on their side, scaled to the best of the games shown.
+TEST(TerminalScreen, TheStatisticsShowEachCategoryAndTheLastGamesAsBars) {
+    TerminalGame game(testing::shipped_layouts());
+    EXPECT_TRUE(game.press('q'));
+    game.run_until([&] { return game.engine().screen() == Screen::main_menu; });
+    StatisticsState& stats = internals(game.engine()).part<StatisticsState>();
+    stats.right[1] = 1;
+    stats.asked[1] = 2;
+    stats.lastscores = {400, 100, 0};
+    EXPECT_TRUE(game.press('3'));
+    EXPECT_TRUE(game.press('s'));
+    ASSERT_EQ(game.engine().screen(), Screen::statistics);
+    expect_lines(game.screen(), {"  Last ten games", "", "     400  " + std::string(40, '#'),
+                                 "     100  " + std::string(10, '#'), "       0  ", "",
+                                 "  Flags of the world: 50% right (1 of 2)",
+                                 "  World currencies: no answers yet", "", "  m  Main menu"});
+    EXPECT_TRUE(game.press('m'));
+    EXPECT_EQ(game.engine().screen(), Screen::main_menu);
 }
 
 TEST(TerminalScreen, KeysAndNamesFollowTheLayoutFile) {

@@ -175,6 +175,7 @@ int main(int argc, char** argv) {
         options.off, options.background, trace,          game_settings};
     config.expert = options.expert;
     config.review = options.review;
+    config.daily = options.daily;
     sim::Session session(config, store, content, &ads, &*pictures);
     const auto started = std::chrono::steady_clock::now();
     const sim::SessionResult result = session.run();
@@ -190,6 +191,12 @@ int main(int argc, char** argv) {
     if (!result.error.empty()) {
         std::cerr << "globequiz-sim: " << result.error << " (seed " << seed << ")\n";
         return 1;
+    }
+    if (options.daily) {
+        std::cout << "Daily challenge " << date_text(*options.daily) << '\n';
+        for (const std::string& line : result.daily_questions)
+            std::cout << line << '\n';
+        std::cout << "Shared:\n" << result.shared << '\n';
     }
     long long total = 0;
     for (const auto& game : result.games)

@@ -40,6 +40,9 @@ constexpr platform::OptionSpec kOptions[] = {
     {"--expert", "", "expert questions: wrong answers drawn near the right one"},
     {"--review", "", "open the review after each game and check it lists the game's questions"},
     {"--background", "N", "lose and regain the foreground at about N moments per game"},
+    {"--daily", "DATE",
+     "play DATE's daily challenge (YYYY-MM-DD) as the first game; print\n"
+     "its questions and the text its \"Share\" gives"},
     {"--store", "DIR", "records folder (default: a fresh temporary folder, removed at exit)"},
     {"--trace", "FILE", "write a JSON Lines trace to FILE (\"-\" for standard output)"},
     {"--assets", "DIR",
@@ -176,6 +179,10 @@ std::variant<Options, std::string> parse_options(const std::vector<std::string>&
             if (!parse_number(v, o.background) || o.background < 0) {
                 return "--background needs a whole number of 0 or more, got \"" + v + "\"";
             }
+        } else if (arg == "--daily") {
+            o.daily = parse_date(v);
+            if (!o.daily)
+                return "--daily needs a date as YYYY-MM-DD, got \"" + v + "\"";
         } else if (arg == "--store") {
             if (v.empty())
                 return "--store needs a folder";

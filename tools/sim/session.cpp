@@ -50,6 +50,11 @@ Session::Session(SessionConfig config, KeyValueStore& store, ContentSource& cont
     services.pictures = pictures;
     services.advertising = advertising;
     services.settings = config_.settings;
+    if (config_.daily)
+        fixed_calendar_.emplace(*config_.daily);
+    services.calendar =
+        fixed_calendar_ ? static_cast<const Calendar*>(&*fixed_calendar_) : &system_calendar_;
+    services.share = &clipboard_;
     engine_ = std::make_unique<Engine>(services);
     engine_->set_observer(this);
     driver_ = std::make_unique<HostDriver>(*engine_);
@@ -123,6 +128,15 @@ void Session::question_shown(const QuestionEvent& q) {
     // engine keeps distinct, one may come again rather than cost every redraw.
     if (!asked_in_game_.insert(asked).second && asked_in_game_.size() < kQuestionsKeptDistinct)
         fail(where + ": asked before in this game: " + asked);
+    if (config_.daily && game_ == 1) {
+        std::string line = std::to_string(q.number) + ". " + std::string(q.text);
+        if (q.picture)
+            line +=
+                " [" + std::string(q.picture->set) + " " + std::to_string(q.picture->index) + "]";
+        for (const std::string_view answer : q.answers)
+            line += " | " + std::string(answer);
+        result_.daily_questions.push_back(std::move(line));
+    }
     tap_slot_ = choose_slot(q.correct);
     // The player sees the question once its frame is drawn, so its tap comes with a later
     // frame at the soonest: a tap in the frame that showed the question would take no time
@@ -221,7 +235,12 @@ bool Session::play_one_game(int game) {
     away_in_game_ = 0;
     question_at_ = -1;
     tap_due_ = -1;
-    if (!engine_->tap(piece::startgamex)) {
+    const bool daily = config_.daily && game == 1;
+    if (daily && !engine_->tap(piece::dailyx)) {
+        fail("the main menu did not take \"Daily challenge\": the date's game was played");
+        return false;
+    }
+    if (!daily && !engine_->tap(piece::startgamex)) {
         fail("the main menu did not take \"New game\"");
         return false;
     }
@@ -242,6 +261,13 @@ bool Session::play_one_game(int game) {
             engine_->tap(kAnswerButtons[slot]);
         }
         maybe_background();
+    }
+    if (daily) {
+        if (!engine_->tap(piece::sharex)) {
+            fail("the daily game's game-over screen did not offer \"Share\"");
+            return false;
+        }
+        result_.shared = clipboard_.last();
     }
     if (config_.review && !review_game(game))
         return false;

@@ -12,7 +12,9 @@
 #include "engine/host_driver.h"
 #include "engine/trace_writer.h"
 #include "options.h"
+#include "platform/calendar.h"
 #include "platform/key_value_store.h"
+#include "platform/share_target.h"
 #include "shell/random.h"
 
 namespace globequiz::sim {
@@ -29,6 +31,9 @@ struct SessionConfig {
     GameSettings settings = {};
     bool expert = false;  // switch expert questions on at the categories screen
     bool review = false;  // open the review after each game, then go back to game over
+    // Plays the first game as this date's daily challenge (the calendar shows this date);
+    // without it the calendar is the device's.
+    std::optional<CalendarDate> daily = std::nullopt;
 };
 
 struct GameSummary {
@@ -49,6 +54,10 @@ struct GameSummary {
 
 struct SessionResult {
     std::vector<GameSummary> games;
+    // The daily game's questions, one line each ("3. text | A | B | C | D"), and what its
+    // game-over "Share" gave.
+    std::vector<std::string> daily_questions;
+    std::string shared;
     std::int64_t ticks = 0;
     std::string error;  // empty when every game ran to its end with every check passing
 };
@@ -91,6 +100,9 @@ class Session final : private EngineObserver {
 
     class TracingStore;
     SessionConfig config_;
+    SystemCalendar system_calendar_;
+    std::optional<FixedCalendar> fixed_calendar_;
+    KeptShare clipboard_;
     TraceWriter trace_;
     std::unique_ptr<TracingStore> store_;
     Xoshiro256 random_;

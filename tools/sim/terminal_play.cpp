@@ -16,6 +16,8 @@
 
 #include "layout/layout.h"
 #include "platform/application_exit.h"
+#include "platform/calendar.h"
+#include "platform/share_target.h"
 #include "screen_art.h"
 #include "shell/random.h"
 #include "terminal_screen.h"
@@ -113,13 +115,19 @@ int play_in_terminal(KeyValueStore& store, ContentSource& content, const Picture
     }
     Xoshiro256 random(seed);
     TerminalExit exit;
+    SystemCalendar calendar;
+    // A terminal has no clipboard of its own to reach: the shared text is printed when the
+    // terminal game ends, to copy from there.
+    KeptShare kept(ShareTarget::Result::shared);
     Engine engine(EngineServices{.random = random,
                                  .store = store,
                                  .content = &content,
                                  .pictures = &pictures,
                                  .advertising = &ads,
                                  .exit = &exit,
-                                 .settings = settings});
+                                 .settings = settings,
+                                 .calendar = &calendar,
+                                 .share = &kept});
     engine.launch();
 
     using Clock = std::chrono::steady_clock;
@@ -152,6 +160,8 @@ int play_in_terminal(KeyValueStore& store, ContentSource& content, const Picture
         }
     }
     restore_terminal();
+    if (!kept.texts().empty())
+        std::cout << kept.last() << '\n';
     return 0;
 }
 

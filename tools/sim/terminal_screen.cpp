@@ -1,6 +1,7 @@
 #include "terminal_screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -99,6 +100,11 @@ std::string TerminalScreen::control_lines(const Engine& engine) const {
     }
     return out;
 }
+
+namespace {
+// The longest bar of the statistics chart, in columns.
+constexpr double kStatisticsBarColumns = 40;
+}  // namespace
 
 std::string TerminalScreen::fixed_text(const layout::Piece& piece) const {
     if (piece.text_file.empty())
@@ -283,6 +289,22 @@ std::string TerminalScreen::render(const Engine& e, int rows, int columns) {
     } else if (screen == Screen::review) {
         out << "  " << v.text(piece::reviewsummary) << "\n\n"
             << render_paged(e, review_lines(e, text_width(columns)), rows);
+    } else if (screen == Screen::statistics) {
+        // The chart's bars lie on their side: one line a game, oldest first, as long as the
+        // engine filled the bar.
+        for (std::size_t i = 0; i < piece::numbered::statbarx.size(); ++i) {
+            const std::string& score = v.text(piece::numbered::statscorex[i]);
+            if (score.empty())
+                continue;
+            const auto length = static_cast<std::size_t>(
+                std::lround(v.get(piece::numbered::statbarx[i]).fill * kStatisticsBarColumns));
+            out << "  " << std::string(6 - std::min<std::size_t>(6, score.size()), ' ') << score
+                << "  " << std::string(length, '#') << '\n';
+        }
+        out << '\n';
+        for (std::string_view line : piece::numbered::statline)
+            out << "  " << v.text(line) << '\n';
+        out << '\n' << control_lines(e);
     } else if (screen == Screen::categories) {
         for (const layout::Piece* c : layouts_.controls(screen)) {
             if (!e.takes(c->name))

@@ -29,6 +29,7 @@
 #include "names/piece_names.h"
 #include "platform/encrypted_file_store.h"
 #include "platform/settings.h"
+#include "platform/share_target.h"
 #include "platform/synced_store.h"
 
 namespace fs = std::filesystem;
@@ -65,6 +66,20 @@ GameSettings read_settings() {
     return {settings.ad_application_id, settings.ad_interstitial_id};
 }
 
+// The page's share sheet or clipboard.
+struct WebShare final : ShareTarget {
+    Result share(std::string_view text) override {
+        switch (web::share(std::string(text))) {
+            case 1:
+                return Result::shared;
+            case 2:
+                return Result::copied;
+            default:
+                return Result::failed;
+        }
+    }
+};
+
 // Everything the game keeps for the page's life: the frame callback returns to the browser
 // between frames, so nothing of this may live on a stack.
 struct WebGame {
@@ -77,6 +92,7 @@ struct WebGame {
 #endif
     std::unique_ptr<SdlSound> sound;
     web::WebFeel feel;
+    WebShare share;
     std::unique_ptr<GameHost> host;
     std::unique_ptr<SdlApp> app;
     bool first_frame_told = false;
@@ -343,8 +359,9 @@ int main() {
         stop(std::string("cannot open the canvas: ") + SDL_GetError());
         return 1;
     }
-    g.host = std::make_unique<GameHost>(*g.assets, *g.store,
-                                        GameHost::Config{seed, read_settings(), trace, &g.feel});
+    GameHost::Config config{seed, read_settings(), trace, &g.feel};
+    config.share = &g.share;
+    g.host = std::make_unique<GameHost>(*g.assets, *g.store, config);
     SdlApp::Options window;
     // Sound starts once the first frame is up and the sounds are in; without it the phone
     // still vibrates.

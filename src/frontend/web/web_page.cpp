@@ -42,6 +42,10 @@ void show_status(const std::string& text) {
     EM_ASM({ Module.globequizStatus(UTF8ToString($0)); }, text.c_str());
 }
 
+int share(const std::string& text) {
+    return EM_ASM_INT({ return Module.globequizShare(UTF8ToString($0)); }, text.c_str());
+}
+
 #ifdef GLOBEQUIZ_WEB_TEST
 PageTraceBuffer::int_type PageTraceBuffer::overflow(int_type c) {
     if (c == traits_type::eof())

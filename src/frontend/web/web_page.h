@@ -40,6 +40,9 @@ void fetch_pictures(int scale);
 void want_pictures(const std::vector<std::filesystem::path>& files);
 // A short word the page shows over the game ("" for none).
 void show_status(const std::string& text);
+// Hands a text to the browser's share sheet where it has one (1), else to the clipboard (2);
+// 0 when neither took it.
+int share(const std::string& text);
 
 #ifdef GLOBEQUIZ_WEB_TEST
 // A stream buffer that hands every line written to it to the page's trace

@@ -513,6 +513,7 @@
     globequizStatus(text) {
       if (page.errors.length === 0) status.textContent = text;
     },
+    globequizShare: share,
   };
 
   // --- Start ------------------------------------------------------------------------------
@@ -533,6 +534,41 @@
   requestAnimationFrame(() => setTimeout(start, 0));
   // A page opened out of sight paints nothing until it is shown: it starts anyway.
   setTimeout(start, 250);
+
+  // --- Share ------------------------------------------------------------------------------
+  // The daily game's result: the system's share sheet where the browser has one, else the
+  // clipboard. Returns 1 when the share sheet was asked, 2 when the text went to the
+  // clipboard, 0 when neither could take it. Nothing goes over the network.
+  function share(text) {
+    if (navigator.share && (!navigator.canShare || navigator.canShare({ text }))) {
+      navigator.share({ text }).catch(() => {});
+      return 1;
+    }
+    if (navigator.clipboard && navigator.clipboard.writeText && window.isSecureContext) {
+      navigator.clipboard.writeText(text).catch(() => copyBySelection(text));
+      return 2;
+    }
+    return copyBySelection(text) ? 2 : 0;
+  }
+
+  // The older way to the clipboard, for pages without the asynchronous clipboard.
+  function copyBySelection(text) {
+    const area = document.createElement('textarea');
+    area.value = text;
+    area.setAttribute('readonly', '');
+    area.style.position = 'fixed';
+    area.style.opacity = '0';
+    document.body.appendChild(area);
+    area.select();
+    let copied = false;
+    try {
+      copied = document.execCommand('copy');
+    } catch {
+      copied = false;
+    }
+    area.remove();
+    return copied;
+  }
 
   // --- Closed -----------------------------------------------------------------------------
   // A page cannot close its own tab. When the player closes the game, the records are

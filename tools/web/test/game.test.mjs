@@ -285,10 +285,10 @@ test('a tap is taken once, the keyboard moves through the controls in order', as
   const menu = await mirror();
   assert.deepEqual(
     menu.controls.map((c) => c.label),
-    ['New game', 'How to play', 'Achievements', 'About', 'Close app', 'Categories', 'Sound'],
+    ['New game', 'Daily challenge', 'How to play', 'Achievements', 'About', 'Close app', 'Categories', 'Sound'],
   );
   // Focus moves through the buttons in their order, the page's focus with the game's.
-  for (const label of ['New game', 'How to play']) {
+  for (const label of ['New game', 'Daily challenge']) {
     await page.keyboard.press('Tab');
     await page.waitForFunction((label) => document.activeElement?.textContent === label, label, { timeout: 5_000 });
   }
@@ -453,6 +453,59 @@ test('a reload finds the records of that game', async () => {
   assert.equal(text_of(await mirror(), 'medaltitle.medaltitletextx.medaltitletexty'), `Highest score : ${game_result.totalscore}`);
   await tap('Main menu');
   await on_screen('main_menu');
+});
+
+test('the daily challenge: one game a day, its result shared to the clipboard, then shown on its button', async () => {
+  await on_screen('main_menu');
+  const today = await page.evaluate(() => {
+    const d = new Date();
+    const two = (n) => String(n).padStart(2, '0');
+    return `${d.getFullYear()}-${two(d.getMonth() + 1)}-${two(d.getDate())}`;
+  });
+  // A browser without the Web Share API: the text goes to the clipboard, kept here.
+  await page.evaluate(() => {
+    window.globequizCopied = [];
+    Object.defineProperty(navigator, 'share', { value: undefined, configurable: true });
+    navigator.clipboard.writeText = (text) => {
+      window.globequizCopied.push(text);
+      return Promise.resolve();
+    };
+  });
+  const questions_before = await count('question');
+  const assessed_before = await count('assess');
+  const overs_before = await count('gameover');
+  await tap('Daily challenge');
+  // Every answer wrong at once, which ends the game soonest.
+  const game_over = page
+    .waitForFunction((n) => (window.globequizTrace ?? []).filter((e) => e.e === 'gameover').length > n, overs_before, { timeout: 0 })
+    .then(() => null);
+  for (let asked = questions_before; ; asked++) {
+    const question = await Promise.race([next_event('question', asked), game_over]);
+    if (question === null) break;
+    const wrong = question.answers[question.correct % 4];
+    if ((await Promise.race([tap(wrong).then(() => true), game_over])) === null) break;
+    if ((await Promise.race([next_event('assess', asked - questions_before + assessed_before), game_over])) === null) break;
+    assert.ok(asked - questions_before < 80, 'the daily game does not end');
+  }
+  await on_screen('game_over');
+  const over = (await trace()).filter((e) => e.e === 'gameover')[overs_before];
+  const asked = (await count('assess')) - assessed_before;
+  await tap('Share');
+  await page.waitForFunction(() => window.globequizCopied.length > 0, null, { timeout: 5_000 });
+  const copied = await page.evaluate(() => window.globequizCopied);
+  assert.equal(copied.length, 1);
+  const [first, marks] = copied[0].split('\n');
+  assert.equal(first, `Globe Quiz ${today}: ${over.totalscore} points, ${over.correct} of ${asked} right, 1 day in a row`);
+  assert.match(marks, /^[+x-]+$/);
+  assert.equal(marks.length, asked);
+  await button('Copied').waitFor({ state: 'visible', timeout: 5_000 });
+  figures['daily challenge'] = `${asked} questions, shared as ${JSON.stringify(copied[0])}`;
+
+  // Back on the menu, today's try is used: the button shows its score and the run.
+  await tap('Main menu');
+  await on_screen('main_menu');
+  await button(`Today: ${over.totalscore}, 1 day in a row`).waitFor({ state: 'visible', timeout: 5_000 });
+  assert.equal(await button('Daily challenge').count(), 0);
 });
 
 test('the sound switch is kept after a reload', async () => {
