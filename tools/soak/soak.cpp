@@ -14,6 +14,7 @@
 #include "platform/directory_content_source.h"
 #include "platform/key_value_store.h"
 #include "records/records.h"
+#include "records/statistics.h"
 #include "session.h"
 #include "shell/host_interface.h"
 #include "shell/random.h"
@@ -28,29 +29,62 @@ constexpr double kMostGameClockSeconds = 121.0;
 // Between two questions: the answer pause, the next question's select and its start.
 constexpr double kMostSecondsBetweenQuestions = 4.0;
 
-// Passes writes through and stops the soak when a counter would go back or leave its field.
+// Passes writes through and stops the soak when a counter would go back or leave its field,
+// or a statistics key is written in a form that does not read back the same (its tallies
+// going back too).
 class CheckingStore final : public KeyValueStore {
   public:
     std::optional<std::string> fetch(std::string_view key) override { return inner_.fetch(key); }
     void store(std::string_view key, std::string_view bytes) override {
-        if (key != records::kFirstRunMarker) {
-            const std::int32_t value = records::parse_counter(bytes);
-            auto [it, first] = highest_.emplace(std::string(key), value);
-            if (!first && value < it->second)
-                fault = std::string(key) + " went back from " + std::to_string(it->second) +
-                        " to " + std::to_string(value);
-            it->second = std::max(it->second, value);
-            if (bytes.size() != 6)
-                fault = std::string(key) + " was stored as \"" + std::string(bytes) +
-                        "\", not six bytes";
-        }
+        if (is_counter(key))
+            check_counter(key, bytes);
+        else if (key == statistics::kCountsKey)
+            check_counts(bytes);
+        else if (key == statistics::kLastScoresKey)
+            check_scores(bytes);
         inner_.store(key, bytes);
     }
     std::string fault;
 
   private:
+    static bool is_counter(std::string_view key) {
+        return std::any_of(records::kCounters.begin(), records::kCounters.end(),
+                           [key](const records::CounterKey& c) { return c.key == key; });
+    }
+    void check_counter(std::string_view key, std::string_view bytes) {
+        const std::int32_t value = records::parse_counter(bytes);
+        auto [it, first] = highest_.emplace(std::string(key), value);
+        if (!first && value < it->second)
+            fault = std::string(key) + " went back from " + std::to_string(it->second) + " to " +
+                    std::to_string(value);
+        it->second = std::max(it->second, value);
+        if (bytes.size() != 6)
+            fault =
+                std::string(key) + " was stored as \"" + std::string(bytes) + "\", not six bytes";
+    }
+    void check_counts(std::string_view bytes) {
+        StatisticsState now;
+        statistics::parse_counts(bytes, now);
+        if (statistics::encode_counts(now) != bytes)
+            fault = std::string(statistics::kCountsKey) + " was stored as \"" + std::string(bytes) +
+                    "\", which does not read back the same";
+        for (std::size_t c = 1; c < now.asked.size(); ++c) {
+            if (now.asked[c] < counts_.asked[c] || now.right[c] < counts_.right[c])
+                fault = std::string(statistics::kCountsKey) + " went back in category " +
+                        std::to_string(c);
+        }
+        counts_ = now;
+    }
+    void check_scores(std::string_view bytes) {
+        const std::vector<std::int32_t> scores = statistics::parse_scores(bytes);
+        if (scores.size() > statistics::kLastGames || statistics::encode_scores(scores) != bytes)
+            fault = std::string(statistics::kLastScoresKey) + " was stored as \"" +
+                    std::string(bytes) + "\", not at most ten scores read back the same";
+    }
+
     MemoryKeyValueStore inner_;
     std::map<std::string, std::int32_t> highest_;
+    StatisticsState counts_;
 };
 
 struct Totals {
