@@ -6,6 +6,7 @@
 #include "questions/question_state.h"
 #include "records/records.h"
 #include "shell/core.h"
+#include "shell/fnv1a.h"
 #include "shell/positions.h"
 
 namespace globequiz::daily {
@@ -42,12 +43,7 @@ void parse_record(std::string_view bytes, DailyState& daily) {
 std::uint64_t seed_for(const CalendarDate& date) {
     // FNV-1a of the date's text: a seed that no other date shares in practice, and the
     // same wherever it is computed.
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
-    for (const char c : "daily " + date_text(date)) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001b3ULL;
-    }
-    return hash;
+    return fnv1a("daily " + date_text(date));
 }
 
 std::int32_t run_after(const DailyState& daily, const CalendarDate& today) {

@@ -10,6 +10,7 @@
 #include "platform/key_value_store.h"
 #include "platform/offline_advertising_client.h"
 #include "session.h"
+#include "shell/fnv1a.h"
 
 namespace globequiz::sim {
 
@@ -37,9 +38,6 @@ const std::array<BenchRun, 8> kBenchRuns{{
     {8, 3, PlayerKind::accuracy, 0.5, 5.0, {1, 2, 3, 4, 5}, 1},
 }};
 
-constexpr std::uint64_t kFnvOffset = 0xcbf29ce484222325ULL;
-constexpr std::uint64_t kFnvPrime = 0x100000001b3ULL;
-
 // Folds every byte written into a running FNV-1a digest, keeping none of them.
 class DigestBuffer final : public std::streambuf {
   public:
@@ -58,11 +56,8 @@ class DigestBuffer final : public std::streambuf {
     }
 
   private:
-    void add(unsigned char byte) {
-        digest_ ^= byte;
-        digest_ *= kFnvPrime;
-    }
-    std::uint64_t digest_ = kFnvOffset;
+    void add(unsigned char byte) { digest_ = fnv1a_byte(digest_, byte); }
+    std::uint64_t digest_ = kFnv1aOffset;
 };
 
 }  // namespace
