@@ -5,11 +5,13 @@
 #include <charconv>
 #include <cstdint>
 #include <fstream>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "catalogue/catalogue_loader.h"
 #include "platform/directory_content_source.h"
+#include "platform/png_image.h"
 #include "platform/regular_file.h"
 
 namespace globequiz::frontend {
@@ -42,6 +44,62 @@ std::optional<layout::Colour> parse_colour(const std::string& text) {
                           static_cast<unsigned char>(value >> 8), static_cast<unsigned char>(value),
                           255};
 }
+
+// A picture file and the size its set needs it at.
+struct PictureCheck {
+    fs::path file;
+    std::string set;
+    int width = 0;
+    int height = 0;
+};
+
+// Each picture's frame and size: "" when all are right, else the problem of the first in the
+// list that is wrong. The frame, not the pixels: reading every picture whole would take
+// longer than opening the window. Damage inside a file that is whole is found when it is
+// drawn, and the picture is left out then. A few threads share the work: there are hundreds
+// of files, each a few small reads.
+std::future<std::string> check_pictures(const std::vector<PictureCheck>& checks) {
+    return std::async(std::launch::async, [&checks] {
+        constexpr std::size_t kThreads = 4;
+        const auto problem = [&](const PictureCheck& c) -> std::string {
+            std::string error;
+            const auto dims = check_png_frame(c.file, error);
+            if (!dims)
+                return error;
+            if (dims->width != c.width || dims->height != c.height) {
+                return c.file.string() + ": is " + std::to_string(dims->width) + " x " +
+                       std::to_string(dims->height) + " pixels; set \"" + c.set + "\" needs " +
+                       std::to_string(c.width) + " x " + std::to_string(c.height);
+            }
+            return "";
+        };
+        // Thread k takes every kThreads-th file from the k-th, and stops at its first problem.
+        std::vector<std::future<std::pair<std::size_t, std::string>>> parts;
+        for (std::size_t k = 0; k < kThreads; ++k) {
+            parts.push_back(std::async(std::launch::async, [&, k] {
+                for (std::size_t i = k; i < checks.size(); i += kThreads) {
+                    if (std::string found = problem(checks[i]); !found.empty())
+                        return std::make_pair(i, std::move(found));
+                }
+                return std::make_pair(checks.size(), std::string());
+            }));
+        }
+        std::pair<std::size_t, std::string> first{checks.size(), ""};
+        for (auto& part : parts) {
+            auto found = part.get();
+            if (found.first < first.first)
+                first = std::move(found);
+        }
+        return first.second;
+    });
+}
+
+// The content tables and the characters they hold.
+struct Tables {
+    std::shared_ptr<Catalogue> catalogue;
+    std::optional<LoadError> problem;
+    CharacterSet characters;
+};
 
 }  // namespace
 
@@ -97,6 +155,7 @@ std::optional<FrontendAssets> FrontendAssets::load(const fs::path& assets, std::
         error = manifest_file.string() + ": has no \"sets\" object";
         return std::nullopt;
     }
+    std::vector<PictureCheck> checks;
     for (const auto& [name, entry] : manifest["sets"].items()) {
         std::vector<int>& indices = out.indices_[name];
         if (entry.contains("files") && entry["files"].is_object()) {
@@ -132,62 +191,69 @@ std::optional<FrontendAssets> FrontendAssets::load(const fs::path& assets, std::
                 out.label_colours_[name].push_back(*parsed);
             }
         }
-        // Every picture at both scales, so that a missing or damaged file stops start-up
-        // here and not in the middle of a game.
+        // Every picture at both scales, so that a missing file, or one cut short or of the
+        // wrong size, stops start-up here and not in the middle of a game.
         if (!options.check_pictures)
             continue;
         for (int index : indices) {
             for (int scale : {1, 2}) {
-                const auto file = out.pictures_->file(name, index, scale);
+                auto file = out.pictures_->file(name, index, scale);
                 if (!file) {
                     error = manifest_file.string() + ": set \"" + name + "\" has no file for " +
                             std::to_string(index);
                     return std::nullopt;
                 }
-                // Whole and undamaged, not only its header: a file cut short would stop
-                // the game when first drawn.
-                const auto dims = check_png_file(*file, error);
-                if (!dims)
-                    return std::nullopt;
-                if (dims->width != w * scale || dims->height != h * scale) {
-                    error = file->string() + ": is " + std::to_string(dims->width) + " x " +
-                            std::to_string(dims->height) + " pixels; set \"" + name + "\" needs " +
-                            std::to_string(w * scale) + " x " + std::to_string(h * scale);
-                    return std::nullopt;
-                }
+                checks.push_back(PictureCheck{std::move(*file), name, w * scale, h * scale});
             }
         }
     }
+    // The parts below do not depend on one another: they run side by side, while the window
+    // opens. A problem is told as the first part in this order finds it: the pictures, the
+    // layout and its texts, the fonts, the tables.
+    auto checked = check_pictures(checks);
+    DirectoryContentSource content(assets / "content");
+    auto tables = std::async(std::launch::async, [&] {
+        Tables loaded;
+        loaded.catalogue = std::make_shared<Catalogue>();
+        loaded.problem = load_catalogue(content, *loaded.catalogue, {}, nullptr, &*out.pictures_);
+        if (!loaded.problem)
+            loaded.characters = catalogue_characters(*loaded.catalogue);
+        return loaded;
+    });
+    const auto fail = [&](std::string problem) -> std::optional<FrontendAssets> {
+        error = checked.get();
+        if (error.empty())
+            error = std::move(problem);
+        tables.wait();
+        return std::nullopt;
+    };
 
     const fs::path layout_file = assets / "layout" / "screens.json";
     const auto layout_text = read_text(layout_file);
-    if (!layout_text) {
-        error = layout_file.string() + ": is missing or cannot be read";
-        return std::nullopt;
-    }
-    out.layouts_ = layout::Layouts::parse(*layout_text, layout_file.string(), error);
+    if (!layout_text)
+        return fail(layout_file.string() + ": is missing or cannot be read");
+    std::string layout_error;
+    out.layouts_ = layout::Layouts::parse(*layout_text, layout_file.string(), layout_error);
     if (!out.layouts_)
-        return std::nullopt;
+        return fail(layout_error);
     for (const layout::Orientation orientation : layout::kOrientations) {
         for (Screen screen : kScreens) {
             for (const layout::Piece& piece :
                  out.layouts_->oriented(orientation).screen(screen).pieces) {
                 for (const std::string& set : piece.picture_sets) {
                     if (!out.indices_.contains(set)) {
-                        error = layout_file.string() + ": " + std::string(screen_name(screen)) +
-                                " piece \"" + piece.name + "\" shows picture set \"" + set +
-                                "\", which " + manifest_file.string() + " does not have";
-                        return std::nullopt;
+                        return fail(layout_file.string() + ": " + std::string(screen_name(screen)) +
+                                    " piece \"" + piece.name + "\" shows picture set \"" + set +
+                                    "\", which " + manifest_file.string() + " does not have");
                     }
                 }
                 if (!piece.text_file.empty() && !out.text_files_.contains(piece.text_file)) {
                     const fs::path text_file = assets / piece.text_file;
                     const auto text = read_text(text_file);
                     if (!text) {
-                        error = text_file.string() + ": is missing or cannot be read (" +
-                                std::string(screen_name(screen)) + " piece \"" + piece.name +
-                                "\" shows it)";
-                        return std::nullopt;
+                        return fail(text_file.string() + ": is missing or cannot be read (" +
+                                    std::string(screen_name(screen)) + " piece \"" + piece.name +
+                                    "\" shows it)");
                     }
                     out.text_files_[piece.text_file] = *text;
                 }
@@ -197,27 +263,28 @@ std::optional<FrontendAssets> FrontendAssets::load(const fs::path& assets, std::
     for (std::string_view name : kFonts) {
         const fs::path file = out.font_file(name);
         FileRead read = read_regular_file(file, kMostFontBytes);
-        if (!read.bytes) {
-            error = file.string() + ": " + read.error;
-            return std::nullopt;
-        }
-        if (const auto problem = font_file_problem(*read.bytes)) {
-            error = file.string() + ": " + *problem;
-            return std::nullopt;
-        }
+        if (!read.bytes)
+            return fail(file.string() + ": " + read.error);
+        if (const auto problem = font_file_problem(*read.bytes))
+            return fail(file.string() + ": " + *problem);
         out.fonts_[std::string(name)] = std::make_shared<const std::string>(std::move(*read.bytes));
     }
 
-    // The tables are loaded here for the characters they hold, and kept for the first game's
-    // engine. A broken table stops start-up here, by name.
-    DirectoryContentSource content(assets / "content");
-    auto catalogue = std::make_shared<Catalogue>();
-    if (auto problem = load_catalogue(content, *catalogue, {}, nullptr, &*out.pictures_)) {
-        error = problem->text();
+    error = checked.get();
+    if (!error.empty()) {
+        tables.wait();
         return std::nullopt;
     }
-    out.characters_ = shown_characters(*catalogue, *out.layouts_, out.text_files_);
-    out.catalogue_ = std::move(catalogue);
+    // The tables are loaded here for the characters they hold, and kept for the first game's
+    // engine. A broken table stops start-up here, by name.
+    Tables loaded = tables.get();
+    if (loaded.problem) {
+        error = loaded.problem->text();
+        return std::nullopt;
+    }
+    out.characters_ =
+        shown_characters(std::move(loaded.characters), *out.layouts_, out.text_files_);
+    out.catalogue_ = std::move(loaded.catalogue);
     return out;
 }
 

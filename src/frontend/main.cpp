@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -114,6 +115,13 @@ int play_in_window(const FrontendAssets& assets, const std::filesystem::path& fo
     // Starting the sound output takes as long as opening the window: the first frame is
     // shown first.
     window.after_first_frame = [&] {
+        if (options.report_first_frame) {
+            // Wall-clock time, so that a benchmark can count from before the process began.
+            const auto now = std::chrono::system_clock::now().time_since_epoch();
+            std::cout << "first frame presented at "
+                      << std::chrono::duration_cast<std::chrono::microseconds>(now).count() << " us"
+                      << std::endl;
+        }
         if (!loaded_effects)
             return;
         sound = SdlSound::open(std::move(*loaded_effects), error);

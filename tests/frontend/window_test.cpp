@@ -1108,64 +1108,87 @@ TEST(WindowSoak, FirstFrameAnswersAndTripsAwayStillRunTheGameClockDownToGameOver
     }
 }
 
-// Pictures that come after start-up (the browser build's) were never checked there: a
-// damaged one used to stop the game. Its question gives way to another instead.
-TEST(Window, AQuestionWhosePictureCameDamagedIsReplacedAndTheGameGoesOn) {
+// Pictures that come after start-up (the browser build's) were never checked there, and
+// start-up checks a picture's frame, not its pixels: a damaged one used to stop the game. Its
+// question gives way to another instead.
+TEST(Window, AQuestionWhosePictureIsDamagedIsReplacedAndTheGameGoesOn) {
     namespace fs = std::filesystem;
-    TemporaryFolder folder{"globequiz-damaged"};
-    const fs::path assets_folder = folder.path() / "assets";
-    const fs::path shipped = fs::canonical(GLOBEQUIZ_ASSETS_DIR);
-    ::globequiz::testing::link_copy(shipped, assets_folder);
-    // Every flag, at both scales, cut to half its length.
-    for (const auto& entry : fs::directory_iterator(assets_folder / "pictures/flags")) {
-        const fs::path whole = shipped / "pictures/flags" / entry.path().filename();
-        std::ifstream in(whole, std::ios::binary);
-        std::string head(fs::file_size(whole) / 2, '\0');
-        in.read(head.data(), static_cast<std::streamsize>(head.size()));
-        fs::remove(entry.path());
-        std::ofstream(entry.path(), std::ios::binary) << head;
-    }
-    std::string error;
-    auto assets = FrontendAssets::load(assets_folder, error,
-                                       FrontendAssets::LoadOptions{.check_pictures = false});
-    ASSERT_TRUE(assets) << error;
-    assets->expect_late_pictures();
-    assets->pictures_arrived(1);
-    assets->pictures_arrived(2);
+    const struct {
+        const char* what;
+        bool late;  // came after start-up, unchecked
+        std::function<std::string(const std::string&)> damage;
+        const char* why;
+    } cases[] = {
+        {"came after start-up cut to half its length", true,
+         [](const std::string& whole) { return whole.substr(0, whole.size() / 2); },
+         "is cut short"},
+        {"checked at start-up, a byte of its pixels changed", false,
+         [](std::string whole) {
+             // The middle of the file lies in its one data chunk.
+             whole[whole.size() / 2] = static_cast<char>(whole[whole.size() / 2] ^ 0x5a);
+             return whole;
+         },
+         "does not match its checksum"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TemporaryFolder folder{"globequiz-damaged"};
+        const fs::path assets_folder = folder.path() / "assets";
+        const fs::path shipped = fs::canonical(GLOBEQUIZ_ASSETS_DIR);
+        ::globequiz::testing::link_copy(shipped, assets_folder);
+        // Every flag, at both scales.
+        for (const auto& entry : fs::directory_iterator(assets_folder / "pictures/flags")) {
+            const fs::path whole = shipped / "pictures/flags" / entry.path().filename();
+            std::ifstream in(whole, std::ios::binary);
+            std::string bytes(fs::file_size(whole), '\0');
+            in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            fs::remove(entry.path());
+            std::ofstream(entry.path(), std::ios::binary) << c.damage(bytes);
+        }
+        std::string error;
+        auto assets = FrontendAssets::load(assets_folder, error,
+                                           FrontendAssets::LoadOptions{.check_pictures = !c.late});
+        ASSERT_TRUE(assets) << error;
+        if (c.late) {
+            assets->expect_late_pictures();
+            assets->pictures_arrived(1);
+            assets->pictures_arrived(2);
+        }
 
-    Window w(11, *assets);
-    ASSERT_TRUE(w.reach_first_question());
-    int answered = 0;
-    while (answered < 40 && w.app().running() && w.engine().screen() == Screen::game) {
-        w.run(kTickMillis);
-        if (w.engine().takes(piece::ButtonA)) {
-            w.key(SDLK_1 + w.host().correct_slot() - 1);
-            ++answered;
+        Window w(11, *assets);
+        ASSERT_TRUE(w.reach_first_question());
+        int answered = 0;
+        while (answered < 40 && w.app().running() && w.engine().screen() == Screen::game) {
+            w.run(kTickMillis);
+            if (w.engine().takes(piece::ButtonA)) {
+                w.key(SDLK_1 + w.host().correct_slot() - 1);
+                ++answered;
+            }
         }
-    }
-    ASSERT_TRUE(w.app().running()) << w.app().fault();
-    EXPECT_EQ(answered, 40);
-    // No flag question was ever answered; each one shown was followed by another question.
-    const std::vector<json> questions = w.trace("question");
-    int replaced = 0;
-    for (std::size_t i = 0; i + 1 < questions.size(); ++i) {
-        const int type = questions[i]["type"];
-        if (type == 1 || type == 2) {
-            ++replaced;
-            EXPECT_EQ(questions[i + 1]["n"], questions[i]["n"])
-                << "a flag question was answered: " << questions[i].dump() << "\n"
-                << w.log();
+        ASSERT_TRUE(w.app().running()) << w.app().fault();
+        EXPECT_EQ(answered, 40);
+        // No flag question was ever answered; each one shown was followed by another question.
+        const std::vector<json> questions = w.trace("question");
+        int replaced = 0;
+        for (std::size_t i = 0; i + 1 < questions.size(); ++i) {
+            const int type = questions[i]["type"];
+            if (type == 1 || type == 2) {
+                ++replaced;
+                EXPECT_EQ(questions[i + 1]["n"], questions[i]["n"])
+                    << "a flag question was answered: " << questions[i].dump() << "\n"
+                    << w.log();
+            }
         }
+        for (const json& a : w.trace("assess"))
+            EXPECT_NE(a["result"], "question_timeout");
+        EXPECT_GT(replaced, 0);
+        EXPECT_NE(w.log().find("globequiz: " + (assets_folder / "pictures/flags").string()),
+                  std::string::npos)
+            << w.log();
+        EXPECT_NE(w.log().find(c.why), std::string::npos) << w.log();
+        EXPECT_NE(w.log().find("a question showing it is replaced by another"), std::string::npos)
+            << w.log();
     }
-    for (const json& a : w.trace("assess"))
-        EXPECT_NE(a["result"], "question_timeout");
-    EXPECT_GT(replaced, 0);
-    EXPECT_NE(w.log().find("globequiz: " + (assets_folder / "pictures/flags").string()),
-              std::string::npos)
-        << w.log();
-    EXPECT_NE(w.log().find("is cut short"), std::string::npos) << w.log();
-    EXPECT_NE(w.log().find("a question showing it is replaced by another"), std::string::npos)
-        << w.log();
 }
 
 TEST(Canvas, AFrameFromTheStillLayerAndTheCountdownLooksAsOnePaintedWhole) {
