@@ -45,6 +45,14 @@ std::optional<layout::Colour> parse_colour(const std::string& text) {
                           255};
 }
 
+// How the parts of loading run beside one another: on threads of their own, except in the
+// browser build, which has none (there each runs when its result is asked for).
+#if defined(__EMSCRIPTEN__)
+constexpr std::launch kBeside = std::launch::deferred;
+#else
+constexpr std::launch kBeside = std::launch::async;
+#endif
+
 // A picture file and the size its set needs it at.
 struct PictureCheck {
     fs::path file;
@@ -59,7 +67,7 @@ struct PictureCheck {
 // drawn, and the picture is left out then. A few threads share the work: there are hundreds
 // of files, each a few small reads.
 std::future<std::string> check_pictures(const std::vector<PictureCheck>& checks) {
-    return std::async(std::launch::async, [&checks] {
+    return std::async(kBeside, [&checks] {
         constexpr std::size_t kThreads = 4;
         const auto problem = [&](const PictureCheck& c) -> std::string {
             std::string error;
@@ -76,7 +84,7 @@ std::future<std::string> check_pictures(const std::vector<PictureCheck>& checks)
         // Thread k takes every kThreads-th file from the k-th, and stops at its first problem.
         std::vector<std::future<std::pair<std::size_t, std::string>>> parts;
         for (std::size_t k = 0; k < kThreads; ++k) {
-            parts.push_back(std::async(std::launch::async, [&, k] {
+            parts.push_back(std::async(kBeside, [&, k] {
                 for (std::size_t i = k; i < checks.size(); i += kThreads) {
                     if (std::string found = problem(checks[i]); !found.empty())
                         return std::make_pair(i, std::move(found));
@@ -212,7 +220,7 @@ std::optional<FrontendAssets> FrontendAssets::load(const fs::path& assets, std::
     // layout and its texts, the fonts, the tables.
     auto checked = check_pictures(checks);
     DirectoryContentSource content(assets / "content");
-    auto tables = std::async(std::launch::async, [&] {
+    auto tables = std::async(kBeside, [&] {
         Tables loaded;
         loaded.catalogue = std::make_shared<Catalogue>();
         loaded.problem = load_catalogue(content, *loaded.catalogue, {}, nullptr, &*out.pictures_);
