@@ -102,6 +102,12 @@ std::future<std::string> check_pictures(const std::vector<PictureCheck>& checks)
     });
 }
 
+// The layout file as read, or why it could not be.
+struct ParsedLayout {
+    std::optional<layout::Layouts> layouts;
+    std::string error;
+};
+
 // The content tables and the characters they hold.
 struct Tables {
     std::shared_ptr<Catalogue> catalogue;
@@ -147,6 +153,17 @@ std::optional<FrontendAssets> FrontendAssets::load(const fs::path& assets, std::
                                                    LoadOptions options) {
     FrontendAssets out;
     out.folder_ = assets;
+    // The layout is read beside the pictures' manifest; what it names is checked against
+    // the manifest below.
+    const fs::path layout_file = assets / "layout" / "screens.json";
+    auto layout = std::async(kBeside, [&layout_file] {
+        ParsedLayout parsed;
+        if (const auto text = read_text(layout_file))
+            parsed.layouts = layout::Layouts::parse(*text, layout_file.string(), parsed.error);
+        else
+            parsed.error = layout_file.string() + ": is missing or cannot be read";
+        return parsed;
+    });
     const fs::path pictures = assets / "pictures";
     out.pictures_ = PictureFiles::open(pictures, error);
     if (!out.pictures_)
@@ -236,14 +253,10 @@ std::optional<FrontendAssets> FrontendAssets::load(const fs::path& assets, std::
         return std::nullopt;
     };
 
-    const fs::path layout_file = assets / "layout" / "screens.json";
-    const auto layout_text = read_text(layout_file);
-    if (!layout_text)
-        return fail(layout_file.string() + ": is missing or cannot be read");
-    std::string layout_error;
-    out.layouts_ = layout::Layouts::parse(*layout_text, layout_file.string(), layout_error);
-    if (!out.layouts_)
-        return fail(layout_error);
+    ParsedLayout parsed = layout.get();
+    if (!parsed.layouts)
+        return fail(parsed.error);
+    out.layouts_ = std::move(parsed.layouts);
     for (const layout::Orientation orientation : layout::kOrientations) {
         for (Screen screen : kScreens) {
             for (const layout::Piece& piece :
@@ -313,6 +326,37 @@ bool FrontendAssets::has(std::string_view set, int index) const {
 void FrontendAssets::pictures_arrived(int scale) {
     if (scale == 1 || scale == 2)
         arrived_[static_cast<std::size_t>(scale - 1)] = true;
+}
+
+std::vector<fs::path> FrontendAssets::resting_pictures(Screen screen,
+                                                       layout::Orientation orientation,
+                                                       int scale) const {
+    std::vector<fs::path> files;
+    for (const layout::Piece& piece : layouts_->oriented(orientation).screen(screen).pieces) {
+        if (piece.picture_sets.empty())
+            continue;
+        const int index = piece.fixed_picture > 0 ? piece.fixed_picture : 1;
+        if (auto file = this->file(piece.picture_sets, index, readable_scale(scale));
+            file && std::find(files.begin(), files.end(), *file) == files.end())
+            files.push_back(std::move(*file));
+    }
+    return files;
+}
+
+void FrontendAssets::prepare(const std::vector<fs::path>& files) {
+    for (const fs::path& file : files) {
+        if (auto image = read_png(file))
+            prepared_[file] = std::move(*image);
+    }
+}
+
+std::optional<RgbaImage> FrontendAssets::take_prepared(const fs::path& file) const {
+    const auto found = prepared_.find(file);
+    if (found == prepared_.end())
+        return std::nullopt;
+    RgbaImage image = std::move(found->second);
+    prepared_.erase(found);
+    return image;
 }
 
 bool FrontendAssets::may_arrive(int scale) const {

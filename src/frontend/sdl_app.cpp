@@ -100,7 +100,7 @@ std::unique_ptr<SdlApp> SdlApp::open(GameHost& host, const FrontendAssets& asset
     }
     if (const auto icon = assets.file({"appicon"}, 1, 1)) {
         std::string ignored;  // a window without its icon is still the game
-        if (SDL_Surface* surface = load_picture(*icon, ignored)) {
+        if (SDL_Surface* surface = load_picture(*icon, ignored, &assets)) {
             SDL_SetWindowIcon(app->window_, surface);
             SDL_FreeSurface(surface);
         }
@@ -391,9 +391,12 @@ int SdlApp::step() {
                 running_ = false;
                 return 0;
             }
-            if (frames_ == 1 && running_ && after_first_frame_) {
-                after_first_frame_();
-                after_first_frame_ = nullptr;
+            if (frames_ == 1) {
+                assets_.drop_prepared();
+                if (running_ && after_first_frame_) {
+                    after_first_frame_();
+                    after_first_frame_ = nullptr;
+                }
             }
             // A question is not asked without its picture: from the moment its clock runs,
             // the game waits for it.

@@ -22,8 +22,10 @@ namespace globequiz::frontend {
 
 // A picture file decoded into a new surface (ARGB8888), or null with "file: reason" in
 // `error`. It reads through the game's own PNG reader: only a regular file, read whole and
-// checked before any pixel is decoded, so a damaged file is an error and never a wait.
-SDL_Surface* load_picture(const std::filesystem::path& file, std::string& error);
+// checked before any pixel is decoded, so a damaged file is an error and never a wait. A
+// picture `assets` prepared at start-up is taken from there instead.
+SDL_Surface* load_picture(const std::filesystem::path& file, std::string& error,
+                          const FrontendAssets* assets = nullptr);
 
 // A font opened from its file's bytes (which must outlive it) at a pixel size; null, with
 // the reason in TTF_GetError(), when they are no font.

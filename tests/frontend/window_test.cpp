@@ -29,6 +29,8 @@
 #include "platform/key_value_store.h"
 #include "platform/png_image.h"
 #include "platform/temporary_folder.h"
+#include "shell/host_interface.h"
+#include "shell/positions.h"
 #include "shell/random.h"
 #include "support/linked_assets.h"
 #include "support/shipped_assets.h"
@@ -1188,6 +1190,55 @@ TEST(Window, AQuestionWhosePictureIsDamagedIsReplacedAndTheGameGoesOn) {
         EXPECT_NE(w.log().find(c.why), std::string::npos) << w.log();
         EXPECT_NE(w.log().find("a question showing it is replaced by another"), std::string::npos)
             << w.log();
+    }
+}
+
+// Start-up decodes the first screen's pictures while the display connects: they are the
+// ones its first frame draws, and drawn from there the frame is the same.
+TEST(Canvas, ThePicturesPreparedAtStartUpAreThoseOfTheFirstFrameAndDrawItTheSame) {
+    std::string error;
+    auto prepared = FrontendAssets::load(GLOBEQUIZ_ASSETS_DIR, error,
+                                         FrontendAssets::LoadOptions{.check_pictures = false});
+    ASSERT_TRUE(prepared) << error;
+    for (const auto& [width, height] : {std::pair{480, 800}, std::pair{960, 1600}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        const Letterbox box(width, height);
+        const std::vector<std::filesystem::path> files = prepared->resting_pictures(
+            screen_at(pos::kStartup), layout::Orientation::portrait, box.picture_scale());
+        MemoryKeyValueStore store;
+        GameHost host(*prepared, store, GameHost::Config{7});
+        host.start(0);
+        const std::vector<DrawItem> first = host.scene(0);
+        std::set<std::filesystem::path> drawn;
+        for (const DrawItem& item : first) {
+            if (item.kind == DrawItem::Kind::picture && !item.sets.empty()) {
+                if (auto file = prepared->file(item.sets, item.index, box.picture_scale()))
+                    drawn.insert(*file);
+            }
+        }
+        EXPECT_EQ(std::set<std::filesystem::path>(files.begin(), files.end()), drawn);
+
+        const auto frame = [&](const FrontendAssets& assets) {
+            SDL_Surface* surface =
+                SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
+            SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+            std::string pixels;
+            {
+                SdlCanvas canvas(renderer, assets);
+                canvas.paint(first, box);
+                EXPECT_TRUE(canvas.fault().empty()) << canvas.fault();
+                pixels.assign(static_cast<const char*>(surface->pixels),
+                              static_cast<std::size_t>(surface->pitch) * height);
+            }
+            SDL_DestroyRenderer(renderer);
+            SDL_FreeSurface(surface);
+            return pixels;
+        };
+        prepared->prepare(files);
+        const std::string from_prepared = frame(*prepared);
+        for (const auto& file : files)
+            EXPECT_FALSE(prepared->take_prepared(file)) << file << " was prepared but not drawn";
+        EXPECT_EQ(from_prepared, frame(shipped_assets()));
     }
 }
 
