@@ -1200,13 +1200,17 @@ TEST(Canvas, ThePicturesPreparedAtStartUpAreThoseOfTheFirstFrameAndDrawItTheSame
     auto prepared = FrontendAssets::load(GLOBEQUIZ_ASSETS_DIR, error,
                                          FrontendAssets::LoadOptions{.check_pictures = false});
     ASSERT_TRUE(prepared) << error;
-    for (const auto& [width, height] : {std::pair{480, 800}, std::pair{960, 1600}}) {
+    for (const std::pair<int, int> size : {std::pair{480, 800}, std::pair{960, 1600}}) {
+        const int width = size.first;
+        const int height = size.second;
         SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
         const Letterbox box(width, height);
         const std::vector<std::filesystem::path> files = prepared->resting_pictures(
             screen_at(pos::kStartup), layout::Orientation::portrait, box.picture_scale());
         MemoryKeyValueStore store;
-        GameHost host(*prepared, store, GameHost::Config{7});
+        GameHost::Config config;
+        config.seed = 7;
+        GameHost host(*prepared, store, config);
         host.start(0);
         const std::vector<DrawItem> first = host.scene(0);
         std::set<std::filesystem::path> drawn;
