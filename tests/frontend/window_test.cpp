@@ -1200,7 +1200,7 @@ TEST(Canvas, ThePicturesPreparedAtStartUpAreThoseOfTheFirstFrameAndDrawItTheSame
     auto prepared = FrontendAssets::load(GLOBEQUIZ_ASSETS_DIR, error,
                                          FrontendAssets::LoadOptions{.check_pictures = false});
     ASSERT_TRUE(prepared) << error;
-    for (const std::pair<int, int> size : {std::pair{480, 800}, std::pair{960, 1600}}) {
+    for (const std::pair<int, int>& size : {std::pair{480, 800}, std::pair{960, 1600}}) {
         const int width = size.first;
         const int height = size.second;
         SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
