@@ -37,6 +37,12 @@ void hand_back_freed_memory() {
 #endif
 }
 
+void release_freed_memory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 bool software_rendering_preferred() {
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string_view name = driver ? driver : "";
@@ -392,7 +398,10 @@ int SdlApp::step() {
                 return 0;
             }
             if (frames_ == 1) {
+                // What start-up read and let go of (the decoded pictures not drawn, the
+                // loading threads' working copies) goes back to the system.
                 assets_.drop_prepared();
+                release_freed_memory();
                 if (running_ && after_first_frame_) {
                     after_first_frame_();
                     after_first_frame_ = nullptr;
