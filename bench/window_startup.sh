@@ -30,22 +30,34 @@ fi
 
 runs=21
 now_us() { echo $(( $(date +%s%N) / 1000 )); }
-# The two programs take turns, run after run, so that the machine's load (shared with other
-# builds) weighs on both alike; the figure is the ratio of the medians, with the median of
-# the run-by-run ratios beside it.
+# Both programs print the wall-clock time their first frame was presented; what comes after
+# (the game opens its sound output once the first frame is shown, and both tidy up on the way
+# out) is timed apart as the whole run. The two programs take turns, run after run, so that
+# the machine's load (shared with other builds) weighs on both alike; the figure is the ratio
+# of the medians, with the median of the run-by-run ratios beside it.
+presented_us() { sed -n 's/^first frame presented at \([0-9]*\) us$/\1/p' "$1"; }
 mkdir -p "$work/store"
 game_times=()
 minimal_times=()
+game_runs=()
+minimal_runs=()
 ratios=()
 for _ in $(seq 1 "$runs"); do
   start=$(now_us)
-  "$game" --store "$work/store" --size 480x800 --exit-after-frames 1 >/dev/null 2>&1
+  "$game" --store "$work/store" --size 480x800 --exit-after-frames 1 --report-first-frame \
+    >"$work/game.out" 2>/dev/null
   middle=$(now_us)
-  "$minimal" >/dev/null 2>&1
+  "$minimal" >"$work/minimal.out" 2>/dev/null
   end=$(now_us)
-  game_times+=($((middle - start)))
-  minimal_times+=($((end - middle)))
-  ratios+=($(awk -v g=$((middle - start)) -v m=$((end - middle)) 'BEGIN {printf "%.4f", g / m}'))
+  game_shown=$(presented_us "$work/game.out")
+  minimal_shown=$(presented_us "$work/minimal.out")
+  [ -n "$game_shown" ] && [ -n "$minimal_shown" ] ||
+    { echo "a program did not report its first frame" >&2; exit 1; }
+  game_times+=($((game_shown - start)))
+  minimal_times+=($((minimal_shown - middle)))
+  game_runs+=($((middle - start)))
+  minimal_runs+=($((end - middle)))
+  ratios+=($(awk -v g=$((game_shown - start)) -v m=$((minimal_shown - middle)) 'BEGIN {printf "%.4f", g / m}'))
 done
 median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 fastest() { printf '%s\n' "$@" | sort -g | head -1; }
@@ -58,6 +70,8 @@ awk -v m="$minimal_median" -v f="$(fastest "${minimal_times[@]}")" \
   'BEGIN {printf "  minimal SDL2 window:   median %.1f ms, fastest %.1f ms\n", m / 1000, f / 1000}'
 awk -v g="$game_median" -v m="$minimal_median" -v r="$(median "${ratios[@]}")" \
   'BEGIN {printf "  ratio of the medians:  %.2f (median of the run-by-run ratios: %.2f)\n", g / m, r}'
+awk -v g="$(median "${game_runs[@]}")" -v m="$(median "${minimal_runs[@]}")" \
+  'BEGIN {printf "Whole run to exit (the game opens its sound output after the first frame): globequiz median %.1f ms, minimal %.1f ms\n", g / 1000, m / 1000}'
 
 "$game" --store "$work/store" --seed 1 --size 480x800 --trace "$work/trace.jsonl" >"$work/game.log" 2>&1 &
 game_pid=$!

@@ -24,6 +24,9 @@ constexpr platform::OptionSpec kOptions[] = {
      "leave after N frames, one each display tick whether or not the\n"
      "screen changed; the first is the first painted (for start-up\n"
      "measurements)"},
+    {"--report-first-frame", "",
+     "print when the first frame was presented, in microseconds since\n"
+     "1970 (for start-up measurements)"},
     {"--version", "", "print the version and exit"},
     {"--help", "", "print this help and exit"},
 };
@@ -98,6 +101,10 @@ std::variant<AppOptions, std::string> parse_app_options(const std::vector<std::s
         }
         if (option == "--mute") {
             options.mute = true;
+            continue;
+        }
+        if (option == "--report-first-frame") {
+            options.report_first_frame = true;
             continue;
         }
         if (text.empty())

@@ -26,6 +26,7 @@ struct AppOptions {
     int width = 0;      // window size; 0: as the display suits
     int height = 0;
     int exit_after_frames = 0;  // when above 0: leave after that many frames (SdlApp::Options)
+    bool report_first_frame = false;  // print the wall-clock time the first frame was shown
     bool help = false;
     bool version = false;
 };

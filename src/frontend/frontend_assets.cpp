@@ -5,11 +5,13 @@
 #include <charconv>
 #include <cstdint>
 #include <fstream>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "catalogue/catalogue_loader.h"
 #include "platform/directory_content_source.h"
+#include "platform/png_image.h"
 #include "platform/regular_file.h"
 
 namespace globequiz::frontend {
@@ -42,6 +44,76 @@ std::optional<layout::Colour> parse_colour(const std::string& text) {
                           static_cast<unsigned char>(value >> 8), static_cast<unsigned char>(value),
                           255};
 }
+
+// How the parts of loading run beside one another: on threads of their own, except in the
+// browser build, which has none (there each runs when its result is asked for).
+#if defined(__EMSCRIPTEN__)
+constexpr std::launch kBeside = std::launch::deferred;
+#else
+constexpr std::launch kBeside = std::launch::async;
+#endif
+
+// A picture file and the size its set needs it at.
+struct PictureCheck {
+    fs::path file;
+    std::string set;
+    int width = 0;
+    int height = 0;
+};
+
+// Each picture's frame and size: "" when all are right, else the problem of the first in the
+// list that is wrong. The frame, not the pixels: reading every picture whole would take
+// longer than opening the window. Damage inside a file that is whole is found when it is
+// drawn, and the picture is left out then. A few threads share the work: there are hundreds
+// of files, each a few small reads.
+std::future<std::string> check_pictures(const std::vector<PictureCheck>& checks) {
+    return std::async(kBeside, [&checks] {
+        constexpr std::size_t kThreads = 4;
+        const auto problem = [&](const PictureCheck& c) -> std::string {
+            std::string error;
+            const auto dims = check_png_frame(c.file, error);
+            if (!dims)
+                return error;
+            if (dims->width != c.width || dims->height != c.height) {
+                return c.file.string() + ": is " + std::to_string(dims->width) + " x " +
+                       std::to_string(dims->height) + " pixels; set \"" + c.set + "\" needs " +
+                       std::to_string(c.width) + " x " + std::to_string(c.height);
+            }
+            return "";
+        };
+        // Thread k takes every kThreads-th file from the k-th, and stops at its first problem.
+        std::vector<std::future<std::pair<std::size_t, std::string>>> parts;
+        for (std::size_t k = 0; k < kThreads; ++k) {
+            parts.push_back(std::async(kBeside, [&, k] {
+                for (std::size_t i = k; i < checks.size(); i += kThreads) {
+                    if (std::string found = problem(checks[i]); !found.empty())
+                        return std::make_pair(i, std::move(found));
+                }
+                return std::make_pair(checks.size(), std::string());
+            }));
+        }
+        std::pair<std::size_t, std::string> first{checks.size(), ""};
+        for (auto& part : parts) {
+            auto found = part.get();
+            if (found.first < first.first)
+                first = std::move(found);
+        }
+        return first.second;
+    });
+}
+
+// The layout file as read, or why it could not be.
+struct ParsedLayout {
+    std::optional<layout::Layouts> layouts;
+    std::string error;
+};
+
+// The content tables and the characters they hold.
+struct Tables {
+    std::shared_ptr<Catalogue> catalogue;
+    std::optional<LoadError> problem;
+    CharacterSet characters;
+};
 
 }  // namespace
 
@@ -81,6 +153,17 @@ std::optional<FrontendAssets> FrontendAssets::load(const fs::path& assets, std::
                                                    LoadOptions options) {
     FrontendAssets out;
     out.folder_ = assets;
+    // The layout is read beside the pictures' manifest; what it names is checked against
+    // the manifest below.
+    const fs::path layout_file = assets / "layout" / "screens.json";
+    auto layout = std::async(kBeside, [&layout_file] {
+        ParsedLayout parsed;
+        if (const auto text = read_text(layout_file))
+            parsed.layouts = layout::Layouts::parse(*text, layout_file.string(), parsed.error);
+        else
+            parsed.error = layout_file.string() + ": is missing or cannot be read";
+        return parsed;
+    });
     const fs::path pictures = assets / "pictures";
     out.pictures_ = PictureFiles::open(pictures, error);
     if (!out.pictures_)
@@ -97,6 +180,7 @@ std::optional<FrontendAssets> FrontendAssets::load(const fs::path& assets, std::
         error = manifest_file.string() + ": has no \"sets\" object";
         return std::nullopt;
     }
+    std::vector<PictureCheck> checks;
     for (const auto& [name, entry] : manifest["sets"].items()) {
         std::vector<int>& indices = out.indices_[name];
         if (entry.contains("files") && entry["files"].is_object()) {
@@ -132,62 +216,65 @@ std::optional<FrontendAssets> FrontendAssets::load(const fs::path& assets, std::
                 out.label_colours_[name].push_back(*parsed);
             }
         }
-        // Every picture at both scales, so that a missing or damaged file stops start-up
-        // here and not in the middle of a game.
+        // Every picture at both scales, so that a missing file, or one cut short or of the
+        // wrong size, stops start-up here and not in the middle of a game.
         if (!options.check_pictures)
             continue;
         for (int index : indices) {
             for (int scale : {1, 2}) {
-                const auto file = out.pictures_->file(name, index, scale);
+                auto file = out.pictures_->file(name, index, scale);
                 if (!file) {
                     error = manifest_file.string() + ": set \"" + name + "\" has no file for " +
                             std::to_string(index);
                     return std::nullopt;
                 }
-                // Whole and undamaged, not only its header: a file cut short would stop
-                // the game when first drawn.
-                const auto dims = check_png_file(*file, error);
-                if (!dims)
-                    return std::nullopt;
-                if (dims->width != w * scale || dims->height != h * scale) {
-                    error = file->string() + ": is " + std::to_string(dims->width) + " x " +
-                            std::to_string(dims->height) + " pixels; set \"" + name + "\" needs " +
-                            std::to_string(w * scale) + " x " + std::to_string(h * scale);
-                    return std::nullopt;
-                }
+                checks.push_back(PictureCheck{std::move(*file), name, w * scale, h * scale});
             }
         }
     }
+    // The parts below do not depend on one another: they run side by side, while the window
+    // opens. A problem is told as the first part in this order finds it: the pictures, the
+    // layout and its texts, the fonts, the tables.
+    auto checked = check_pictures(checks);
+    DirectoryContentSource content(assets / "content");
+    auto tables = std::async(kBeside, [&] {
+        Tables loaded;
+        loaded.catalogue = std::make_shared<Catalogue>();
+        loaded.problem = load_catalogue(content, *loaded.catalogue, {}, nullptr, &*out.pictures_);
+        if (!loaded.problem)
+            loaded.characters = catalogue_characters(*loaded.catalogue);
+        return loaded;
+    });
+    const auto fail = [&](std::string problem) -> std::optional<FrontendAssets> {
+        error = checked.get();
+        if (error.empty())
+            error = std::move(problem);
+        tables.wait();
+        return std::nullopt;
+    };
 
-    const fs::path layout_file = assets / "layout" / "screens.json";
-    const auto layout_text = read_text(layout_file);
-    if (!layout_text) {
-        error = layout_file.string() + ": is missing or cannot be read";
-        return std::nullopt;
-    }
-    out.layouts_ = layout::Layouts::parse(*layout_text, layout_file.string(), error);
-    if (!out.layouts_)
-        return std::nullopt;
+    ParsedLayout parsed = layout.get();
+    if (!parsed.layouts)
+        return fail(parsed.error);
+    out.layouts_ = std::move(parsed.layouts);
     for (const layout::Orientation orientation : layout::kOrientations) {
         for (Screen screen : kScreens) {
             for (const layout::Piece& piece :
                  out.layouts_->oriented(orientation).screen(screen).pieces) {
                 for (const std::string& set : piece.picture_sets) {
                     if (!out.indices_.contains(set)) {
-                        error = layout_file.string() + ": " + std::string(screen_name(screen)) +
-                                " piece \"" + piece.name + "\" shows picture set \"" + set +
-                                "\", which " + manifest_file.string() + " does not have";
-                        return std::nullopt;
+                        return fail(layout_file.string() + ": " + std::string(screen_name(screen)) +
+                                    " piece \"" + piece.name + "\" shows picture set \"" + set +
+                                    "\", which " + manifest_file.string() + " does not have");
                     }
                 }
                 if (!piece.text_file.empty() && !out.text_files_.contains(piece.text_file)) {
                     const fs::path text_file = assets / piece.text_file;
                     const auto text = read_text(text_file);
                     if (!text) {
-                        error = text_file.string() + ": is missing or cannot be read (" +
-                                std::string(screen_name(screen)) + " piece \"" + piece.name +
-                                "\" shows it)";
-                        return std::nullopt;
+                        return fail(text_file.string() + ": is missing or cannot be read (" +
+                                    std::string(screen_name(screen)) + " piece \"" + piece.name +
+                                    "\" shows it)");
                     }
                     out.text_files_[piece.text_file] = *text;
                 }
@@ -197,27 +284,28 @@ std::optional<FrontendAssets> FrontendAssets::load(const fs::path& assets, std::
     for (std::string_view name : kFonts) {
         const fs::path file = out.font_file(name);
         FileRead read = read_regular_file(file, kMostFontBytes);
-        if (!read.bytes) {
-            error = file.string() + ": " + read.error;
-            return std::nullopt;
-        }
-        if (const auto problem = font_file_problem(*read.bytes)) {
-            error = file.string() + ": " + *problem;
-            return std::nullopt;
-        }
+        if (!read.bytes)
+            return fail(file.string() + ": " + read.error);
+        if (const auto problem = font_file_problem(*read.bytes))
+            return fail(file.string() + ": " + *problem);
         out.fonts_[std::string(name)] = std::make_shared<const std::string>(std::move(*read.bytes));
     }
 
-    // The tables are loaded here for the characters they hold, and kept for the first game's
-    // engine. A broken table stops start-up here, by name.
-    DirectoryContentSource content(assets / "content");
-    auto catalogue = std::make_shared<Catalogue>();
-    if (auto problem = load_catalogue(content, *catalogue, {}, nullptr, &*out.pictures_)) {
-        error = problem->text();
+    error = checked.get();
+    if (!error.empty()) {
+        tables.wait();
         return std::nullopt;
     }
-    out.characters_ = shown_characters(*catalogue, *out.layouts_, out.text_files_);
-    out.catalogue_ = std::move(catalogue);
+    // The tables are loaded here for the characters they hold, and kept for the first game's
+    // engine. A broken table stops start-up here, by name.
+    Tables loaded = tables.get();
+    if (loaded.problem) {
+        error = loaded.problem->text();
+        return std::nullopt;
+    }
+    out.characters_ =
+        shown_characters(std::move(loaded.characters), *out.layouts_, out.text_files_);
+    out.catalogue_ = std::move(loaded.catalogue);
     return out;
 }
 
@@ -238,6 +326,37 @@ bool FrontendAssets::has(std::string_view set, int index) const {
 void FrontendAssets::pictures_arrived(int scale) {
     if (scale == 1 || scale == 2)
         arrived_[static_cast<std::size_t>(scale - 1)] = true;
+}
+
+std::vector<fs::path> FrontendAssets::resting_pictures(Screen screen,
+                                                       layout::Orientation orientation,
+                                                       int scale) const {
+    std::vector<fs::path> files;
+    for (const layout::Piece& piece : layouts_->oriented(orientation).screen(screen).pieces) {
+        if (piece.picture_sets.empty())
+            continue;
+        const int index = piece.fixed_picture > 0 ? piece.fixed_picture : 1;
+        if (auto file = this->file(piece.picture_sets, index, readable_scale(scale));
+            file && std::find(files.begin(), files.end(), *file) == files.end())
+            files.push_back(std::move(*file));
+    }
+    return files;
+}
+
+void FrontendAssets::prepare(const std::vector<fs::path>& files) {
+    for (const fs::path& file : files) {
+        if (auto image = read_png(file))
+            prepared_[file] = std::move(*image);
+    }
+}
+
+std::optional<RgbaImage> FrontendAssets::take_prepared(const fs::path& file) const {
+    const auto found = prepared_.find(file);
+    if (found == prepared_.end())
+        return std::nullopt;
+    RgbaImage image = std::move(found->second);
+    prepared_.erase(found);
+    return image;
 }
 
 bool FrontendAssets::may_arrive(int scale) const {

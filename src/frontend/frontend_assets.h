@@ -13,6 +13,7 @@
 #include "layout/layout.h"
 #include "layout/picture_descriptions.h"
 #include "platform/picture_files.h"
+#include "platform/png_image.h"
 
 namespace globequiz::frontend {
 
@@ -71,6 +72,20 @@ class FrontendAssets {
     // The last index of a set (an animation's last picture); 0 for an unknown set.
     int last_index(std::string_view set) const;
 
+    // The picture files a screen shows before the game changes any of its pieces: each
+    // piece's own picture, or the first of its set. Start-up decodes those of the first
+    // screen while the window opens.
+    std::vector<std::filesystem::path> resting_pictures(Screen screen,
+                                                        layout::Orientation orientation,
+                                                        int scale) const;
+    // Decodes `files` now, to be taken once each when they are first drawn; a file that does
+    // not decode is left to be read (and told) then.
+    void prepare(const std::vector<std::filesystem::path>& files);
+    // The decoded picture of `file`, once, when it was prepared.
+    std::optional<RgbaImage> take_prepared(const std::filesystem::path& file) const;
+    // Lets go of the prepared pictures not taken.
+    void drop_prepared() const { prepared_.clear(); }
+
     // Pictures that arrive after start-up, a scale at a time (the browser build fetches
     // them while the game starts). Until a scale has arrived, a file of it that is not
     // there yet may still come, and the other scale stands in for it once that has come.
@@ -96,6 +111,7 @@ class FrontendAssets {
     std::map<std::string, std::shared_ptr<const std::string>, std::less<>> fonts_;
     bool late_ = false;
     std::array<bool, 2> arrived_{};  // by scale - 1, while late_
+    mutable std::map<std::filesystem::path, RgbaImage> prepared_;
 };
 
 // What makes `bytes` no whole TrueType or OpenType font: not a font, a collection, or a

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "frontend/app_options.h"
 #include "frontend/frontend_assets.h"
 #include "frontend/game_host.h"
+#include "frontend/letterbox.h"
 #include "frontend/screenshots.h"
 #include "frontend/sdl_app.h"
 #include "frontend/sdl_clipboard.h"
@@ -22,6 +24,8 @@
 #include "platform/asset_paths.h"
 #include "platform/encrypted_file_store.h"
 #include "platform/settings.h"
+#include "shell/host_interface.h"
+#include "shell/positions.h"
 
 namespace fs = std::filesystem;
 using namespace globequiz;
@@ -80,6 +84,24 @@ std::unique_ptr<KeyValueStore> open_records(const AppOptions& options, const Set
     return std::move(opened.store);
 }
 
+// The pictures of the screen the game opens on, and the window's icon, for a window of the
+// size asked for, or of the phone's shape on a display of common size.
+std::vector<fs::path> first_screen_pictures(const FrontendAssets& assets,
+                                            const AppOptions& options) {
+    layout::Orientation orientation = layout::Orientation::portrait;
+    int scale = 1;
+    if (options.width > 0 && options.height > 0) {
+        orientation = layout::orientation_for(options.width, options.height);
+        scale =
+            Letterbox(options.width, options.height, layout::units_of(orientation)).picture_scale();
+    }
+    std::vector<fs::path> files =
+        assets.resting_pictures(screen_at(pos::kStartup), orientation, scale);
+    if (auto icon = assets.file({"appicon"}, 1, 1))
+        files.push_back(std::move(*icon));
+    return files;
+}
+
 // Plays in the window until the player closes it; the exit status.
 int play_in_window(const FrontendAssets& assets, const std::filesystem::path& folder,
                    KeyValueStore& store, const AppOptions& options, const Settings& settings,
@@ -114,6 +136,13 @@ int play_in_window(const FrontendAssets& assets, const std::filesystem::path& fo
     // Starting the sound output takes as long as opening the window: the first frame is
     // shown first.
     window.after_first_frame = [&] {
+        if (options.report_first_frame) {
+            // Wall-clock time, so that a benchmark can count from before the process began.
+            const auto now = std::chrono::system_clock::now().time_since_epoch();
+            std::cout << "first frame presented at "
+                      << std::chrono::duration_cast<std::chrono::microseconds>(now).count() << " us"
+                      << std::endl;
+        }
         if (!loaded_effects)
             return;
         sound = SdlSound::open(std::move(*loaded_effects), error);
@@ -173,13 +202,22 @@ int main(int argc, char** argv) {
     bool fonts_checked = false;
     std::thread loading([&] {
         assets = FrontendAssets::load(found.folder, error);
-        // The font library needs no display: its fonts are checked here too.
         if (!assets)
             return;
+        // The display takes longer to connect than all of this: the pictures of the first
+        // screen are decoded meanwhile, beside the fonts' check, at the scale the window is
+        // likely to draw them at (a guess that misses costs nothing but this time).
+        std::thread preparing;
+        if (options.screenshots.empty())
+            preparing =
+                std::thread([&] { assets->prepare(first_screen_pictures(*assets, options)); });
+        // The font library needs no display: its fonts are checked here too.
         if (TTF_Init() != 0)
             error = std::string("cannot start the font library: ") + TTF_GetError();
         else
             fonts_checked = check_fonts(*assets, error);
+        if (preparing.joinable())
+            preparing.join();
     });
     const Display display = connect_display(options.screenshots.empty());
     loading.join();

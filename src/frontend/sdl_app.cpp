@@ -37,6 +37,12 @@ void hand_back_freed_memory() {
 #endif
 }
 
+void release_freed_memory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 bool software_rendering_preferred() {
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string_view name = driver ? driver : "";
@@ -100,7 +106,7 @@ std::unique_ptr<SdlApp> SdlApp::open(GameHost& host, const FrontendAssets& asset
     }
     if (const auto icon = assets.file({"appicon"}, 1, 1)) {
         std::string ignored;  // a window without its icon is still the game
-        if (SDL_Surface* surface = load_picture(*icon, ignored)) {
+        if (SDL_Surface* surface = load_picture(*icon, ignored, &assets)) {
             SDL_SetWindowIcon(app->window_, surface);
             SDL_FreeSurface(surface);
         }
@@ -391,9 +397,15 @@ int SdlApp::step() {
                 running_ = false;
                 return 0;
             }
-            if (frames_ == 1 && running_ && after_first_frame_) {
-                after_first_frame_();
-                after_first_frame_ = nullptr;
+            if (frames_ == 1) {
+                // What start-up read and let go of (the decoded pictures not drawn, the
+                // loading threads' working copies) goes back to the system.
+                assets_.drop_prepared();
+                release_freed_memory();
+                if (running_ && after_first_frame_) {
+                    after_first_frame_();
+                    after_first_frame_ = nullptr;
+                }
             }
             // A question is not asked without its picture: from the moment its clock runs,
             // the game waits for it.

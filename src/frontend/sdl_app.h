@@ -114,6 +114,9 @@ class SdlApp {
 // large pictures and text lines as screens change, which would otherwise stay counted
 // against the game. Call first thing in main.
 void hand_back_freed_memory();
+// Hands back at once the memory freed so far that the allocator still holds, in every
+// thread's arena.
+void release_freed_memory();
 
 // The SDL main loop of the desktop window: steps the app and sleeps in the event wait for
 // as long as it allows. The browser build puts its own frame callback in place of this.

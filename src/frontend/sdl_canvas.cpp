@@ -77,8 +77,11 @@ bool inked(SDL_Surface& surface) {
 
 }  // namespace
 
-SDL_Surface* load_picture(const std::filesystem::path& file, std::string& error) {
-    const std::optional<RgbaImage> image = read_png(file, &error);
+SDL_Surface* load_picture(const std::filesystem::path& file, std::string& error,
+                          const FrontendAssets* assets) {
+    std::optional<RgbaImage> image = assets ? assets->take_prepared(file) : std::nullopt;
+    if (!image)
+        image = read_png(file, &error);
     if (!image)
         return nullptr;
     SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -232,16 +235,14 @@ SDL_Texture* SdlCanvas::picture(const std::vector<std::string>& sets, int index,
     bool broken = false;
     if (file) {
         std::string error;
-        SDL_Surface* source = load_picture(*file, error);
+        SDL_Surface* source = load_picture(*file, error, &assets_);
         if (!source) {
-            // Pictures that came after start-up were never checked there: one that is
-            // damaged is left out and told, and a question it belongs to is replaced.
-            if (assets_.late_pictures()) {
-                broken_.push_back(error);
-                broken = true;
-                painted_broken_ = true;
-            } else if (fault_.empty())
-                fault_ = error;
+            // Start-up checks only a picture's frame, and pictures that came after it were
+            // never checked at all: one that is damaged is left out and told, and a question
+            // it belongs to is replaced.
+            broken_.push_back(error);
+            broken = true;
+            painted_broken_ = true;
         } else {
             // A picture with no transparent pixel is copied without blending, and one with
             // nothing but (an animation at rest) is not drawn at all.

@@ -22,8 +22,10 @@ namespace globequiz::frontend {
 
 // A picture file decoded into a new surface (ARGB8888), or null with "file: reason" in
 // `error`. It reads through the game's own PNG reader: only a regular file, read whole and
-// checked before any pixel is decoded, so a damaged file is an error and never a wait.
-SDL_Surface* load_picture(const std::filesystem::path& file, std::string& error);
+// checked before any pixel is decoded, so a damaged file is an error and never a wait. A
+// picture `assets` prepared at start-up is taken from there instead.
+SDL_Surface* load_picture(const std::filesystem::path& file, std::string& error,
+                          const FrontendAssets* assets = nullptr);
 
 // A font opened from its file's bytes (which must outlive it) at a pixel size; null, with
 // the reason in TTF_GetError(), when they are no font.
@@ -91,7 +93,7 @@ class SdlCanvas {
     void paint(const std::vector<DrawItem>& items, const Letterbox& box);
 
     const std::vector<PaintedText>& painted_texts() const { return painted_; }
-    // The first picture or font that failed to load while painting, if any.
+    // The first font that failed to load while painting, if any.
     const std::string& fault() const { return fault_; }
     FontShelf& fonts() { return fonts_; }
     // Whether the still part of a frame may be kept as a layer (on unless a test compares).
@@ -100,8 +102,8 @@ class SdlCanvas {
     bool waiting() const { return waiting_; }
     // The files of those pictures, in the order they are drawn (the ground first).
     const std::vector<std::filesystem::path>& wanted() const { return wanted_; }
-    // The pictures that came after start-up and would not decode since the last call,
-    // each once, as "file: reason"; they are drawn as nothing from then on.
+    // The pictures that would not decode since the last call, each once, as "file: reason";
+    // they are drawn as nothing from then on.
     std::vector<std::string> take_broken() { return std::exchange(broken_, {}); }
     // Whether the latest paint met such a picture (drawn as nothing).
     bool painted_broken() const { return painted_broken_; }
@@ -140,7 +142,7 @@ class SdlCanvas {
     struct Picture {
         SDL_Texture* texture;
         std::uint64_t used;   // the paint that last drew it
-        bool broken = false;  // came after start-up, and would not decode
+        bool broken = false;  // would not decode
     };
     std::map<PictureKey, Picture> pictures_;
     std::uint64_t paints_ = 0;

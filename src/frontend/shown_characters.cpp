@@ -1,7 +1,8 @@
 #include "frontend/shown_characters.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "catalogue/catalogue_json.h"
 #include "catalogue/tsv.h"
@@ -28,21 +29,41 @@ bool drawn(char32_t c) {
     return c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0);
 }
 
-void add_text(std::string_view text, CharacterSet& out) {
-    for_each_code_point(text, [&](char32_t c) {
-        if (drawn(c))
-            out.insert(c);
-    });
-}
-
-void add_strings(const nlohmann::json& value, CharacterSet& out) {
-    if (value.is_string()) {
-        add_text(value.get_ref<const std::string&>(), out);
-    } else if (value.is_structured()) {
-        for (const auto& item : value)
-            add_strings(item, out);
+// The characters met so far, one bit each, gathered into a set at the end: the texts hold
+// hundreds of thousands of characters but only a few hundred different ones.
+class Gathered {
+  public:
+    Gathered() = default;
+    explicit Gathered(const CharacterSet& already) {
+        for (char32_t c : already)
+            mark(c);
     }
-}
+    void add(std::string_view text) {
+        for_each_code_point(text, [&](char32_t c) {
+            if (drawn(c))
+                mark(c);
+        });
+    }
+    CharacterSet set() const {
+        CharacterSet out;
+        for (char32_t c = 0; c < end_; ++c) {
+            if (seen_[c])
+                out.insert(out.end(), c);
+        }
+        return out;
+    }
+
+  private:
+    static constexpr char32_t kEnd = 0x110000;  // past the last code point
+    void mark(char32_t c) {
+        if (c < kEnd) {
+            seen_[c] = true;
+            end_ = std::max<char32_t>(end_, c + 1);
+        }
+    }
+    std::vector<bool> seen_ = std::vector<bool>(kEnd);
+    char32_t end_ = 0;  // past the highest met
+};
 
 void append_utf8(char32_t c, std::string& out) {
     if (c < 0x80) {
@@ -64,25 +85,37 @@ void append_utf8(char32_t c, std::string& out) {
 
 }  // namespace
 
-CharacterSet shown_characters(const Catalogue& catalogue, const layout::Layouts& layouts,
-                              const TextFiles& text_files) {
-    CharacterSet out;
-    for (char32_t c = 0x20; c < 0x7F; ++c)
-        out.insert(c);
-    add_text(questions::kWrittenCharacters, out);
+CharacterSet catalogue_characters(const Catalogue& catalogue) {
+    Gathered out;
+    for (char c = 0x20; c < 0x7F; ++c)
+        out.add(std::string_view(&c, 1));
+    out.add(questions::kWrittenCharacters);
     // The review form of the catalogue holds every table the loader fills, and only those:
-    // walking it keeps this complete as tables are added.
-    add_strings(nlohmann::json::parse(catalogue_to_json(catalogue)), out);
+    // walking it keeps this complete as tables are added. Its text is read as it stands: what
+    // is not in its strings (names of fields, numbers, quotes) is plain ASCII, which is in the
+    // set anyway, and it escapes nothing beyond ASCII.
+    out.add(catalogue_to_json(catalogue));
+    return out.set();
+}
+
+CharacterSet shown_characters(CharacterSet from_catalogue, const layout::Layouts& layouts,
+                              const TextFiles& text_files) {
+    Gathered out(std::move(from_catalogue));
     for (Screen screen : kScreens) {
         for (const layout::Piece& piece : layouts.screen(screen).pieces) {
             if (!piece.text)
                 continue;
-            add_text(piece.fixed_text, out);
+            out.add(piece.fixed_text);
             if (const auto file = text_files.find(piece.text_file); file != text_files.end())
-                add_text(file->second, out);
+                out.add(file->second);
         }
     }
-    return out;
+    return out.set();
+}
+
+CharacterSet shown_characters(const Catalogue& catalogue, const layout::Layouts& layouts,
+                              const TextFiles& text_files) {
+    return shown_characters(catalogue_characters(catalogue), layouts, text_files);
 }
 
 std::u32string missing_characters(std::string_view text, const CharacterSet& characters) {

@@ -28,6 +28,11 @@ using TextFiles = std::map<std::string, std::string, std::less<>>;
 
 CharacterSet shown_characters(const Catalogue& catalogue, const layout::Layouts& layouts,
                               const TextFiles& text_files);
+// The same in two steps, which may run apart: the characters every screen may show with the
+// catalogue's, then those of the layouts and their text files added to them.
+CharacterSet catalogue_characters(const Catalogue& catalogue);
+CharacterSet shown_characters(CharacterSet from_catalogue, const layout::Layouts& layouts,
+                              const TextFiles& text_files);
 
 // The characters of `text` that `characters` lacks, in order of first appearance; a byte
 // that does not begin valid UTF-8 counts as U+FFFD.

@@ -38,58 +38,93 @@ std::string chunk_name(std::string_view type) {
 
 }  // namespace
 
-std::optional<PixelSize> check_png(std::string_view bytes, std::string& why) {
-    if (bytes.size() < kSignature.size() || bytes.substr(0, kSignature.size()) != kSignature) {
-        why = "is not a PNG file";
+namespace {
+
+// Walks a PNG's chunks from its signature to its end chunk, on `size` bytes that
+// `read(at, count)` gives (a view of exactly `count` bytes, or nothing when they cannot be
+// read, with the reason in `why`). With `whole`, every chunk is read and checked against its
+// checksum; without, only each chunk's frame is read and the data between is passed over,
+// bar the header chunk's. Each step moves on at least a chunk's frame, so it ends on any bytes.
+template <class Read>
+std::optional<PixelSize> walk_png(std::size_t size, Read read, bool whole, std::string& why) {
+    const auto signature = size < kSignature.size() ? std::nullopt : read(0, kSignature.size());
+    if (!signature || *signature != kSignature) {
+        if (signature || size < kSignature.size())
+            why = "is not a PNG file";
         return std::nullopt;
     }
-    std::optional<PixelSize> size;
+    std::optional<PixelSize> header;
     std::size_t at = kSignature.size();
     for (;;) {
-        if (bytes.size() - at < 12) {
-            why = at == bytes.size() ? "is cut short: it has no end chunk"
-                                     : "is cut short in a chunk's frame";
+        if (size - at < 12) {
+            why = at == size ? "is cut short: it has no end chunk"
+                             : "is cut short in a chunk's frame";
             return std::nullopt;
         }
-        const std::uint32_t length = be32(bytes, at);
-        const std::string_view type = bytes.substr(at + 4, 4);
-        if (length > 0x7FFFFFFFu || bytes.size() - at - 12 < length) {
+        const auto frame = read(at, 8);
+        if (!frame)
+            return std::nullopt;
+        const std::uint32_t length = be32(*frame, 0);
+        const std::string type(frame->substr(4, 4));
+        if (length > 0x7FFFFFFFu || size - at - 12 < length) {
             why = "is cut short in " + chunk_name(type);
             return std::nullopt;
         }
-        if (crc32(bytes.substr(at + 4, 4 + length)) != be32(bytes, at + 8 + length)) {
-            why = "is damaged: " + chunk_name(type) + " does not match its checksum";
+        if (!header && (type != "IHDR" || length != 13)) {
+            why = "is not a PNG file (it does not begin with its header chunk)";
             return std::nullopt;
         }
-        if (!size) {
-            if (type != "IHDR" || length != 13) {
-                why = "is not a PNG file (it does not begin with its header chunk)";
+        if (whole || !header) {
+            const auto chunk = read(at + 4, 8 + length);
+            if (!chunk)
+                return std::nullopt;
+            if (crc32(chunk->substr(0, 4 + length)) != be32(*chunk, 4 + length)) {
+                why = "is damaged: " + chunk_name(type) + " does not match its checksum";
                 return std::nullopt;
             }
-            const std::uint32_t w = be32(bytes, at + 8);
-            const std::uint32_t h = be32(bytes, at + 12);
-            if (w == 0 || h == 0 || w > kMostPictureSide || h > kMostPictureSide) {
-                why = "its header says " + std::to_string(w) + " x " + std::to_string(h) +
-                      " pixels; a picture side must be from 1 to " +
-                      std::to_string(kMostPictureSide);
-                return std::nullopt;
+            if (!header) {
+                const std::uint32_t w = be32(*chunk, 4);
+                const std::uint32_t h = be32(*chunk, 8);
+                if (w == 0 || h == 0 || w > kMostPictureSide || h > kMostPictureSide) {
+                    why = "its header says " + std::to_string(w) + " x " + std::to_string(h) +
+                          " pixels; a picture side must be from 1 to " +
+                          std::to_string(kMostPictureSide);
+                    return std::nullopt;
+                }
+                header = PixelSize{static_cast<int>(w), static_cast<int>(h)};
             }
-            size = PixelSize{static_cast<int>(w), static_cast<int>(h)};
         }
         at += 12 + length;
         if (type == "IEND")
-            return size;
+            return header;
     }
 }
 
-std::optional<PixelSize> check_png_file(const std::filesystem::path& file, std::string& error) {
-    FileRead read = read_regular_file(file, kMostPngBytes);
-    if (!read.bytes) {
-        error = file.string() + ": the file " + read.error;
+}  // namespace
+
+std::optional<PixelSize> check_png(std::string_view bytes, std::string& why) {
+    const auto read = [&](std::size_t at, std::size_t count) -> std::optional<std::string_view> {
+        return bytes.substr(at, count);
+    };
+    return walk_png(bytes.size(), read, true, why);
+}
+
+std::optional<PixelSize> check_png_frame(const std::filesystem::path& file, std::string& error) {
+    RegularFile opened(file, kMostPngBytes);
+    if (!opened.is_open()) {
+        error = file.string() + ": the file " + opened.error();
         return std::nullopt;
     }
+    std::string buffer;
     std::string why;
-    const auto size = check_png(*read.bytes, why);
+    const auto read = [&](std::size_t at, std::size_t count) -> std::optional<std::string_view> {
+        if (!opened.read_at(at, count, buffer)) {
+            why = "the file " + opened.error();
+            return std::nullopt;
+        }
+        return std::string_view(buffer);
+    };
+    const auto size = walk_png(opened.size(), read, false, why);
     if (!size)
         error = file.string() + ": " + why;
     return size;

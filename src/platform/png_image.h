@@ -64,9 +64,11 @@ inline constexpr std::size_t kMostPngBytes = 32 * 1024 * 1024;
 // The walk moves on at least a chunk's frame each step, so it ends on any bytes.
 std::optional<PixelSize> check_png(std::string_view bytes, std::string& why);
 
-// check_png() on a file read whole through the regular-file reader; "file: reason" in
-// `error`.
-std::optional<PixelSize> check_png_file(const std::filesystem::path& file, std::string& error);
+// The form of a PNG file as far as it can be seen without reading its pixel data: the
+// signature, the header chunk first (read and checked), and every chunk's frame within the
+// file up to the end chunk, a few small reads a file. A file cut short is found; damage inside
+// a chunk's data is left for decode_png() to find. "file: reason" in `error`.
+std::optional<PixelSize> check_png_frame(const std::filesystem::path& file, std::string& error);
 
 // The same from bytes in memory; `shown` names them in `error`.
 std::optional<RgbaImage> decode_png(std::string_view bytes, const std::string& shown,

@@ -22,6 +22,7 @@ TEST(AppOptions, BothFormsOfAValueReadTheSameAndBadOnesAreNamed) {
         {{"--exit-after-frames=0"}, "--exit-after-frames takes a whole number above 0"},
         {{"--version=2"}, "--version takes no value"},
         {{"--help=me"}, "--help takes no value"},
+        {{"--report-first-frame=1"}, "--report-first-frame takes no value"},
         {{"--seed-value=7"}, "unknown option \"--seed-value\""},
         {{"--fullscreen"}, "unknown option \"--fullscreen\""},
     };

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -56,8 +57,20 @@ std::string head_of(const fs::path& file, std::size_t bytes) {
 
 TEST(WindowStartUp, TheShippedAssetsOpenTheWindow) {
     TemporaryFolder store{"globequiz-window"};
-    const GameRun run = run_game(GLOBEQUIZ_ASSETS_DIR, store.path());
+    const auto before = std::chrono::system_clock::now();
+    const GameRun run = run_game(GLOBEQUIZ_ASSETS_DIR, store.path(), "--report-first-frame");
+    const auto after = std::chrono::system_clock::now();
     EXPECT_EQ(run.status, 0) << run.output;
+    // The start-up benchmark's figure: when the first frame was presented, on the wall clock.
+    const std::string said = "first frame presented at ";
+    const auto at = run.output.find(said);
+    ASSERT_NE(at, std::string::npos) << run.output;
+    const long long shown = std::stoll(run.output.substr(at + said.size()));
+    const auto micros = [](auto t) {
+        return std::chrono::duration_cast<std::chrono::microseconds>(t.time_since_epoch()).count();
+    };
+    EXPECT_GE(shown, micros(before));
+    EXPECT_LE(shown, micros(after));
 }
 
 // The splash holds still once loaded: frames are counted whether or not they are painted.
@@ -147,7 +160,8 @@ TEST(WindowStartUp, ABrokenPictureFontOrLayoutStopsItWithTheFilesNameAndWhatIsWr
         // One line of the game's says it (a picture library may say its own first).
         const std::size_t line = run.output.find("globequiz: ");
         ASSERT_NE(line, std::string::npos) << c.what << ": " << run.output;
-        EXPECT_EQ(run.output.find('\n', line), run.output.size() - 1) << c.what << ": " << run.output;
+        EXPECT_EQ(run.output.find('\n', line), run.output.size() - 1)
+            << c.what << ": " << run.output;
         EXPECT_NE(run.output.find(c.file, line), std::string::npos) << c.what << ": " << run.output;
     }
 }

@@ -29,6 +29,8 @@
 #include "platform/key_value_store.h"
 #include "platform/png_image.h"
 #include "platform/temporary_folder.h"
+#include "shell/host_interface.h"
+#include "shell/positions.h"
 #include "shell/random.h"
 #include "support/linked_assets.h"
 #include "support/shipped_assets.h"
@@ -1108,64 +1110,140 @@ TEST(WindowSoak, FirstFrameAnswersAndTripsAwayStillRunTheGameClockDownToGameOver
     }
 }
 
-// Pictures that come after start-up (the browser build's) were never checked there: a
-// damaged one used to stop the game. Its question gives way to another instead.
-TEST(Window, AQuestionWhosePictureCameDamagedIsReplacedAndTheGameGoesOn) {
+// Pictures that come after start-up (the browser build's) were never checked there, and
+// start-up checks a picture's frame, not its pixels: a damaged one used to stop the game. Its
+// question gives way to another instead.
+TEST(Window, AQuestionWhosePictureIsDamagedIsReplacedAndTheGameGoesOn) {
     namespace fs = std::filesystem;
-    TemporaryFolder folder{"globequiz-damaged"};
-    const fs::path assets_folder = folder.path() / "assets";
-    const fs::path shipped = fs::canonical(GLOBEQUIZ_ASSETS_DIR);
-    ::globequiz::testing::link_copy(shipped, assets_folder);
-    // Every flag, at both scales, cut to half its length.
-    for (const auto& entry : fs::directory_iterator(assets_folder / "pictures/flags")) {
-        const fs::path whole = shipped / "pictures/flags" / entry.path().filename();
-        std::ifstream in(whole, std::ios::binary);
-        std::string head(fs::file_size(whole) / 2, '\0');
-        in.read(head.data(), static_cast<std::streamsize>(head.size()));
-        fs::remove(entry.path());
-        std::ofstream(entry.path(), std::ios::binary) << head;
-    }
-    std::string error;
-    auto assets = FrontendAssets::load(assets_folder, error,
-                                       FrontendAssets::LoadOptions{.check_pictures = false});
-    ASSERT_TRUE(assets) << error;
-    assets->expect_late_pictures();
-    assets->pictures_arrived(1);
-    assets->pictures_arrived(2);
+    const struct {
+        const char* what;
+        bool late;  // came after start-up, unchecked
+        std::function<std::string(const std::string&)> damage;
+        const char* why;
+    } cases[] = {
+        {"came after start-up cut to half its length", true,
+         [](const std::string& whole) { return whole.substr(0, whole.size() / 2); },
+         "is cut short"},
+        {"checked at start-up, a byte of its pixels changed", false,
+         [](std::string whole) {
+             // The middle of the file lies in its one data chunk.
+             whole[whole.size() / 2] = static_cast<char>(whole[whole.size() / 2] ^ 0x5a);
+             return whole;
+         },
+         "does not match its checksum"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TemporaryFolder folder{"globequiz-damaged"};
+        const fs::path assets_folder = folder.path() / "assets";
+        const fs::path shipped = fs::canonical(GLOBEQUIZ_ASSETS_DIR);
+        ::globequiz::testing::link_copy(shipped, assets_folder);
+        // Every flag, at both scales.
+        for (const auto& entry : fs::directory_iterator(assets_folder / "pictures/flags")) {
+            const fs::path whole = shipped / "pictures/flags" / entry.path().filename();
+            std::ifstream in(whole, std::ios::binary);
+            std::string bytes(fs::file_size(whole), '\0');
+            in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            fs::remove(entry.path());
+            std::ofstream(entry.path(), std::ios::binary) << c.damage(bytes);
+        }
+        std::string error;
+        auto assets = FrontendAssets::load(assets_folder, error,
+                                           FrontendAssets::LoadOptions{.check_pictures = !c.late});
+        ASSERT_TRUE(assets) << error;
+        if (c.late) {
+            assets->expect_late_pictures();
+            assets->pictures_arrived(1);
+            assets->pictures_arrived(2);
+        }
 
-    Window w(11, *assets);
-    ASSERT_TRUE(w.reach_first_question());
-    int answered = 0;
-    while (answered < 40 && w.app().running() && w.engine().screen() == Screen::game) {
-        w.run(kTickMillis);
-        if (w.engine().takes(piece::ButtonA)) {
-            w.key(SDLK_1 + w.host().correct_slot() - 1);
-            ++answered;
+        Window w(11, *assets);
+        ASSERT_TRUE(w.reach_first_question());
+        int answered = 0;
+        while (answered < 40 && w.app().running() && w.engine().screen() == Screen::game) {
+            w.run(kTickMillis);
+            if (w.engine().takes(piece::ButtonA)) {
+                w.key(SDLK_1 + w.host().correct_slot() - 1);
+                ++answered;
+            }
         }
-    }
-    ASSERT_TRUE(w.app().running()) << w.app().fault();
-    EXPECT_EQ(answered, 40);
-    // No flag question was ever answered; each one shown was followed by another question.
-    const std::vector<json> questions = w.trace("question");
-    int replaced = 0;
-    for (std::size_t i = 0; i + 1 < questions.size(); ++i) {
-        const int type = questions[i]["type"];
-        if (type == 1 || type == 2) {
-            ++replaced;
-            EXPECT_EQ(questions[i + 1]["n"], questions[i]["n"])
-                << "a flag question was answered: " << questions[i].dump() << "\n"
-                << w.log();
+        ASSERT_TRUE(w.app().running()) << w.app().fault();
+        EXPECT_EQ(answered, 40);
+        // No flag question was ever answered; each one shown was followed by another question.
+        const std::vector<json> questions = w.trace("question");
+        int replaced = 0;
+        for (std::size_t i = 0; i + 1 < questions.size(); ++i) {
+            const int type = questions[i]["type"];
+            if (type == 1 || type == 2) {
+                ++replaced;
+                EXPECT_EQ(questions[i + 1]["n"], questions[i]["n"])
+                    << "a flag question was answered: " << questions[i].dump() << "\n"
+                    << w.log();
+            }
         }
+        for (const json& a : w.trace("assess"))
+            EXPECT_NE(a["result"], "question_timeout");
+        EXPECT_GT(replaced, 0);
+        EXPECT_NE(w.log().find("globequiz: " + (assets_folder / "pictures/flags").string()),
+                  std::string::npos)
+            << w.log();
+        EXPECT_NE(w.log().find(c.why), std::string::npos) << w.log();
+        EXPECT_NE(w.log().find("a question showing it is replaced by another"), std::string::npos)
+            << w.log();
     }
-    for (const json& a : w.trace("assess"))
-        EXPECT_NE(a["result"], "question_timeout");
-    EXPECT_GT(replaced, 0);
-    EXPECT_NE(w.log().find("globequiz: " + (assets_folder / "pictures/flags").string()),
-              std::string::npos)
-        << w.log();
-    EXPECT_NE(w.log().find("is cut short"), std::string::npos) << w.log();
-    EXPECT_NE(w.log().find("a question showing it is replaced by another"), std::string::npos)
-        << w.log();
+}
+
+// Start-up decodes the first screen's pictures while the display connects: they are the
+// ones its first frame draws, and drawn from there the frame is the same.
+TEST(Canvas, ThePicturesPreparedAtStartUpAreThoseOfTheFirstFrameAndDrawItTheSame) {
+    std::string error;
+    auto prepared = FrontendAssets::load(GLOBEQUIZ_ASSETS_DIR, error,
+                                         FrontendAssets::LoadOptions{.check_pictures = false});
+    ASSERT_TRUE(prepared) << error;
+    for (const std::pair<int, int>& size : {std::pair{480, 800}, std::pair{960, 1600}}) {
+        const int width = size.first;
+        const int height = size.second;
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        const Letterbox box(width, height);
+        const std::vector<std::filesystem::path> files = prepared->resting_pictures(
+            screen_at(pos::kStartup), layout::Orientation::portrait, box.picture_scale());
+        MemoryKeyValueStore store;
+        GameHost::Config config;
+        config.seed = 7;
+        GameHost host(*prepared, store, config);
+        host.start(0);
+        const std::vector<DrawItem> first = host.scene(0);
+        std::set<std::filesystem::path> drawn;
+        for (const DrawItem& item : first) {
+            if (item.kind == DrawItem::Kind::picture && !item.sets.empty()) {
+                if (auto file = prepared->file(item.sets, item.index, box.picture_scale()))
+                    drawn.insert(*file);
+            }
+        }
+        EXPECT_EQ(std::set<std::filesystem::path>(files.begin(), files.end()), drawn);
+
+        const auto frame = [&](const FrontendAssets& assets) {
+            SDL_Surface* surface =
+                SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
+            SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+            std::string pixels;
+            {
+                SdlCanvas canvas(renderer, assets);
+                canvas.paint(first, box);
+                EXPECT_TRUE(canvas.fault().empty()) << canvas.fault();
+                pixels.assign(static_cast<const char*>(surface->pixels),
+                              static_cast<std::size_t>(surface->pitch) * height);
+            }
+            SDL_DestroyRenderer(renderer);
+            SDL_FreeSurface(surface);
+            return pixels;
+        };
+        prepared->prepare(files);
+        const std::string from_prepared = frame(*prepared);
+        for (const auto& file : files)
+            EXPECT_FALSE(prepared->take_prepared(file)) << file << " was prepared but not drawn";
+        EXPECT_EQ(from_prepared, frame(shipped_assets()));
+    }
 }
 
 TEST(Canvas, AFrameFromTheStillLayerAndTheCountdownLooksAsOnePaintedWhole) {

@@ -193,6 +193,46 @@ TEST_F(PictureFilesTest, APngHeaderIsCheckedBeforeAnyPixelIsDecoded) {
     EXPECT_EQ(error, "picture 2 of set \"dot\" is not in the picture manifest");
 }
 
+// Start-up reads a picture's frame only: every cut is found, damage inside the data is left
+// to the decoder, which finds it.
+TEST_F(PictureFilesTest, TheFrameCheckFindsEveryCutAndLeavesDamageInsideToTheDecoder) {
+    const std::string red(reinterpret_cast<const char*>(kRed), sizeof kRed);
+    std::string error;
+    write("red.png", red);
+    const auto whole = check_png_frame(folder_ / "red.png", error);
+    ASSERT_TRUE(whole) << error;
+    EXPECT_EQ(whole->width, 1);
+    EXPECT_EQ(whole->height, 1);
+    for (std::size_t length = 0; length < red.size(); ++length) {
+        write("cut.png", red.substr(0, length));
+        error.clear();
+        EXPECT_FALSE(check_png_frame(folder_ / "cut.png", error)) << length;
+        const std::string why = length < 8 ? ": is not a PNG file" : ": is cut short";
+        EXPECT_EQ(error.rfind((folder_ / "cut.png").string() + why, 0), 0u)
+            << length << ": " << error;
+    }
+    // A byte of the pixel data changed: the frame is whole, the checksum does not match.
+    std::string inside = red;
+    inside[43] = static_cast<char>(inside[43] ^ 0x40);
+    write("inside.png", inside);
+    EXPECT_TRUE(check_png_frame(folder_ / "inside.png", error)) << error;
+    EXPECT_FALSE(read_png(folder_ / "inside.png", &error));
+    EXPECT_EQ(error, (folder_ / "inside.png").string() +
+                         ": is damaged: its IDAT chunk does not match its checksum");
+    // The header is read whole: its size and checksum are checked.
+    write("huge.png", red_png_claiming(1'000'000, 1));
+    EXPECT_FALSE(check_png_frame(folder_ / "huge.png", error));
+    EXPECT_NE(error.find("its header says 1000000 x 1 pixels"), std::string::npos) << error;
+    std::string header = red;
+    header[20] = 2;
+    write("header.png", header);
+    EXPECT_FALSE(check_png_frame(folder_ / "header.png", error));
+    EXPECT_EQ(error, (folder_ / "header.png").string() +
+                         ": is damaged: its IHDR chunk does not match its checksum");
+    EXPECT_FALSE(check_png_frame(folder_ / "missing.png", error));
+    EXPECT_EQ(error, (folder_ / "missing.png").string() + ": the file does not exist");
+}
+
 TEST_F(PictureFilesTest, OnlyRegularFilesAreReadAndNeverWaitedOn) {
     ASSERT_EQ(::mkfifo((folder_ / "pipe.png").c_str(), 0600), 0);
     fs::create_directory(folder_ / "folder.png");
