@@ -1227,23 +1227,36 @@ export const DRAWINGS = {
       P('M0 140 Q40 132 70 146 T140 150 T220 138 V160 H0 Z', '#8a6a4a', none) + tree(12, 144, 1.4, '#4f7a3a', '#3a5f2c') + tree(200, 142, 1.5, '#4f7a3a', '#3a5f2c') + tree(30, 150, 1.1, '#4f7a3a', '#3a5f2c');
   },
 
-  // The moai of Ahu Tongariki: the row of stone heads with their long noses and heavy
-  // brows on their platform, backs to the Pacific.
+  // The moai of Ahu Tongariki in daylight, seen from the side as they stand on their platform:
+  // each head's flat crown, overhanging brow, long nose, pursed lips and jutting chin make
+  // the silhouette, with a long ear on its flank; the sea behind, the grass in front.
   Moai: () => {
-    const rock = '#6f6658';
-    const shade = '#4f483e';
+    const stone = '#857866';
+    const lit = '#a29480';
+    const shade = '#5e5446';
+    // One moai facing left, its back at x, standing on base, h tall.
     const moai = (x, base, h) => {
-      const w = h * 0.42;
-      return P(`M${x - w / 2} ${base} L${x - w / 2} ${base - h * 0.55} Q${x - w / 2} ${base - h} ${x} ${base - h} Q${x + w / 2} ${base - h} ${x + w / 2} ${base - h * 0.55} L${x + w / 2} ${base} Z`, rock) +
-        P(`M${x + w * 0.1} ${base - h} Q${x + w / 2} ${base - h} ${x + w / 2} ${base - h * 0.55} L${x + w / 2} ${base} H${x + w * 0.1} Z`, shade, none) +
-        R(x - w / 2, base - h * 0.78, w, h * 0.07, '#3f392f', none) + P(`M${x - 1.5} ${base - h * 0.72} L${x + 2.5} ${base - h * 0.45} H${x - 2.5} Z`, '#5a5246', none) +
-        L(x - w * 0.3, base - h * 0.35, x + w * 0.3, base - h * 0.35, '#3f392f', 0.8) + R(x - w / 2 - 1.5, base - h * 0.66, 2, h * 0.24, shade, none);
+      const w = h * 0.5;
+      const X = (f) => n(x - w * f);
+      const Y = (f) => n(base - h * f);
+      const body = `M${X(0)} ${Y(0)} L${X(0.04)} ${Y(0.8)} Q${X(0.1)} ${Y(1)} ${X(0.34)} ${Y(1)} L${X(0.74)} ${Y(0.99)} ` +
+        `L${X(0.86)} ${Y(0.84)} L${X(0.9)} ${Y(0.76)} L${X(0.78)} ${Y(0.72)} L${X(1.04)} ${Y(0.5)} L${X(0.84)} ${Y(0.45)} ` +
+        `L${X(0.92)} ${Y(0.4)} L${X(0.84)} ${Y(0.36)} L${X(0.96)} ${Y(0.27)} L${X(0.76)} ${Y(0.2)} L${X(0.8)} ${Y(0)} Z`;
+      return P(body, stone, ink('#2b2620', 0.7, 0.7)) +
+        // the sunlit face and the shadowed back
+        P(`M${X(0.74)} ${Y(0.99)} L${X(0.86)} ${Y(0.84)} L${X(0.9)} ${Y(0.76)} L${X(0.78)} ${Y(0.72)} L${X(1.04)} ${Y(0.5)} L${X(0.84)} ${Y(0.45)} L${X(0.92)} ${Y(0.4)} L${X(0.84)} ${Y(0.36)} L${X(0.96)} ${Y(0.27)} L${X(0.76)} ${Y(0.2)} L${X(0.8)} ${Y(0)} H${X(0.62)} L${X(0.6)} ${Y(0.96)} Z`, lit, none) +
+        P(`M${X(0)} ${Y(0)} L${X(0.04)} ${Y(0.8)} Q${X(0.1)} ${Y(1)} ${X(0.3)} ${Y(1)} L${X(0.22)} ${Y(0)} Z`, shade, none) +
+        // the deep eye socket under the brow
+        P(`M${X(0.86)} ${Y(0.76)} L${X(0.66)} ${Y(0.74)} L${X(0.72)} ${Y(0.68)} L${X(0.8)} ${Y(0.7)} Z`, '#3a332a', none) +
+        // the long ear on the flank and the arm along the body
+        P(`M${X(0.42)} ${Y(0.8)} Q${X(0.5)} ${Y(0.8)} ${X(0.48)} ${Y(0.66)} L${X(0.46)} ${Y(0.46)} Q${X(0.4)} ${Y(0.44)} ${X(0.38)} ${Y(0.52)} Z`, shade, ink('#2b2620', 0.5, 0.5)) +
+        P(`M${X(0.3)} ${Y(0.3)} Q${X(0.5)} ${Y(0.12)} ${X(0.66)} ${Y(0.08)}`, 'none', ink('#3a332a', 0.7, 0.6));
     };
-    return sky('#f09a6a', '#ffe0b0', '#fff0c8', [190, 92, 10]) +
-      water(96, '#5f8fb8', '#2f5f88', 5) +
-      P('M0 116 Q60 108 110 112 T220 110 V160 H0 Z', '#6f9a4a', none) + P('M0 132 Q60 124 110 130 T220 128 V160 H0 Z', '#5a8a3c', none) +
-      R(14, 110, 192, 8, '#8a8072') +
-      moai(28, 110, 44) + moai(52, 110, 50) + moai(76, 110, 46) + moai(100, 110, 54) + moai(124, 110, 48) + moai(148, 110, 52) + moai(172, 110, 44) + moai(194, 110, 40);
+    return sky(...DAY, '#ffffff') + cloud(150, 14, 0.8) + cloud(24, 26, 0.6, 0.85) +
+      water(84, '#4f9fd6', '#2f6fa8', 5) +
+      P('M0 110 Q60 104 110 108 T220 106 V160 H0 Z', '#7fb356', none) + P('M0 128 Q60 120 110 126 T220 124 V160 H0 Z', '#659a44', none) +
+      R(8, 106, 204, 9, '#948a7a') + R(8, 106, 204, 2, '#aaa090', none) +
+      [[30, 46], [56, 52], [82, 48], [108, 56], [134, 50], [160, 54], [186, 47], [210, 43]].map(([x, h]) => moai(x, 107, h)).join('');
   },
 
   // Uluru alone on the red plain at sunset: the great sandstone monolith glowing red, its
@@ -1391,41 +1404,51 @@ export const DRAWINGS = {
       staghorn(66, 146, 0.8, '#f0a060');
   },
 
-  // Park Güell: the great mosaic salamander on the double stairway, its body of broken
-  // tiles in blue, green, yellow and orange, between the stairs' white crenellated walls,
-  // with the gingerbread gatehouse and its chequered tower and cross behind.
+  // Park Güell from its great terrace: the long serpentine bench of broken tiles in blue,
+  // green, yellow and orange winding across the front, the gingerbread gatehouse with its
+  // wavy chequered roof and toadstool cap, the chequered tower with its four-armed cross,
+  // and the city spread down to the sea behind.
   'Park Güell': () => {
-    const stone = '#e2c08e';
-    const tiles = ['#2f7fd0', '#4fb06a', '#f2c230', '#e8763a', '#3fb0c8', '#9ad05a'];
+    const stone = '#d9a86a';
+    const tiles = ['#2f7fd0', '#4fb06a', '#f2c230', '#e8763a', '#3fb0c8', '#9ad05a', '#fdf8ee'];
     // broken-tile mosaic: irregular chips of colour, clipped to the shape they cover
-    const trencadis = (clip, x0, y0, w, h, palette, seed) =>
-      `<g clip-path="url(#${clip})">` + range(Math.ceil(w / 4) * Math.ceil(h / 4)).map((k) => {
-        const cols = Math.ceil(w / 4);
-        const x = x0 + (k % cols) * 4 + ((k * 13 + seed) % 3) * 0.4;
-        const y = y0 + Math.floor(k / cols) * 4 + ((k * 7 + seed) % 3) * 0.4;
-        return P(`M${n(x)} ${n(y)} l3.6 0.4 l-0.3 3.4 l-3.4 -0.2 Z`, palette[(k * 5 + seed + Math.floor(k / cols)) % palette.length], 'stroke="#fdf8ee" stroke-width="0.5"');
+    const trencadis = (clip, x0, y0, w, h, palette, seed, chip = 4) =>
+      `<g clip-path="url(#${clip})">` + range(Math.ceil(w / chip) * Math.ceil(h / chip)).map((k) => {
+        const cols = Math.ceil(w / chip);
+        const x = x0 + (k % cols) * chip + ((k * 13 + seed) % 3) * 0.4;
+        const y = y0 + Math.floor(k / cols) * chip + ((k * 7 + seed) % 3) * 0.4;
+        const c = chip * 0.9;
+        return P(`M${n(x)} ${n(y)} l${n(c)} 0.4 l-0.3 ${n(c * 0.95)} l-${n(c * 0.95)} -0.2 Z`, palette[(k * 5 + seed + Math.floor(k / cols)) % palette.length], 'stroke="#fdf8ee" stroke-width="0.5"');
       }).join('') + '</g>';
-    const body = 'M52 116 Q70 96 100 104 Q124 110 140 100 Q154 92 170 98 Q186 104 182 114 Q176 122 160 118 Q146 114 134 124 Q116 136 92 130 Q70 126 58 132 Q46 136 44 128 Q44 120 52 116 Z';
-    const bodyClip = id('drac');
+    const clipOf = (d) => {
+      const c = id('clip');
+      return [`<clipPath id="${c}"><path d="${d}"/></clipPath>`, c];
+    };
+    const roof = 'M20 58 Q26 44 34 50 Q40 36 50 46 Q58 34 66 46 Q74 40 82 58 Z';
+    const [roofDefs, roofClip] = clipOf(roof);
+    const bench = 'M-4 118 Q14 100 34 112 Q52 124 72 108 Q92 94 112 110 Q132 126 152 108 Q172 92 192 110 Q208 122 224 106 V134 H-4 Z';
+    const [benchDefs, benchClip] = clipOf(bench);
     const towerClip = id('tower');
-    return sky('#4f96d8', '#eef4f8', '#ffffff') + cloud(150, 14, 0.7, 0.8) +
-      // the gatehouse and its tower behind the stairs
-      R(24, 44, 54, 56, stone) + P('M20 46 Q51 16 82 46 Z', '#8a5a3a') + P('M20 46 Q51 16 82 46', 'none', 'stroke="#fdf8ee" stroke-width="2"') +
-      windowRow(30, 60, 3, 12, 7, 12, '#5a3a22') +
-      `<clipPath id="${towerClip}"><rect x="150" y="20" width="16" height="80"/></clipPath>` + R(150, 20, 16, 80, stone) +
-      `<g clip-path="url(#${towerClip})">` + range(40).map((k) => R(150 + (k % 4) * 4, 30 + Math.floor(k / 4) * 4, 4, 4, (k + Math.floor(k / 4)) % 2 ? '#2f7fd0' : '#fdf8ee', none)).join('') + '</g>' +
-      P('M146 22 Q158 4 170 22 Z', '#d8453a') + range(6).map((k) => C(148 + k * 4.4, 18, 1.4, '#fdf8ee', none)).join('') +
-      L(158, 10, 158, 0, '#6a6a6a', 1) + L(154, 4, 162, 4, '#6a6a6a', 1) +
-      // the stairway: white crenellated walls either side, the steps between
-      R(0, 100, 220, 60, '#d9c3a0', none) + range(8).map((k) => L(30, 104 + k * 7, 190, 104 + k * 7, '#c2a980', 0.8)).join('') +
-      P('M0 96 H30 V160 H0 Z', '#f4efe4', ink('#a89a80', 0.5, 0.6)) + P('M190 96 H220 V160 H190 Z', '#f4efe4', ink('#a89a80', 0.5, 0.6)) +
-      range(4).map((k) => R(2 + k * 7, 91, 4, 6, '#f4efe4', none) + R(192 + k * 7, 91, 4, 6, '#f4efe4', none)).join('') +
-      // the salamander, its head raised at the left, its tail curling at the right
-      groundShadow(112, 132, 66, 5, 0.3) +
-      `<clipPath id="${bodyClip}"><path d="${body}"/></clipPath>` + P(body, '#4fb06a', ink('#2a4a6a', 0.8, 0.8)) + trencadis(bodyClip, 40, 90, 150, 48, tiles, 3) + P(body, 'none', ink('#2a4a6a', 0.8, 0.8)) +
-      E(52, 118, 3, 2.2, '#1d2a3a', none) + C(51, 117.4, 0.8, '#ffffff', none) + P('M44 126 Q48 128 52 126', 'none', 'stroke="#8a2a2a" stroke-width="1"') +
-      // the feet
-      [[70, 128], [86, 130], [140, 118], [160, 116]].map(([x, y]) => E(x, y + 4, 4, 2, '#2f7fd0', ink('#2a4a6a', 0.5, 0.7))).join('');
+    return sky(...DAY, '#ffffff') + cloud(160, 12, 0.7, 0.85) + cloud(92, 24, 0.5, 0.8) +
+      // the sea on the horizon and the city below the park
+      R(0, 62, 220, 10, '#7fb4dc', none) + R(0, 72, 220, 30, '#d6cfc4', none) +
+      range(22).map((k) => R(k * 10 + ((k * 7) % 4), 70 + ((k * 5) % 9), 8, 30, ['#e6dfd2', '#cfc5b6', '#ddd2c0'][k % 3], none) + windowRow(k * 10 + ((k * 7) % 4) + 1.5, 74 + ((k * 5) % 9), 3, 2, 1, 1.4, '#9a9080')).join('') +
+      // the gatehouse: walls, the wavy roof of brown and cream tiles, the toadstool cap
+      R(26, 54, 52, 50, stone) + windowRow(32, 66, 3, 14, 8, 12, '#5a3a22') + windowRow(34, 84, 3, 14, 4, 8, '#5a3a22') +
+      roofDefs + P(roof, '#8a5a3a') + trencadis(roofClip, 18, 32, 66, 28, ['#fdf8ee', '#8a5a3a', '#fdf8ee', '#6a4028'], 1) + P(roof, 'none', ink('#5a3a22', 0.7, 0.8)) +
+      R(47, 30, 8, 12, '#fdf8ee', ink('#8a7a60', 0.5, 0.7)) + P('M38 32 Q51 12 64 32 Z', '#d8453a', ink('#7a2a22', 0.6, 0.8)) +
+      [[44, 26], [51, 20], [58, 26], [47, 30], [55, 30]].map(([x, y]) => C(x, y, 1.6, '#fdf8ee', none)).join('') +
+      // the tower, chequered blue and white, its cap and four-armed cross
+      `<clipPath id="${towerClip}"><rect x="150" y="26" width="16" height="78"/></clipPath>` + R(150, 26, 16, 78, stone) +
+      `<g clip-path="url(#${towerClip})">` + range(40).map((k) => R(150 + (k % 4) * 4, 34 + Math.floor(k / 4) * 4, 4, 4, (k + Math.floor(k / 4)) % 2 ? '#2f7fd0' : '#fdf8ee', none)).join('') + '</g>' +
+      P('M146 28 Q158 10 170 28 Z', '#d8453a') + range(6).map((k) => C(148 + k * 4.4, 24, 1.4, '#fdf8ee', none)).join('') +
+      L(158, 16, 158, 4, '#5a5a5a', 1.4) + L(153, 9, 163, 9, '#5a5a5a', 1.4) +
+      // the terrace and the serpentine bench winding across it
+      R(0, 104, 220, 56, '#e8d6aa', none) + groundShadow(110, 136, 110, 6, 0.25) +
+      benchDefs + P(bench, '#4fb06a') + trencadis(benchClip, -4, 90, 230, 46, tiles, 3, 5) +
+      P('M-4 118 Q14 100 34 112 Q52 124 72 108 Q92 94 112 110 Q132 126 152 108 Q172 92 192 110 Q208 122 224 106', 'none', 'stroke="#fdf8ee" stroke-width="2.4" stroke-linecap="round"') +
+      P(bench, 'none', ink('#2a4a6a', 0.8, 0.8)) +
+      R(0, 134, 220, 26, '#e2cf9e', none) + range(6).map((k) => E(20 + k * 36, 146 + (k % 2) * 6, 10, 1.4, '#cdb888', none)).join('');
   },
 
   // The Eiffel Tower from the Champ de Mars: the four splayed legs on their great arch, the
