@@ -1172,20 +1172,27 @@ export const DRAWINGS = {
   },
 
   // The Sagrada Família: the Nativity façade's four perforated spires, the taller towers
-  // rising behind with their crosses, the cranes of the unfinished basilica.
+  // rising behind, each a slender parabola tapering to its coloured finial, the cross on the
+  // tallest, the crane of the unfinished basilica.
   'Sagrada Família': () => {
-    const stone = '#c9a67a';
-    const shade = '#9a7a52';
-    const spire = (x, base, h, w) =>
-      P(`M${x - w / 2} ${base} L${x - w / 2 + 1} ${base - h * 0.7} Q${x} ${base - h * 1.02} ${x + w / 2 - 1} ${base - h * 0.7} L${x + w / 2} ${base} Z`, stone) +
-      P(`M${x} ${base - h} Q${x + w / 2 - 1} ${base - h * 0.95} ${x + w / 2 - 1} ${base - h * 0.7} L${x + w / 2} ${base} H${x} Z`, shade, none) +
-      range(7).map((k) => R(x - 1.2, base - h * 0.2 - k * h * 0.08, 2.4, 3, '#5a4228', none)).join('') + C(x, base - h * 0.9, 2.6, '#e8c04a', none);
+    const stone = '#cdb08a';
+    const shade = '#9c8160';
+    // A spire: a tall parabola tapering to a point, the spiral of openings up its middle,
+    // the coloured finial on its tip.
+    const spire = (x, base, h, w) => {
+      const tip = base - h;
+      const shoulder = base - h * 0.55;
+      return P(`M${n(x - w / 2)} ${base} L${n(x - w * 0.36)} ${n(shoulder)} Q${n(x - w * 0.14)} ${n(tip + h * 0.1)} ${n(x)} ${n(tip)} Q${n(x + w * 0.14)} ${n(tip + h * 0.1)} ${n(x + w * 0.36)} ${n(shoulder)} L${n(x + w / 2)} ${base} Z`, stone) +
+        P(`M${n(x)} ${n(tip)} Q${n(x + w * 0.14)} ${n(tip + h * 0.1)} ${n(x + w * 0.36)} ${n(shoulder)} L${n(x + w / 2)} ${base} H${n(x + w * 0.1)} Z`, shade, none) +
+        range(8).map((k) => R(x - 1.6 + ((k % 2) - 0.5) * w * 0.16, base - h * 0.14 - k * h * 0.065, 3.2, 2.2, '#5a4228', none)).join('') +
+        C(x, tip + 2.4, 2.4, '#e8c04a', ink('#8a6a1a', 0.4, 0.7)) + C(x, tip + 2.4, 1, '#d8453a', none);
+    };
     return sky('#4f96d8', '#eef4f8', '#ffffff') + cloud(10, 16, 0.8, 0.8) +
       // the cranes
       L(178, 128, 178, 10, '#e8b43a', 1.4) + L(150, 14, 206, 14, '#e8b43a', 1.4) + L(178, 10, 196, 14, '#e8b43a', 0.6) + L(160, 14, 160, 40, '#6a6a6a', 0.4) +
       // the towers behind: the Evangelists, Mary and Jesus
       spire(110, 104, 96, 18) + spire(86, 104, 78, 12) + spire(134, 104, 78, 12) + spire(98, 104, 84, 12) + spire(122, 104, 84, 12) +
-      P('M108 10 H112 M110 8 V13', 'none', 'stroke="#e8c04a" stroke-width="1.4"') +
+      P('M107.6 4.4 H112.4 M110 2 V8', 'none', 'stroke="#e8c04a" stroke-width="1.4"') +
       // the Nativity façade's four spires and its portals
       spire(56, 130, 82, 13) + spire(74, 130, 92, 14) + spire(146, 130, 92, 14) + spire(164, 130, 82, 13) +
       R(44, 100, 132, 30, stone) + R(150, 100, 26, 30, shade, none) +
