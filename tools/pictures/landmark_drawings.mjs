@@ -1216,22 +1216,36 @@ export const DRAWINGS = {
       P('M40 136 L70 132 L72 138 L42 142 Z', stone) + P('M160 140 L184 138 L186 144 L160 146 Z', stone) + P('M18 128 L30 126 L30 130 L18 132 Z', shade);
   },
 
-  // The Grand Canyon from the South Rim: layer on layer of red and buff rock stepping down to
-  // the Colorado River far below, the far rim flat on the horizon.
+  // The Grand Canyon from the South Rim: the far rim flat on the horizon in its haze, rows of
+  // flat-topped, stepped buttes growing redder and sharper as they come near, their strata in
+  // light and dark bands, the dark inner gorge with the Colorado winding at its foot, and the
+  // near rim with its pines.
   'Grand Canyon': () => {
-    const layers = [
-      ['#c9684a', 'M0 62 L40 60 L70 64 L110 60 L150 63 L190 59 L220 62 V80 H0 Z'],
-      ['#e0a070', 'M0 74 L24 72 L30 80 L70 78 L80 86 L120 84 L130 78 L170 80 L180 74 L220 76 V100 H0 Z'],
-      ['#b8583a', 'M0 90 L18 88 L30 100 L60 98 L74 110 L98 106 L110 116 L126 106 L150 108 L164 98 L196 100 L206 90 L220 92 V124 H0 Z'],
-      ['#d88a5a', 'M0 112 L14 110 L26 124 L52 122 L70 134 L92 128 L104 138 L120 128 L140 132 L160 122 L186 124 L200 112 L220 114 V150 H0 Z'],
-    ];
-    return sky('#4f8fd0', '#f6dcc0', '#ffe0bc') + cloud(30, 20, 0.7, 0.7) + cloud(160, 28, 0.8, 0.7) +
-      P('M0 60 H220 V64 H0 Z', '#9a7a5a', none) + P('M0 62 H220 V160 H0 Z', '#a24e32', none) +
-      layers.map(([c, d]) => P(d, c, ink('#6a3422', 0.5, 0.4))).join('') +
-      range(10).map((k) => L(k * 22, 82 + (k % 3) * 4, k * 22 + 14, 82 + (k % 3) * 4, '#f2c8a0', 0.6, 0.6)).join('') +
-      P('M92 138 Q104 134 110 140 T128 136 L126 142 Q112 146 94 142 Z', '#4f8fb8', none) +
+    const strata = (d, fill, bands, y0, y1) => {
+      const c = id('strata');
+      return `<clipPath id="${c}"><path d="${d}"/></clipPath>` + P(d, fill, ink('#6a3422', 0.5, 0.45)) +
+        `<g clip-path="url(#${c})">` + range(bands).map((k) => {
+          const y = y0 + ((y1 - y0) * (k + 0.5)) / bands;
+          return R(0, y, 220, 1.6, k % 2 ? '#f2c8a0' : '#8a3a24', none).replace('/>', ` opacity="${k % 2 ? 0.5 : 0.3}"/>`);
+        }).join('') + '</g>';
+    };
+    return sky('#4f8fd0', '#f6dcc0', '#ffe0bc') + cloud(30, 16, 0.7, 0.7) + cloud(160, 22, 0.8, 0.7) +
+      // the far rim and the farthest buttes, pale in the haze
+      R(0, 62, 220, 98, '#8a4028', none) + R(0, 54, 220, 16, '#d8b4a8', none) + L(0, 54.5, 220, 54.5, '#b8948a', 1) +
+      P('M0 66 L14 66 L18 60 L30 60 L34 64 L52 64 L56 58 L72 58 L76 63 L96 63 L100 66 L120 66 L124 59 L140 59 L146 64 L168 64 L172 60 L188 60 L192 65 L220 65 V90 H0 Z', '#d6a08c', none) +
+      // the middle buttes, stepped like temples
+      strata('M0 86 L8 80 L20 80 L24 73 L40 73 L44 79 L58 81 L66 88 L84 88 L88 78 L94 78 L98 72 L112 72 L116 80 L124 86 L140 86 L146 79 L152 79 L156 72 L172 72 L176 79 L190 81 L200 77 L220 77 V120 H0 Z', '#d07a54', 6, 74, 118) +
+      // the inner gorge, dark between the near cliffs, and the river at its foot
+      P('M60 108 L160 108 L132 132 H92 Z', '#5a2a1c', none) +
+      P('M92 131 Q100 126 108 129 T124 126 L128 131 Q112 134 96 134 Z', '#4aa6bc', ink('#2a6a7a', 0.4, 0.6)) +
+      // the near cliffs on either side, stepping down into the gorge
+      strata('M0 100 L16 98 L22 104 L44 104 L50 112 L66 114 L74 122 L86 124 L96 136 H0 Z', '#b8573a', 5, 100, 136) +
+      strata('M220 96 L204 96 L196 102 L176 104 L168 112 L152 114 L144 122 L134 124 L124 136 H220 Z', '#b8573a', 5, 98, 136) +
+      L(0, 100, 16, 98, '#e8a070', 1.2) + L(22, 104, 44, 104, '#e8a070', 1.2) + L(50, 112, 66, 114, '#e8a070', 1.2) +
+      L(204, 96, 220, 96, '#e8a070', 1.2) + L(176, 104, 196, 102, '#e8a070', 1.2) + L(152, 114, 168, 112, '#e8a070', 1.2) +
       // the near rim with its pines
-      P('M0 140 Q40 132 70 146 T140 150 T220 138 V160 H0 Z', '#8a6a4a', none) + tree(12, 144, 1.4, '#4f7a3a', '#3a5f2c') + tree(200, 142, 1.5, '#4f7a3a', '#3a5f2c') + tree(30, 150, 1.1, '#4f7a3a', '#3a5f2c');
+      P('M0 138 Q40 130 70 142 T140 146 T220 134 V160 H0 Z', '#8a6a4a', none) + P('M0 138 Q40 130 70 142 T140 146 T220 134', 'none', 'stroke="#b89a72" stroke-width="1.4"') +
+      tree(12, 142, 1.4, '#4f7a3a', '#3a5f2c') + tree(200, 138, 1.5, '#4f7a3a', '#3a5f2c') + tree(30, 150, 1.1, '#4f7a3a', '#3a5f2c') + tree(184, 150, 1, '#4f7a3a', '#3a5f2c');
   },
 
   // The moai of Ahu Tongariki in daylight, seen from the side as they stand on their platform:
