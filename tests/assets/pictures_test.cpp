@@ -1097,6 +1097,33 @@ TEST(AppIcon, EverySizeIsAnOpaqueSquareAndMaskableOnesKeepToTheSafeCircle) {
     }
 }
 
+// On a home screen the icon is small: a globe and bubble that fill less than half of the
+// tile read as a small ball on a blue square. The tile is one top-to-bottom gradient that
+// the drawing never reaches at the left edge, so a pixel belongs to the drawing when it is
+// far from the tile's colour at the left end of its row.
+TEST(AppIcon, TheDrawingFillsAtLeastHalfTheTileAtEverySmallSize) {
+    const json& sizes = manifest()["icons"]["sizes"];
+    for (const char* size_text : {"48", "64", "128", "192"}) {
+        ASSERT_TRUE(sizes.contains(size_text)) << "no " << size_text << " icon";
+        const auto file = sizes[size_text].get<std::string>();
+        const auto icon = load_png(kPictures / file);
+        ASSERT_TRUE(icon.has_value()) << file;
+        int drawn = 0;
+        for (int y = 0; y < icon->height; ++y) {
+            const auto tile = icon->at(0, y);
+            for (int x = 0; x < icon->width; ++x) {
+                const auto p = icon->at(x, y);
+                const int off = std::max(
+                    {std::abs(p.r - tile.r), std::abs(p.g - tile.g), std::abs(p.b - tile.b)});
+                drawn += off > 24 ? 1 : 0;
+            }
+        }
+        const double share = static_cast<double>(drawn) / (icon->width * icon->height);
+        EXPECT_GE(share, 0.45) << file << ": the globe and bubble cover only " << share
+                               << " of the tile";
+    }
+}
+
 // ---- credits ----------------------------------------------------------------------------
 
 // The About screen's text credits every source whose licence asks for a credit, and says

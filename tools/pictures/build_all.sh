@@ -33,11 +33,18 @@ node build_landmarks.mjs
 # keeps a file as it is when it cannot do better within the quality range (exit 98 or 99).
 # Flags are flat fields on a translucent card: without dithering their fields stay one
 # colour each and the card keeps one alpha, so no noise costs bytes or blurs the flag's box.
+# Country shapes are one gentle gradient under a line: undithered they show no bands either.
+# The skies of the backgrounds and the landmark drawings are long, soft gradients: dithered,
+# their noise is most of the file; undithered at a quality of up to 99 they keep enough
+# colours (most use 150 to 256) that no band shows, at about half the bytes.
 shrink() {
-  xargs -0 -n 16 -P "$(nproc)" sh -c 'pngquant --force --skip-if-larger --ext .png --quality 70-95 --speed 3 '"$1"' "$@"; rc=$?; [ $rc -eq 0 ] || [ $rc -eq 98 ] || [ $rc -eq 99 ]' sh
+  xargs -0 -n 16 -P "$(nproc)" sh -c 'pngquant --force --skip-if-larger --ext .png --speed 3 '"$1"' "$@"; rc=$?; [ $rc -eq 0 ] || [ $rc -eq 98 ] || [ $rc -eq 99 ]' sh
 }
-find "$root/assets/pictures" -path "$root/assets/pictures/flags" -prune -o -name '*.png' -print0 | shrink ''
-find "$root/assets/pictures/flags" -name '*.png' -print0 | shrink --nofs
+pics="$root/assets/pictures"
+find "$pics" \( -path "$pics/flags" -o -path "$pics/shapes" -o -path "$pics/backgrounds" -o -path "$pics/landmarks" \) -prune -o -name '*.png' -print0 |
+  shrink '--quality 70-95'
+find "$pics/flags" "$pics/shapes" -name '*.png' -print0 | shrink '--quality 70-95 --nofs'
+find "$pics/backgrounds" "$pics/landmarks" -name '*.png' -print0 | shrink '--quality 60-99 --nofs'
 # Then each file is packed again without loss: zopflipng tries every row filter and a
 # stronger deflate on the same pixels and palette, and keeps the smaller file. Both tools
 # give the same bytes for the same input, so two runs of this script give the same files.

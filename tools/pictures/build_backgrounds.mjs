@@ -105,17 +105,19 @@ for (const { dir, m } of SHAPES) {
   THEMES.forEach((t, i) => rasterisePair(sky(t, i, m), join(out, pad3(i + 1)), m.W, m.H));
 }
 
-// The app icon: a globe with a question bubble on a blue tile. The tile fills the square to
+// The app icon: a globe with a question bubble on a blue tile. The globe is as large as the
+// tile's margins allow, so that at 48 px it still reads as a globe with a bubble rather than
+// a small ball. The tile fills the square to
 // its corners with no transparency, since stores and home screens cut their own rounded
 // shape; the maskable versions shrink the drawing into the central circle (radius 40 % of
 // the side) that every mask shape keeps.
 const ICON = 256;
-const gi = globe([-15, -25], 118, 140, 88);
+const gi = globe([-15, -25], 116, 150, 100);
 // The icon's graticule stops short of the poles (every 30 degrees, meridians between 60 S
 // and 60 N), so no knot of converging lines sits on the visible north pole; sizes of 64
 // and less leave it out and draw the coast in a lighter, thinner line that does not fill
 // the small land shapes.
-const iconGraticule = d3.geoPath(d3.geoOrthographic().rotate([-15, -25]).translate([118, 140]).scale(88).clipAngle(90).precision(0.3))(
+const iconGraticule = d3.geoPath(d3.geoOrthographic().rotate([-15, -25]).translate([116, 150]).scale(100).clipAngle(90).precision(0.3))(
   d3.geoGraticule().stepMinor([30, 30]).extentMinor([[-180, -60.001], [180, 60.001]]).stepMajor([360, 360])(),
 );
 const iconSvg = (contentScale, small = false) => `${svgOpen(ICON, ICON)}
@@ -125,17 +127,17 @@ const iconSvg = (contentScale, small = false) => `${svgOpen(ICON, ICON)}
 </defs>
 <rect width="${ICON}" height="${ICON}" fill="url(#tile)"/>
 <g transform="translate(128 128) scale(${contentScale}) translate(-128 -128)">
-<circle cx="118" cy="146" r="88" fill="#000000" fill-opacity="0.18"/>
-<path d="${gi.sphere}" fill="url(#sea)" stroke="#ffffff" stroke-width="5"/>
+<circle cx="116" cy="157" r="100" fill="#000000" fill-opacity="0.18"/>
+<path d="${gi.sphere}" fill="url(#sea)" stroke="#ffffff" stroke-width="${small ? 8 : 5}"/>
 ${small ? '' : `<path d="${iconGraticule}" fill="none" stroke="#ffffff" stroke-opacity="0.25" stroke-width="1.2"/>`}
 <path d="${gi.land}" fill="${c.land}" stroke="${small ? shade(c.landDark, 0.45) : c.landDark}" stroke-width="${small ? 0.8 : 1}"/>
-<path d="M150 30 H222 A18 18 0 0 1 240 48 V98 A18 18 0 0 1 222 116 H196 L178 136 L180 116 H168 A18 18 0 0 1 150 98 V48 A18 18 0 0 1 168 30 Z" fill="${c.yellow}" stroke="#ffffff" stroke-width="5" stroke-linejoin="round"/>
+<path d="M150 30 H222 A18 18 0 0 1 240 48 V98 A18 18 0 0 1 222 116 H196 L178 136 L180 116 H168 A18 18 0 0 1 150 98 V48 A18 18 0 0 1 168 30 Z" fill="${c.yellow}" stroke="#ffffff" stroke-width="${small ? 7 : 5}" stroke-linejoin="round"/>
 <text x="195" y="100" font-family="'Noto Sans', sans-serif" font-weight="700" font-size="70" fill="${c.ink}" text-anchor="middle">?</text>
 </g>
 </svg>`;
 const iconDir = ensureDir(join(picturesDir, 'icon'));
 // The picture set's pair (256 and 512), then the store icon and the sizes a desktop entry
-// and a web app manifest ask for. The drawing spans about 210 of 256 units; 0.9 leaves a
+// and a web app manifest ask for. The drawing spans about 225 of 256 units; 0.9 leaves a
 // margin at every edge, 0.62 fits it inside the maskable safe circle.
 // Every icon file is written without an alpha channel.
 const opaque = (file) => magick([file, '-alpha', 'off', '-strip', '-define', 'png:exclude-chunks=date,time', file]);

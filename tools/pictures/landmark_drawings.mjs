@@ -1172,20 +1172,27 @@ export const DRAWINGS = {
   },
 
   // The Sagrada Família: the Nativity façade's four perforated spires, the taller towers
-  // rising behind with their crosses, the cranes of the unfinished basilica.
+  // rising behind, each a slender parabola tapering to its coloured finial, the cross on the
+  // tallest, the crane of the unfinished basilica.
   'Sagrada Família': () => {
-    const stone = '#c9a67a';
-    const shade = '#9a7a52';
-    const spire = (x, base, h, w) =>
-      P(`M${x - w / 2} ${base} L${x - w / 2 + 1} ${base - h * 0.7} Q${x} ${base - h * 1.02} ${x + w / 2 - 1} ${base - h * 0.7} L${x + w / 2} ${base} Z`, stone) +
-      P(`M${x} ${base - h} Q${x + w / 2 - 1} ${base - h * 0.95} ${x + w / 2 - 1} ${base - h * 0.7} L${x + w / 2} ${base} H${x} Z`, shade, none) +
-      range(7).map((k) => R(x - 1.2, base - h * 0.2 - k * h * 0.08, 2.4, 3, '#5a4228', none)).join('') + C(x, base - h * 0.9, 2.6, '#e8c04a', none);
+    const stone = '#cdb08a';
+    const shade = '#9c8160';
+    // A spire: a tall parabola tapering to a point, the spiral of openings up its middle,
+    // the coloured finial on its tip.
+    const spire = (x, base, h, w) => {
+      const tip = base - h;
+      const shoulder = base - h * 0.55;
+      return P(`M${n(x - w / 2)} ${base} L${n(x - w * 0.36)} ${n(shoulder)} Q${n(x - w * 0.14)} ${n(tip + h * 0.1)} ${n(x)} ${n(tip)} Q${n(x + w * 0.14)} ${n(tip + h * 0.1)} ${n(x + w * 0.36)} ${n(shoulder)} L${n(x + w / 2)} ${base} Z`, stone) +
+        P(`M${n(x)} ${n(tip)} Q${n(x + w * 0.14)} ${n(tip + h * 0.1)} ${n(x + w * 0.36)} ${n(shoulder)} L${n(x + w / 2)} ${base} H${n(x + w * 0.1)} Z`, shade, none) +
+        range(8).map((k) => R(x - 1.6 + ((k % 2) - 0.5) * w * 0.16, base - h * 0.14 - k * h * 0.065, 3.2, 2.2, '#5a4228', none)).join('') +
+        C(x, tip + 2.4, 2.4, '#e8c04a', ink('#8a6a1a', 0.4, 0.7)) + C(x, tip + 2.4, 1, '#d8453a', none);
+    };
     return sky('#4f96d8', '#eef4f8', '#ffffff') + cloud(10, 16, 0.8, 0.8) +
       // the cranes
       L(178, 128, 178, 10, '#e8b43a', 1.4) + L(150, 14, 206, 14, '#e8b43a', 1.4) + L(178, 10, 196, 14, '#e8b43a', 0.6) + L(160, 14, 160, 40, '#6a6a6a', 0.4) +
       // the towers behind: the Evangelists, Mary and Jesus
       spire(110, 104, 96, 18) + spire(86, 104, 78, 12) + spire(134, 104, 78, 12) + spire(98, 104, 84, 12) + spire(122, 104, 84, 12) +
-      P('M108 10 H112 M110 8 V13', 'none', 'stroke="#e8c04a" stroke-width="1.4"') +
+      P('M107.6 4.4 H112.4 M110 2 V8', 'none', 'stroke="#e8c04a" stroke-width="1.4"') +
       // the Nativity façade's four spires and its portals
       spire(56, 130, 82, 13) + spire(74, 130, 92, 14) + spire(146, 130, 92, 14) + spire(164, 130, 82, 13) +
       R(44, 100, 132, 30, stone) + R(150, 100, 26, 30, shade, none) +
@@ -1209,41 +1216,68 @@ export const DRAWINGS = {
       P('M40 136 L70 132 L72 138 L42 142 Z', stone) + P('M160 140 L184 138 L186 144 L160 146 Z', stone) + P('M18 128 L30 126 L30 130 L18 132 Z', shade);
   },
 
-  // The Grand Canyon from the South Rim: layer on layer of red and buff rock stepping down to
-  // the Colorado River far below, the far rim flat on the horizon.
+  // The Grand Canyon from the South Rim: the far rim flat on the horizon in its haze, rows of
+  // flat-topped, stepped buttes growing redder and sharper as they come near, their strata in
+  // light and dark bands, the dark inner gorge with the Colorado winding at its foot, and the
+  // near rim with its pines.
   'Grand Canyon': () => {
-    const layers = [
-      ['#c9684a', 'M0 62 L40 60 L70 64 L110 60 L150 63 L190 59 L220 62 V80 H0 Z'],
-      ['#e0a070', 'M0 74 L24 72 L30 80 L70 78 L80 86 L120 84 L130 78 L170 80 L180 74 L220 76 V100 H0 Z'],
-      ['#b8583a', 'M0 90 L18 88 L30 100 L60 98 L74 110 L98 106 L110 116 L126 106 L150 108 L164 98 L196 100 L206 90 L220 92 V124 H0 Z'],
-      ['#d88a5a', 'M0 112 L14 110 L26 124 L52 122 L70 134 L92 128 L104 138 L120 128 L140 132 L160 122 L186 124 L200 112 L220 114 V150 H0 Z'],
-    ];
-    return sky('#4f8fd0', '#f6dcc0', '#ffe0bc') + cloud(30, 20, 0.7, 0.7) + cloud(160, 28, 0.8, 0.7) +
-      P('M0 60 H220 V64 H0 Z', '#9a7a5a', none) + P('M0 62 H220 V160 H0 Z', '#a24e32', none) +
-      layers.map(([c, d]) => P(d, c, ink('#6a3422', 0.5, 0.4))).join('') +
-      range(10).map((k) => L(k * 22, 82 + (k % 3) * 4, k * 22 + 14, 82 + (k % 3) * 4, '#f2c8a0', 0.6, 0.6)).join('') +
-      P('M92 138 Q104 134 110 140 T128 136 L126 142 Q112 146 94 142 Z', '#4f8fb8', none) +
+    const strata = (d, fill, bands, y0, y1) => {
+      const c = id('strata');
+      return `<clipPath id="${c}"><path d="${d}"/></clipPath>` + P(d, fill, ink('#6a3422', 0.5, 0.45)) +
+        `<g clip-path="url(#${c})">` + range(bands).map((k) => {
+          const y = y0 + ((y1 - y0) * (k + 0.5)) / bands;
+          return R(0, y, 220, 1.6, k % 2 ? '#f2c8a0' : '#8a3a24', none).replace('/>', ` opacity="${k % 2 ? 0.5 : 0.3}"/>`);
+        }).join('') + '</g>';
+    };
+    return sky('#4f8fd0', '#f6dcc0', '#ffe0bc') + cloud(30, 16, 0.7, 0.7) + cloud(160, 22, 0.8, 0.7) +
+      // the far rim and the farthest buttes, pale in the haze
+      R(0, 62, 220, 98, '#8a4028', none) + R(0, 54, 220, 16, '#d8b4a8', none) + L(0, 54.5, 220, 54.5, '#b8948a', 1) +
+      P('M0 66 L14 66 L18 60 L30 60 L34 64 L52 64 L56 58 L72 58 L76 63 L96 63 L100 66 L120 66 L124 59 L140 59 L146 64 L168 64 L172 60 L188 60 L192 65 L220 65 V90 H0 Z', '#d6a08c', none) +
+      // the middle buttes, stepped like temples
+      strata('M0 86 L8 80 L20 80 L24 73 L40 73 L44 79 L58 81 L66 88 L84 88 L88 78 L94 78 L98 72 L112 72 L116 80 L124 86 L140 86 L146 79 L152 79 L156 72 L172 72 L176 79 L190 81 L200 77 L220 77 V120 H0 Z', '#d07a54', 6, 74, 118) +
+      // the inner gorge, dark between the near cliffs, and the river at its foot
+      P('M60 108 L160 108 L132 132 H92 Z', '#5a2a1c', none) +
+      P('M92 131 Q100 126 108 129 T124 126 L128 131 Q112 134 96 134 Z', '#4aa6bc', ink('#2a6a7a', 0.4, 0.6)) +
+      // the near cliffs on either side, stepping down into the gorge
+      strata('M0 100 L16 98 L22 104 L44 104 L50 112 L66 114 L74 122 L86 124 L96 136 H0 Z', '#b8573a', 5, 100, 136) +
+      strata('M220 96 L204 96 L196 102 L176 104 L168 112 L152 114 L144 122 L134 124 L124 136 H220 Z', '#b8573a', 5, 98, 136) +
+      L(0, 100, 16, 98, '#e8a070', 1.2) + L(22, 104, 44, 104, '#e8a070', 1.2) + L(50, 112, 66, 114, '#e8a070', 1.2) +
+      L(204, 96, 220, 96, '#e8a070', 1.2) + L(176, 104, 196, 102, '#e8a070', 1.2) + L(152, 114, 168, 112, '#e8a070', 1.2) +
       // the near rim with its pines
-      P('M0 140 Q40 132 70 146 T140 150 T220 138 V160 H0 Z', '#8a6a4a', none) + tree(12, 144, 1.4, '#4f7a3a', '#3a5f2c') + tree(200, 142, 1.5, '#4f7a3a', '#3a5f2c') + tree(30, 150, 1.1, '#4f7a3a', '#3a5f2c');
+      P('M0 138 Q40 130 70 142 T140 146 T220 134 V160 H0 Z', '#8a6a4a', none) + P('M0 138 Q40 130 70 142 T140 146 T220 134', 'none', 'stroke="#b89a72" stroke-width="1.4"') +
+      tree(12, 142, 1.4, '#4f7a3a', '#3a5f2c') + tree(200, 138, 1.5, '#4f7a3a', '#3a5f2c') + tree(30, 150, 1.1, '#4f7a3a', '#3a5f2c') + tree(184, 150, 1, '#4f7a3a', '#3a5f2c');
   },
 
-  // The moai of Ahu Tongariki: the row of stone heads with their long noses and heavy
-  // brows on their platform, backs to the Pacific.
+  // The moai of Ahu Tongariki in daylight, seen from the side as they stand on their platform:
+  // each head's flat crown, overhanging brow, long nose, pursed lips and jutting chin make
+  // the silhouette, with a long ear on its flank; the sea behind, the grass in front.
   Moai: () => {
-    const rock = '#6f6658';
-    const shade = '#4f483e';
+    const stone = '#857866';
+    const lit = '#a29480';
+    const shade = '#5e5446';
+    // One moai facing left, its back at x, standing on base, h tall.
     const moai = (x, base, h) => {
-      const w = h * 0.42;
-      return P(`M${x - w / 2} ${base} L${x - w / 2} ${base - h * 0.55} Q${x - w / 2} ${base - h} ${x} ${base - h} Q${x + w / 2} ${base - h} ${x + w / 2} ${base - h * 0.55} L${x + w / 2} ${base} Z`, rock) +
-        P(`M${x + w * 0.1} ${base - h} Q${x + w / 2} ${base - h} ${x + w / 2} ${base - h * 0.55} L${x + w / 2} ${base} H${x + w * 0.1} Z`, shade, none) +
-        R(x - w / 2, base - h * 0.78, w, h * 0.07, '#3f392f', none) + P(`M${x - 1.5} ${base - h * 0.72} L${x + 2.5} ${base - h * 0.45} H${x - 2.5} Z`, '#5a5246', none) +
-        L(x - w * 0.3, base - h * 0.35, x + w * 0.3, base - h * 0.35, '#3f392f', 0.8) + R(x - w / 2 - 1.5, base - h * 0.66, 2, h * 0.24, shade, none);
+      const w = h * 0.5;
+      const X = (f) => n(x - w * f);
+      const Y = (f) => n(base - h * f);
+      const body = `M${X(0)} ${Y(0)} L${X(0.04)} ${Y(0.8)} Q${X(0.1)} ${Y(1)} ${X(0.34)} ${Y(1)} L${X(0.74)} ${Y(0.99)} ` +
+        `L${X(0.86)} ${Y(0.84)} L${X(0.9)} ${Y(0.76)} L${X(0.78)} ${Y(0.72)} L${X(1.04)} ${Y(0.5)} L${X(0.84)} ${Y(0.45)} ` +
+        `L${X(0.92)} ${Y(0.4)} L${X(0.84)} ${Y(0.36)} L${X(0.96)} ${Y(0.27)} L${X(0.76)} ${Y(0.2)} L${X(0.8)} ${Y(0)} Z`;
+      return P(body, stone, ink('#2b2620', 0.7, 0.7)) +
+        // the sunlit face and the shadowed back
+        P(`M${X(0.74)} ${Y(0.99)} L${X(0.86)} ${Y(0.84)} L${X(0.9)} ${Y(0.76)} L${X(0.78)} ${Y(0.72)} L${X(1.04)} ${Y(0.5)} L${X(0.84)} ${Y(0.45)} L${X(0.92)} ${Y(0.4)} L${X(0.84)} ${Y(0.36)} L${X(0.96)} ${Y(0.27)} L${X(0.76)} ${Y(0.2)} L${X(0.8)} ${Y(0)} H${X(0.62)} L${X(0.6)} ${Y(0.96)} Z`, lit, none) +
+        P(`M${X(0)} ${Y(0)} L${X(0.04)} ${Y(0.8)} Q${X(0.1)} ${Y(1)} ${X(0.3)} ${Y(1)} L${X(0.22)} ${Y(0)} Z`, shade, none) +
+        // the deep eye socket under the brow
+        P(`M${X(0.86)} ${Y(0.76)} L${X(0.66)} ${Y(0.74)} L${X(0.72)} ${Y(0.68)} L${X(0.8)} ${Y(0.7)} Z`, '#3a332a', none) +
+        // the long ear on the flank and the arm along the body
+        P(`M${X(0.42)} ${Y(0.8)} Q${X(0.5)} ${Y(0.8)} ${X(0.48)} ${Y(0.66)} L${X(0.46)} ${Y(0.46)} Q${X(0.4)} ${Y(0.44)} ${X(0.38)} ${Y(0.52)} Z`, shade, ink('#2b2620', 0.5, 0.5)) +
+        P(`M${X(0.3)} ${Y(0.3)} Q${X(0.5)} ${Y(0.12)} ${X(0.66)} ${Y(0.08)}`, 'none', ink('#3a332a', 0.7, 0.6));
     };
-    return sky('#f09a6a', '#ffe0b0', '#fff0c8', [190, 92, 10]) +
-      water(96, '#5f8fb8', '#2f5f88', 5) +
-      P('M0 116 Q60 108 110 112 T220 110 V160 H0 Z', '#6f9a4a', none) + P('M0 132 Q60 124 110 130 T220 128 V160 H0 Z', '#5a8a3c', none) +
-      R(14, 110, 192, 8, '#8a8072') +
-      moai(28, 110, 44) + moai(52, 110, 50) + moai(76, 110, 46) + moai(100, 110, 54) + moai(124, 110, 48) + moai(148, 110, 52) + moai(172, 110, 44) + moai(194, 110, 40);
+    return sky(...DAY, '#ffffff') + cloud(150, 14, 0.8) + cloud(24, 26, 0.6, 0.85) +
+      water(84, '#4f9fd6', '#2f6fa8', 5) +
+      P('M0 110 Q60 104 110 108 T220 106 V160 H0 Z', '#7fb356', none) + P('M0 128 Q60 120 110 126 T220 124 V160 H0 Z', '#659a44', none) +
+      R(8, 106, 204, 9, '#948a7a') + R(8, 106, 204, 2, '#aaa090', none) +
+      [[30, 46], [56, 52], [82, 48], [108, 56], [134, 50], [160, 54], [186, 47], [210, 43]].map(([x, h]) => moai(x, 107, h)).join('');
   },
 
   // Uluru alone on the red plain at sunset: the great sandstone monolith glowing red, its
@@ -1391,41 +1425,51 @@ export const DRAWINGS = {
       staghorn(66, 146, 0.8, '#f0a060');
   },
 
-  // Park Güell: the great mosaic salamander on the double stairway, its body of broken
-  // tiles in blue, green, yellow and orange, between the stairs' white crenellated walls,
-  // with the gingerbread gatehouse and its chequered tower and cross behind.
+  // Park Güell from its great terrace: the long serpentine bench of broken tiles in blue,
+  // green, yellow and orange winding across the front, the gingerbread gatehouse with its
+  // wavy chequered roof and toadstool cap, the chequered tower with its four-armed cross,
+  // and the city spread down to the sea behind.
   'Park Güell': () => {
-    const stone = '#e2c08e';
-    const tiles = ['#2f7fd0', '#4fb06a', '#f2c230', '#e8763a', '#3fb0c8', '#9ad05a'];
+    const stone = '#d9a86a';
+    const tiles = ['#2f7fd0', '#4fb06a', '#f2c230', '#e8763a', '#3fb0c8', '#9ad05a', '#fdf8ee'];
     // broken-tile mosaic: irregular chips of colour, clipped to the shape they cover
-    const trencadis = (clip, x0, y0, w, h, palette, seed) =>
-      `<g clip-path="url(#${clip})">` + range(Math.ceil(w / 4) * Math.ceil(h / 4)).map((k) => {
-        const cols = Math.ceil(w / 4);
-        const x = x0 + (k % cols) * 4 + ((k * 13 + seed) % 3) * 0.4;
-        const y = y0 + Math.floor(k / cols) * 4 + ((k * 7 + seed) % 3) * 0.4;
-        return P(`M${n(x)} ${n(y)} l3.6 0.4 l-0.3 3.4 l-3.4 -0.2 Z`, palette[(k * 5 + seed + Math.floor(k / cols)) % palette.length], 'stroke="#fdf8ee" stroke-width="0.5"');
+    const trencadis = (clip, x0, y0, w, h, palette, seed, chip = 4) =>
+      `<g clip-path="url(#${clip})">` + range(Math.ceil(w / chip) * Math.ceil(h / chip)).map((k) => {
+        const cols = Math.ceil(w / chip);
+        const x = x0 + (k % cols) * chip + ((k * 13 + seed) % 3) * 0.4;
+        const y = y0 + Math.floor(k / cols) * chip + ((k * 7 + seed) % 3) * 0.4;
+        const c = chip * 0.9;
+        return P(`M${n(x)} ${n(y)} l${n(c)} 0.4 l-0.3 ${n(c * 0.95)} l-${n(c * 0.95)} -0.2 Z`, palette[(k * 5 + seed + Math.floor(k / cols)) % palette.length], 'stroke="#fdf8ee" stroke-width="0.5"');
       }).join('') + '</g>';
-    const body = 'M52 116 Q70 96 100 104 Q124 110 140 100 Q154 92 170 98 Q186 104 182 114 Q176 122 160 118 Q146 114 134 124 Q116 136 92 130 Q70 126 58 132 Q46 136 44 128 Q44 120 52 116 Z';
-    const bodyClip = id('drac');
+    const clipOf = (d) => {
+      const c = id('clip');
+      return [`<clipPath id="${c}"><path d="${d}"/></clipPath>`, c];
+    };
+    const roof = 'M20 58 Q26 44 34 50 Q40 36 50 46 Q58 34 66 46 Q74 40 82 58 Z';
+    const [roofDefs, roofClip] = clipOf(roof);
+    const bench = 'M-4 118 Q14 100 34 112 Q52 124 72 108 Q92 94 112 110 Q132 126 152 108 Q172 92 192 110 Q208 122 224 106 V134 H-4 Z';
+    const [benchDefs, benchClip] = clipOf(bench);
     const towerClip = id('tower');
-    return sky('#4f96d8', '#eef4f8', '#ffffff') + cloud(150, 14, 0.7, 0.8) +
-      // the gatehouse and its tower behind the stairs
-      R(24, 44, 54, 56, stone) + P('M20 46 Q51 16 82 46 Z', '#8a5a3a') + P('M20 46 Q51 16 82 46', 'none', 'stroke="#fdf8ee" stroke-width="2"') +
-      windowRow(30, 60, 3, 12, 7, 12, '#5a3a22') +
-      `<clipPath id="${towerClip}"><rect x="150" y="20" width="16" height="80"/></clipPath>` + R(150, 20, 16, 80, stone) +
-      `<g clip-path="url(#${towerClip})">` + range(40).map((k) => R(150 + (k % 4) * 4, 30 + Math.floor(k / 4) * 4, 4, 4, (k + Math.floor(k / 4)) % 2 ? '#2f7fd0' : '#fdf8ee', none)).join('') + '</g>' +
-      P('M146 22 Q158 4 170 22 Z', '#d8453a') + range(6).map((k) => C(148 + k * 4.4, 18, 1.4, '#fdf8ee', none)).join('') +
-      L(158, 10, 158, 0, '#6a6a6a', 1) + L(154, 4, 162, 4, '#6a6a6a', 1) +
-      // the stairway: white crenellated walls either side, the steps between
-      R(0, 100, 220, 60, '#d9c3a0', none) + range(8).map((k) => L(30, 104 + k * 7, 190, 104 + k * 7, '#c2a980', 0.8)).join('') +
-      P('M0 96 H30 V160 H0 Z', '#f4efe4', ink('#a89a80', 0.5, 0.6)) + P('M190 96 H220 V160 H190 Z', '#f4efe4', ink('#a89a80', 0.5, 0.6)) +
-      range(4).map((k) => R(2 + k * 7, 91, 4, 6, '#f4efe4', none) + R(192 + k * 7, 91, 4, 6, '#f4efe4', none)).join('') +
-      // the salamander, its head raised at the left, its tail curling at the right
-      groundShadow(112, 132, 66, 5, 0.3) +
-      `<clipPath id="${bodyClip}"><path d="${body}"/></clipPath>` + P(body, '#4fb06a', ink('#2a4a6a', 0.8, 0.8)) + trencadis(bodyClip, 40, 90, 150, 48, tiles, 3) + P(body, 'none', ink('#2a4a6a', 0.8, 0.8)) +
-      E(52, 118, 3, 2.2, '#1d2a3a', none) + C(51, 117.4, 0.8, '#ffffff', none) + P('M44 126 Q48 128 52 126', 'none', 'stroke="#8a2a2a" stroke-width="1"') +
-      // the feet
-      [[70, 128], [86, 130], [140, 118], [160, 116]].map(([x, y]) => E(x, y + 4, 4, 2, '#2f7fd0', ink('#2a4a6a', 0.5, 0.7))).join('');
+    return sky(...DAY, '#ffffff') + cloud(160, 12, 0.7, 0.85) + cloud(92, 24, 0.5, 0.8) +
+      // the sea on the horizon and the city below the park
+      R(0, 62, 220, 10, '#7fb4dc', none) + R(0, 72, 220, 30, '#d6cfc4', none) +
+      range(22).map((k) => R(k * 10 + ((k * 7) % 4), 70 + ((k * 5) % 9), 8, 30, ['#e6dfd2', '#cfc5b6', '#ddd2c0'][k % 3], none) + windowRow(k * 10 + ((k * 7) % 4) + 1.5, 74 + ((k * 5) % 9), 3, 2, 1, 1.4, '#9a9080')).join('') +
+      // the gatehouse: walls, the wavy roof of brown and cream tiles, the toadstool cap
+      R(26, 54, 52, 50, stone) + windowRow(32, 66, 3, 14, 8, 12, '#5a3a22') + windowRow(34, 84, 3, 14, 4, 8, '#5a3a22') +
+      roofDefs + P(roof, '#8a5a3a') + trencadis(roofClip, 18, 32, 66, 28, ['#fdf8ee', '#8a5a3a', '#fdf8ee', '#6a4028'], 1) + P(roof, 'none', ink('#5a3a22', 0.7, 0.8)) +
+      R(47, 30, 8, 12, '#fdf8ee', ink('#8a7a60', 0.5, 0.7)) + P('M38 32 Q51 12 64 32 Z', '#d8453a', ink('#7a2a22', 0.6, 0.8)) +
+      [[44, 26], [51, 20], [58, 26], [47, 30], [55, 30]].map(([x, y]) => C(x, y, 1.6, '#fdf8ee', none)).join('') +
+      // the tower, chequered blue and white, its cap and four-armed cross
+      `<clipPath id="${towerClip}"><rect x="150" y="26" width="16" height="78"/></clipPath>` + R(150, 26, 16, 78, stone) +
+      `<g clip-path="url(#${towerClip})">` + range(40).map((k) => R(150 + (k % 4) * 4, 34 + Math.floor(k / 4) * 4, 4, 4, (k + Math.floor(k / 4)) % 2 ? '#2f7fd0' : '#fdf8ee', none)).join('') + '</g>' +
+      P('M146 28 Q158 10 170 28 Z', '#d8453a') + range(6).map((k) => C(148 + k * 4.4, 24, 1.4, '#fdf8ee', none)).join('') +
+      L(158, 16, 158, 4, '#5a5a5a', 1.4) + L(153, 9, 163, 9, '#5a5a5a', 1.4) +
+      // the terrace and the serpentine bench winding across it
+      R(0, 104, 220, 56, '#e8d6aa', none) + groundShadow(110, 136, 110, 6, 0.25) +
+      benchDefs + P(bench, '#4fb06a') + trencadis(benchClip, -4, 90, 230, 46, tiles, 3, 5) +
+      P('M-4 118 Q14 100 34 112 Q52 124 72 108 Q92 94 112 110 Q132 126 152 108 Q172 92 192 110 Q208 122 224 106', 'none', 'stroke="#fdf8ee" stroke-width="2.4" stroke-linecap="round"') +
+      P(bench, 'none', ink('#2a4a6a', 0.8, 0.8)) +
+      R(0, 134, 220, 26, '#e2cf9e', none) + range(6).map((k) => E(20 + k * 36, 146 + (k % 2) * 6, 10, 1.4, '#cdb888', none)).join('');
   },
 
   // The Eiffel Tower from the Champ de Mars: the four splayed legs on their great arch, the
