@@ -1,5 +1,6 @@
 #include "catalogue/catalogue_json.h"
 
+#include <functional>
 #include <nlohmann/json.hpp>
 
 namespace globequiz {
@@ -35,7 +36,30 @@ class Members {
     Json& object_;
 };
 
-void write_tables(Members& w, const Catalogue& c) {
+// Each text the review form holds, handed on as it is met; totals hold none.
+class Texts {
+  public:
+    explicit Texts(const std::function<void(std::string_view)>& each) : each_(each) {}
+
+    void number(std::string_view, int) {}
+    void column(std::string_view, const Column& values, std::size_t from = 1) {
+        for (std::size_t k = from; k < values.size(); ++k)
+            each_(values[k]);
+    }
+    template <std::size_t Cells>
+    void rows(std::string_view, const RowTable<Cells>& table) {
+        for (std::size_t row = 1; row < table.size(); ++row) {
+            for (const std::string& cell : table[row])
+                each_(cell);
+        }
+    }
+
+  private:
+    const std::function<void(std::string_view)>& each_;
+};
+
+template <class Writer>
+void write_tables(Writer& w, const Catalogue& c) {
     w.number("flagtotal", c.flagtotal);
     w.number("shapetotal", c.shapetotal);
     w.number("landmarktotal", c.landmarktotal);
@@ -142,6 +166,12 @@ std::string catalogue_to_json(const Catalogue& catalogue) {
     Members members(root);
     write_tables(members, catalogue);
     return text_of(root);
+}
+
+void for_each_catalogue_text(const Catalogue& catalogue,
+                             const std::function<void(std::string_view)>& each) {
+    Texts texts(each);
+    write_tables(texts, catalogue);
 }
 
 std::string catalogue_to_json(const Catalogue& catalogue, const ContentProvenance& provenance) {

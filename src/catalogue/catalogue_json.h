@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogue_loader.h"
@@ -14,6 +16,11 @@ namespace globequiz {
 // so that an array index is the digit. Asked lists are not content and are left out. One
 // value per line, so that two dumps compare line by line.
 std::string catalogue_to_json(const Catalogue& catalogue);
+
+// Every text of the tables that catalogue_to_json() writes, handed to `each` in its order,
+// without building the review form.
+void for_each_catalogue_text(const Catalogue& catalogue,
+                             const std::function<void(std::string_view)>& each);
 
 // The same with the provenance columns under "provenance".
 std::string catalogue_to_json(const Catalogue& catalogue, const ContentProvenance& provenance);

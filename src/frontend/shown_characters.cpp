@@ -91,10 +91,8 @@ CharacterSet catalogue_characters(const Catalogue& catalogue) {
         out.add(std::string_view(&c, 1));
     out.add(questions::kWrittenCharacters);
     // The review form of the catalogue holds every table the loader fills, and only those:
-    // walking it keeps this complete as tables are added. Its text is read as it stands: what
-    // is not in its strings (names of fields, numbers, quotes) is plain ASCII, which is in the
-    // set anyway, and it escapes nothing beyond ASCII.
-    out.add(catalogue_to_json(catalogue));
+    // walking its texts keeps this complete as tables are added.
+    for_each_catalogue_text(catalogue, [&](std::string_view text) { out.add(text); });
     return out.set();
 }
 

@@ -179,14 +179,17 @@ std::optional<Rect> read_rect(const json& value, std::string_view where, Problem
     }
     const Rect r{value[0].get<double>(), value[1].get<double>(), value[2].get<double>(),
                  value[3].get<double>()};
-    const std::string shown = number_text(r.x) + ", " + number_text(r.y) + ", " +
-                              number_text(r.width) + ", " + number_text(r.height);
+    // Written out only for a message: a layout holds hundreds of rectangles.
+    const auto shown = [&r] {
+        return number_text(r.x) + ", " + number_text(r.y) + ", " + number_text(r.width) + ", " +
+               number_text(r.height);
+    };
     if (r.width <= 0 || r.height <= 0) {
-        problems.add(where, "rect [" + shown + "] has no area");
+        problems.add(where, "rect [" + shown() + "] has no area");
         return std::nullopt;
     }
     if (r.x < 0 || r.y < 0 || r.x + r.width > units.width || r.y + r.height > units.height) {
-        problems.add(where, "rect [" + shown + "] lies outside the " + number_text(units.width) +
+        problems.add(where, "rect [" + shown() + "] lies outside the " + number_text(units.width) +
                                 " x " + number_text(units.height) + " screen");
         return std::nullopt;
     }

@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "catalogue_fixture.h"
 
@@ -73,6 +75,27 @@ TEST(CatalogueJson, KeysTablesByTheirNamesFromRowOne) {
               std::string::npos);
     EXPECT_NE(with_provenance.find("      \"https://example.org/source\"\n    ]\n  }\n}\n"),
               std::string::npos);
+}
+
+// The texts handed on without the review form are its texts, one for one and in its order.
+TEST(CatalogueJson, TheTextsWalkedAreTheReviewFormsTexts) {
+    testing::CatalogueFixture f;
+    const auto error = load_catalogue(f.content, f.catalogue, f.markers);
+    ASSERT_FALSE(error) << error->text();
+    std::vector<std::string> written;
+    const std::function<void(const nlohmann::ordered_json&)> strings =
+        [&](const nlohmann::ordered_json& value) {
+            if (value.is_string())
+                written.push_back(value.get<std::string>());
+            else if (value.is_structured())
+                for (const auto& item : value)
+                    strings(item);
+        };
+    strings(nlohmann::ordered_json::parse(catalogue_to_json(f.catalogue)));
+    std::vector<std::string> walked;
+    for_each_catalogue_text(f.catalogue, [&](std::string_view text) { walked.emplace_back(text); });
+    EXPECT_GT(walked.size(), 50u);
+    EXPECT_EQ(walked, written);
 }
 
 TEST(CatalogueJson, WritesEmptyTablesAsEmptyArrays) {
