@@ -466,9 +466,13 @@
   // The module is compiled as it streams in, and counts towards the loading bar. From the
   // offline copy it is not counted: the browser keeps the compiled code of a response that
   // comes as it is from a cache, and a start from there is over before a bar could show.
+  // The module is asked for with the other first downloads, before its script has come
+  // (start below): its script is what would otherwise ask for it, a round trip and the
+  // script's own bytes later.
+  let moduleResponse = null;
   function instantiateWasm(imports, receive) {
     const installed = Boolean(navigator.serviceWorker?.controller);
-    fetch('globequiz.wasm', { credentials: 'same-origin' })
+    moduleResponse
       .then((response) => {
         if (!response.ok) throw new Error(`globequiz.wasm: the server answered ${response.status}`);
         const body = installed ? response : counted(response);
@@ -517,13 +521,14 @@
   };
 
   // --- Start ------------------------------------------------------------------------------
-  // The loading screen is painted first, then the downloads begin: the module's script, the
-  // module (which it asks for), the core pack and the first screens' pictures, all at once.
-  // Begun while the page is read, they would hold its first paint on a slow network.
+  // The loading screen is painted first, then the downloads begin: the module, its script,
+  // the core pack and the first screens' pictures, all at once. Begun while the page is
+  // read, they would hold its first paint on a slow network.
   let started = false;
   function start() {
     if (started) return;
     started = true;
+    moduleResponse = fetch('globequiz.wasm', { credentials: 'same-origin' });
     corePack = fetchPack(CORE_PACK, true);
     firstPictures = fetchPack(picturePack(firstScale, 0), true);
     const script = document.createElement('script');
