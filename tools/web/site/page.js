@@ -295,6 +295,15 @@
   // handed to the game as two files; the game reads and checks them.
   const SETTING_NAMES = ['ad_application_id', 'ad_interstitial_id'];
 
+  // Asked for with the first downloads (start below): asked for only once the module runs,
+  // it held the game's start a round trip longer.
+  let settingsText = null;
+  function fetchSettings() {
+    settingsText = fetch('settings.json', { cache: 'no-cache' })
+      .then((response) => (response.ok ? response.text() : null))
+      .catch(() => null);
+  }
+
   function loadSettings() {
     addRunDependency('settings');
     const fromUrl = {};
@@ -302,13 +311,10 @@
     for (const name of SETTING_NAMES) if (params.has(name)) fromUrl[name] = params.get(name);
     FS.mkdir('/config');
     FS.writeFile('/config/url-settings.json', JSON.stringify(fromUrl));
-    fetch('settings.json', { cache: 'no-cache' })
-      .then((response) => (response.ok ? response.text() : null))
-      .catch(() => null)
-      .then((text) => {
-        if (text !== null) FS.writeFile('/config/settings.json', text);
-        removeRunDependency('settings');
-      });
+    settingsText.then((text) => {
+      if (text !== null) FS.writeFile('/config/settings.json', text);
+      removeRunDependency('settings');
+    });
   }
 
   // --- Accessible mirror ----------------------------------------------------------------
@@ -529,6 +535,7 @@
     if (started) return;
     started = true;
     moduleResponse = fetch('globequiz.wasm', { credentials: 'same-origin' });
+    fetchSettings();
     corePack = fetchPack(CORE_PACK, true);
     firstPictures = fetchPack(picturePack(firstScale, 0), true);
     const script = document.createElement('script');
