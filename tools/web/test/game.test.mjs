@@ -654,7 +654,7 @@ test('offline, a reload still starts the game; warm loads are quick', async () =
     await first_frame();
     await tap('Press to start');
     await on_screen('main_menu');
-    assert.equal(site.requests.length, before, 'nothing was fetched from the server');
+    assert.deepEqual(site.requests.slice(before), [], 'nothing was fetched from the server');
   } finally {
     await browser.context.setOffline(false);
   }
