@@ -72,7 +72,7 @@ deps=(
   "libsodium 1.0.18"
 )
 # Bump when the way a library is configured changes, so old caches are not reused.
-recipe_revision=2
+recipe_revision=3
 # Changes of ours to a library's source, applied to a copy of it before it is built:
 # patches/<source package>-*.patch. Their contents are part of the cache key.
 patches="$here/patches"
@@ -228,8 +228,11 @@ build_libpng() {
 }
 
 build_freetype() {
-  # Fonts are plain TrueType; none of the optional decoders are needed. The gzip module
-  # uses our zlib: without one FreeType compiles its own copy, whose symbols clash with it.
+  # Fonts are plain TrueType; none of the optional decoders are needed, and the patch
+  # (patches/freetype-*.patch) keeps only the TrueType driver, its tables and the smooth
+  # renderer, without the options only other formats use (about 110 KiB of the module).
+  # The gzip module uses our zlib: without one FreeType compiles its own copy, whose symbols
+  # clash with it.
   cmake_build freetype -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON \
     -DZLIB_INCLUDE_DIR="$prefix/include" -DZLIB_LIBRARY="$prefix/lib/libz.a"
@@ -237,7 +240,19 @@ build_freetype() {
 
 build_sdl2() {
   # No pthreads: a threaded build needs SharedArrayBuffer and cross-origin isolation headers.
-  cmake_build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF
+  # Only what the game calls in a browser: its video (WebGL through the GLES2 renderer),
+  # events, timers and audio. Joysticks, haptics, sensors, HID devices and the battery are
+  # never asked for, nor the dummy, disk and offscreen drivers; the software renderer and
+  # its drawing routines, the generated blitters, RLE and YUV only serve a window without
+  # a graphics device, which a browser without WebGL cannot give SDL anyway (the game
+  # says it cannot draw). Every surface blit still works: a missing fast path falls back
+  # to SDL's general blitter, and the format conversions pictures take (SDL_blit_N) stay.
+  local lean="-DSDL_VIDEO_RENDER_SW=0 -DSDL_HAVE_BLIT_AUTO=0 -DSDL_HAVE_RLE=0 -DSDL_HAVE_YUV=0"
+  lean+=" -DSDL_HAVE_BLIT_0=0 -DSDL_HAVE_BLIT_1=0 -DSDL_HAVE_BLIT_A=0 -DSDL_HAVE_BLIT_N_RGB565=0"
+  cmake_build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF \
+    -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_HIDAPI=OFF -DSDL_POWER=OFF \
+    -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF -DSDL_DISKAUDIO=OFF -DSDL_DUMMYAUDIO=OFF \
+    -DCMAKE_C_FLAGS="$lean"
 }
 
 build_sdl2_ttf() {
@@ -384,9 +399,11 @@ mkdir -p "$game_build"
 printf '%s\n' "$key" >"$game_build/.library-key"
 # -sUSE_SDL=0 keeps emscripten's SDL 1 headers off the include path, where they would stand
 # in for SDL2's. Optimised for size, as the libraries are: the module is most of what a
-# first visit waits for (-Os makes it 8 % smaller gzipped than -O2).
+# first visit waits for (-Os makes it 8 % smaller gzipped than -O2). The game asks no type
+# its name at run time (no dynamic_cast, no typeid), so it carries no type information:
+# the names of every std::function's target alone were 80 KiB of the module.
 emcmake cmake -S "$root" -B "$game_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_CXX_FLAGS_RELEASE="-Os -DNDEBUG" -DCMAKE_CXX_FLAGS="-sUSE_SDL=0" \
+  -DCMAKE_CXX_FLAGS_RELEASE="-Os -DNDEBUG" -DCMAKE_CXX_FLAGS="-sUSE_SDL=0 -fno-rtti" \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
   -DGLOBEQUIZ_BUILD_TESTS=OFF -DGLOBEQUIZ_BUILD_BENCH=OFF -DGLOBEQUIZ_WERROR=ON \
   -DGLOBEQUIZ_WEB_TEST="$([ "$test_build" -eq 1 ] && echo ON || echo OFF)" \

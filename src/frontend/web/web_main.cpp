@@ -2,7 +2,6 @@
 // read the records folder in from IndexedDB and written the settings before this runs;
 // from here the browser's frame callback drives the game, and nothing ever waits.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <emscripten.h>
 
@@ -157,14 +156,14 @@ void update_mirror(WebGame& g) {
     // line says why.
     const std::vector<ReviewEntry> review =
         engine.screen() == Screen::review ? engine.review() : std::vector<ReviewEntry>{};
-    Mirror mirror = g.mirrored_held
-                        ? Mirror{.screen = engine.screen(),
-                                 .heading = std::string(mirror_heading(engine.screen())),
-                                 .width = g.host->units().width,
-                                 .height = g.host->units().height}
-                        : mirror_of(g.host->layouts(), engine.screen(), engine.view(), focus,
-                                    g.assets->text_files(), answering, &g.assets->descriptions(),
-                                    &review);
+    Mirror mirror =
+        g.mirrored_held
+            ? Mirror{.screen = engine.screen(),
+                     .heading = std::string(mirror_heading(engine.screen())),
+                     .width = g.host->units().width,
+                     .height = g.host->units().height}
+            : mirror_of(g.host->layouts(), engine.screen(), engine.view(), focus,
+                        g.assets->text_files(), answering, &g.assets->descriptions(), &review);
     if (g.mirror && *g.mirror == mirror)
         return;
     web::show_mirror(mirror_json(mirror));
@@ -188,8 +187,12 @@ void ask_for_pictures(WebGame& g) {
 }
 
 // One frame of the browser's frame callback: the events that came, time, painting.
+bool started(WebGame& g);
+
 void frame(void*) {
     WebGame& g = *game;
+    if (!started(g))
+        return;
     SDL_Event event;
     while (g.app->running() && SDL_PollEvent(&event))
         g.app->handle(event);
@@ -317,39 +320,58 @@ extern "C" EMSCRIPTEN_KEEPALIVE double globequiz_question_clock() {
 }
 #endif
 
-int main() {
-    game = new WebGame;
-    WebGame& g = *game;
+namespace {
+
+// The start, a step in each of the first frame callbacks rather than all in main: the
+// browser paints and takes input between them, and no one task holds the page's main
+// thread for the whole start (on a phone's slower processor that was half a second). A
+// step that fails stops the game with its reason, as the desktop start does. Each returns
+// whether the game goes on.
+bool read_assets(WebGame& g) {
     std::string error;
     // The pictures were checked when the assets were packed; most arrive after start-up.
     g.assets = FrontendAssets::load(fs::path(web::kAssetsFolder), error,
                                     FrontendAssets::LoadOptions{.check_pictures = false});
     if (!g.assets) {
         stop(error);
-        return 1;
+        return false;
     }
     g.assets->expect_late_pictures();
-    if (TTF_Init() != 0 || (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
-        stop(std::string("cannot start the font and picture libraries: ") + SDL_GetError());
-        return 1;
+    web::mark("assets read");
+    return true;
+}
+
+bool open_records(WebGame& g) {
+    std::string error;
+    // The pictures are read by the game's own PNG reader: SDL_image, whose start links in
+    // all of libpng's writing and zlib's compression, is not started in the browser.
+    if (TTF_Init() != 0) {
+        stop(std::string("cannot start the font library: ") + SDL_GetError());
+        return false;
     }
     if (!check_fonts(*g.assets, error)) {
         stop(error);
-        return 1;
+        return false;
     }
+    web::mark("fonts checked");
 
     EncryptedFileStoreOptions store_options;
     store_options.folder = fs::path(web::kStoreFolder);
     auto opened = EncryptedFileStore::open(store_options);
     if (!opened.store) {
         stop(opened.error);
-        return 1;
+        return false;
     }
     g.records = std::move(opened.store);
     g.store = std::make_unique<SyncedStore>(*g.records, web::sync_records);
     // A first run made the key, and a damaged file was moved aside: both go to IndexedDB.
     web::sync_records();
+    web::mark("records opened");
+    return true;
+}
 
+bool open_window(WebGame& g) {
+    std::string error;
     const std::uint64_t seed = std::random_device{}() * 0x100000001ULL ^ std::random_device{}();
     std::ostream* trace = nullptr;
 #ifdef GLOBEQUIZ_WEB_TEST
@@ -357,8 +379,11 @@ int main() {
 #endif
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         stop(std::string("cannot open the canvas: ") + SDL_GetError());
-        return 1;
+        return false;
     }
+    // The renderer draws in two dimensions and never tests depth: a depth buffer the size
+    // of a phone's screen would only be cleared by the browser after every frame it shows.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     GameHost::Config config{seed, read_settings(), trace, &g.feel};
     config.share = &g.share;
     g.host = std::make_unique<GameHost>(*g.assets, *g.store, config);
@@ -372,11 +397,37 @@ int main() {
     g.app = SdlApp::open(*g.host, *g.assets, window, error);
     if (!g.app) {
         stop(error);
-        return 1;
+        return false;
     }
+    web::mark("window opened");
     ask_for_pictures(g);
     g.host->start(g.app->now());
-    // The browser's frame callback; main returns to the browser here and never ends.
+    return true;
+}
+
+// The start's next step, in order; true once the window is open and the game runs.
+bool started(WebGame& g) {
+    if (g.app)
+        return true;
+    bool go_on = true;
+    if (!g.assets)
+        go_on = read_assets(g);
+    else if (!g.store)
+        go_on = open_records(g);
+    else
+        go_on = open_window(g);
+    if (!go_on)
+        emscripten_cancel_main_loop();
+    return false;
+}
+
+}  // namespace
+
+int main() {
+    game = new WebGame;
+    web::mark("main");
+    // The browser's frame callback; main returns to the browser here and never ends. The
+    // first callbacks start the game a step at a time.
     emscripten_set_main_loop_arg(frame, nullptr, 0, 1);
     return 0;
 }

@@ -42,6 +42,10 @@ void show_status(const std::string& text) {
     EM_ASM({ Module.globequizStatus(UTF8ToString($0)); }, text.c_str());
 }
 
+void mark(const char* name) {
+    EM_ASM({ performance.mark("globequiz: " + UTF8ToString($0)); }, name);
+}
+
 int share(const std::string& text) {
     return EM_ASM_INT({ return Module.globequizShare(UTF8ToString($0)); }, text.c_str());
 }

@@ -40,6 +40,9 @@ void fetch_pictures(int scale);
 void want_pictures(const std::vector<std::filesystem::path>& files);
 // A short word the page shows over the game ("" for none).
 void show_status(const std::string& text);
+// Marks a step of the start on the browser's performance timeline ("globequiz: NAME"), so
+// that a profile or the network benchmark shows where the start's time goes.
+void mark(const char* name);
 // Hands a text to the browser's share sheet where it has one (1), else to the clipboard (2);
 // 0 when neither took it.
 int share(const std::string& text);

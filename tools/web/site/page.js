@@ -295,6 +295,15 @@
   // handed to the game as two files; the game reads and checks them.
   const SETTING_NAMES = ['ad_application_id', 'ad_interstitial_id'];
 
+  // Asked for with the first downloads (start below): asked for only once the module runs,
+  // it held the game's start a round trip longer.
+  let settingsText = null;
+  function fetchSettings() {
+    settingsText = fetch('settings.json', { cache: 'no-cache' })
+      .then((response) => (response.ok ? response.text() : null))
+      .catch(() => null);
+  }
+
   function loadSettings() {
     addRunDependency('settings');
     const fromUrl = {};
@@ -302,13 +311,10 @@
     for (const name of SETTING_NAMES) if (params.has(name)) fromUrl[name] = params.get(name);
     FS.mkdir('/config');
     FS.writeFile('/config/url-settings.json', JSON.stringify(fromUrl));
-    fetch('settings.json', { cache: 'no-cache' })
-      .then((response) => (response.ok ? response.text() : null))
-      .catch(() => null)
-      .then((text) => {
-        if (text !== null) FS.writeFile('/config/settings.json', text);
-        removeRunDependency('settings');
-      });
+    settingsText.then((text) => {
+      if (text !== null) FS.writeFile('/config/settings.json', text);
+      removeRunDependency('settings');
+    });
   }
 
   // --- Accessible mirror ----------------------------------------------------------------
@@ -466,9 +472,13 @@
   // The module is compiled as it streams in, and counts towards the loading bar. From the
   // offline copy it is not counted: the browser keeps the compiled code of a response that
   // comes as it is from a cache, and a start from there is over before a bar could show.
+  // The module is asked for with the other first downloads, before its script has come
+  // (start below): its script is what would otherwise ask for it, a round trip and the
+  // script's own bytes later.
+  let moduleResponse = null;
   function instantiateWasm(imports, receive) {
     const installed = Boolean(navigator.serviceWorker?.controller);
-    fetch('globequiz.wasm', { credentials: 'same-origin' })
+    moduleResponse
       .then((response) => {
         if (!response.ok) throw new Error(`globequiz.wasm: the server answered ${response.status}`);
         const body = installed ? response : counted(response);
@@ -517,13 +527,15 @@
   };
 
   // --- Start ------------------------------------------------------------------------------
-  // The loading screen is painted first, then the downloads begin: the module's script, the
-  // module (which it asks for), the core pack and the first screens' pictures, all at once.
-  // Begun while the page is read, they would hold its first paint on a slow network.
+  // The loading screen is painted first, then the downloads begin: the module, its script,
+  // the core pack and the first screens' pictures, all at once. Begun while the page is
+  // read, they would hold its first paint on a slow network.
   let started = false;
   function start() {
     if (started) return;
     started = true;
+    moduleResponse = fetch('globequiz.wasm', { credentials: 'same-origin' });
+    fetchSettings();
     corePack = fetchPack(CORE_PACK, true);
     firstPictures = fetchPack(picturePack(firstScale, 0), true);
     const script = document.createElement('script');

@@ -654,7 +654,11 @@ test('offline, a reload still starts the game; warm loads are quick', async () =
     await first_frame();
     await tap('Press to start');
     await on_screen('main_menu');
-    assert.equal(site.requests.length, before, 'nothing was fetched from the server');
+    // The browser's own check for a newer worker script is made past the emulated offline
+    // state (a real network that is down fails it, and the installed worker goes on); what
+    // the page and its worker fetch must all come from the copy kept.
+    const fetched = site.requests.slice(before).filter((file) => file !== '/sw.js');
+    assert.deepEqual(fetched, [], 'nothing was fetched from the server');
   } finally {
     await browser.context.setOffline(false);
   }

@@ -7,8 +7,12 @@
 // bytes before the first frame and of the whole first visit. A benchmark, not a test: it
 // prints figures and checks nothing about them.
 //
-//   node tools/web/test/network_bench.mjs [site folder]   (default: build-web/site, then
-//                                                          build-web/site-test)
+//   node tools/web/test/network_bench.mjs [--timeline] [site folder]
+//                                          (default: build-web/site, then build-web/site-test)
+//
+// --timeline: the 3G gzip visit alone, and where its time went: every request (bytes as
+// sent, when it began and ended), every task that held the main thread 50 ms or more (the
+// browser's long tasks), and the marks the page and the game set on the way, in order.
 import { existsSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -17,8 +21,10 @@ import { serve } from './serve.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '../../..');
+const args = process.argv.slice(2);
+const timeline = args.includes('--timeline');
 const folder = path.resolve(
-  process.argv[2] ?? [path.join(root, 'build-web/site'), path.join(root, 'build-web/site-test')].find((f) => existsSync(path.join(f, 'index.html'))) ?? 'build-web/site',
+  args.find((a) => !a.startsWith('--')) ?? [path.join(root, 'build-web/site'), path.join(root, 'build-web/site-test')].find((f) => existsSync(path.join(f, 'index.html'))) ?? 'build-web/site',
 );
 if (!existsSync(path.join(folder, 'index.html'))) {
   console.error(`network_bench: ${folder} has no index.html; build it with tools/web/build.sh`);
@@ -47,15 +53,24 @@ async function first_visit(profile) {
       uploadThroughput: profile.up,
     });
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: CPU_SLOWDOWN });
+    // Long tasks are only reported to an observer that was there before they ran.
+    await page.addInitScript(() => {
+      window.benchLongTasks = [];
+      new PerformanceObserver((list) => window.benchLongTasks.push(...list.getEntries().map((e) => [e.startTime, e.duration]))).observe({ type: 'longtask', buffered: true });
+    });
     await page.goto(site.url, { waitUntil: 'commit' });
     const tap = async (name) => {
       const control = page.getByRole('button', { name, exact: true });
       await control.waitFor({ state: 'visible', timeout: 120_000 });
       await control.tap({ force: true, timeout: 30_000 });
     };
+    const mark = (name) => page.evaluate((n) => performance.mark(n), name);
     await tap('Press to start');
+    await mark('bench: tapped Press to start');
     await page.waitForFunction(() => window.globequiz.mirror?.screen === 'main_menu', null, { timeout: 120_000 });
+    await mark('bench: main menu');
     await tap('New game');
+    await mark('bench: tapped New game');
     // Playable: the question is read out and its answers take a tap (the page's status line
     // is not asking to wait for pictures).
     await page.waitForFunction(
@@ -82,19 +97,47 @@ async function first_visit(profile) {
     // The offline copy is made from what the page fetched; give it its time to finish.
     await page.evaluate(() => navigator.serviceWorker?.ready);
     await page.waitForTimeout(1_000);
-    return { ...figures, playable, total: site.totals.sent };
+    const detail = timeline
+      ? await page.evaluate((end) => ({
+          requests: performance
+            .getEntriesByType('resource')
+            .filter((e) => e.startTime <= end)
+            .map((e) => [e.name.slice(e.name.lastIndexOf('/') + 1), e.encodedBodySize, e.startTime, e.responseEnd]),
+          tasks: window.benchLongTasks.filter(([start]) => start <= end),
+          marks: performance.getEntriesByType('mark').map((e) => [e.name, e.startTime]),
+        }), playable)
+      : null;
+    return { ...figures, playable, total: site.totals.sent, detail };
   } finally {
     await phone.close();
     site.server.close();
   }
 }
 
+// Requests, long tasks and marks up to the first question playable, in the order they
+// began, and how much of the time before the first frame and before the question the
+// long tasks held the main thread.
+function print_timeline(f) {
+  const ms = (t) => `${Math.round(t)}`.padStart(6);
+  const events = [
+    ...f.detail.requests.map(([name, bytes, start, end]) => [start, `request ${ms(start)}-${ms(end)} ms  ${(bytes / 1024).toFixed(0).padStart(5)} KiB  ${name}`]),
+    ...f.detail.tasks.map(([start, duration]) => [start, `task    ${ms(start)}-${ms(start + duration)} ms  ${ms(duration)} ms long`]),
+    ...f.detail.marks.map(([name, at]) => [at, `mark    ${ms(at)} ms         ${name}`]),
+    [f.first, `mark    ${ms(f.first)} ms         the game's first frame`],
+    [f.playable, `mark    ${ms(f.playable)} ms         first question playable`],
+  ].sort((a, b) => a[0] - b[0]);
+  for (const [, line] of events) console.log(`  ${line}`);
+  const held = (until) => f.detail.tasks.filter(([start]) => start < until).reduce((n, [start, d]) => n + Math.min(d, until - start), 0);
+  console.log(`  long tasks: ${Math.round(held(f.first))} ms before the first frame, ${Math.round(held(f.playable))} ms before the question`);
+}
+
 const s = (ms) => (ms === null ? '-' : `${(ms / 1000).toFixed(1)} s`);
 const mb = (bytes) => `${(bytes / 1e6).toFixed(2)} MB`;
 console.log(`First visit of ${folder}, CPU slowed ${CPU_SLOWDOWN} times, tapping through at once:`);
 const rows = [];
-for (const profile of PROFILES) {
+for (const profile of timeline ? PROFILES.slice(0, 1) : PROFILES) {
   const f = await first_visit(profile);
+  if (f.detail) print_timeline(f);
   rows.push([profile.name, s(f.paint), s(f.first), s(f.playable), s(f.pictures), mb(f.before_first), mb(f.total)]);
   console.log(`  ${profile.name}: done`);
 }

@@ -8,7 +8,8 @@
 //                         build records when each frame was presented)
 //   to the next paint     the browser's own measure of the touch (the Event Timing entry of
 //                         its pointerdown): from the touch to the next frame painted on
-//                         screen, which is the pressed frame's, compositing included
+//                         screen, which is the pressed frame's, compositing included (a
+//                         touch painted within 16 ms has no entry and counts as 16 ms)
 // and prints the median, the 90th percentile and the largest of each. A benchmark, not a
 // test: it prints figures and checks nothing about them.
 //
@@ -33,6 +34,8 @@ if (!Number.isInteger(touches) || touches < 1) {
   process.exit(2);
 }
 const CPU_SLOWDOWN = 4;
+// The shortest duration the browser's Event Timing reports.
+const EVENT_TIMING_FLOOR = 16;
 
 const site = await serve(folder, 0, { encodings: ['gzip'] });
 const phone = await launch_phone();
@@ -59,6 +62,7 @@ try {
   const buttons = (await page.evaluate(() => window.globequiz.mirror.controls.map((c) => c.label))).filter(Boolean);
   const to_frame = [];
   const to_paint = [];
+  let under_floor = 0;
   for (let i = 0; i < touches; i++) {
     const name = buttons[i % buttons.length];
     const box = await page.getByRole('button', { name, exact: true }).boundingBox();
@@ -80,8 +84,11 @@ try {
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x: 4, y: 4 }] });
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     await page.waitForTimeout(250);
+    // The browser reports no event that took less than 16 ms to its next paint: such a
+    // touch counts as 16 ms, the most it can have taken.
     const event = await page.evaluate((n) => window.benchEvents[n] ?? null, seen[1]);
-    if (event !== null) to_paint.push(event);
+    to_paint.push(event ?? EVENT_TIMING_FLOOR);
+    if (event === null) under_floor++;
     const screen = await page.evaluate(() => window.globequiz.mirror.screen);
     if (screen !== 'main_menu') throw new Error(`a touch slid off "${name}" opened ${screen}`);
   }
@@ -94,6 +101,7 @@ try {
   console.log('|---|---|---|---|---|');
   console.log(row('to the frame drawn pressed', to_frame));
   console.log(row('to the next paint (Event Timing)', to_paint));
+  if (under_floor > 0) console.log(`(${under_floor} of the ${to_paint.length} touches painted within ${EVENT_TIMING_FLOOR} ms, which the browser does not report; counted as ${EVENT_TIMING_FLOOR} ms)`);
 } finally {
   await phone.close();
   site.server.close();
