@@ -249,8 +249,7 @@ std::optional<FrontendAssets> FrontendAssets::load(const fs::path& assets, std::
         error = checked.get();
         if (error.empty())
             error = std::move(problem);
-        tables.wait();
-        return std::nullopt;
+        return std::nullopt;  // the tables' thread is waited for as `tables` goes
     };
 
     ParsedLayout parsed = layout.get();
@@ -292,10 +291,8 @@ std::optional<FrontendAssets> FrontendAssets::load(const fs::path& assets, std::
     }
 
     error = checked.get();
-    if (!error.empty()) {
-        tables.wait();
+    if (!error.empty())
         return std::nullopt;
-    }
     // The tables are loaded here for the characters they hold, and kept for the first game's
     // engine. A broken table stops start-up here, by name.
     Tables loaded = tables.get();

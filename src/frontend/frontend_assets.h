@@ -90,7 +90,6 @@ class FrontendAssets {
     // them while the game starts). Until a scale has arrived, a file of it that is not
     // there yet may still come, and the other scale stands in for it once that has come.
     void expect_late_pictures() { late_ = true; }
-    bool late_pictures() const { return late_; }
     void pictures_arrived(int scale);
     // Whether a picture file of `scale` that is not there may still come.
     bool may_arrive(int scale) const;
