@@ -42,10 +42,16 @@ minimal_times=()
 game_runs=()
 minimal_runs=()
 ratios=()
+# The X server goes on tidying up after a client for some 25 ms once it has gone, and a
+# program connecting meanwhile waits for it; each program starts on a server at rest.
+settle() { sleep 0.2; }
 for _ in $(seq 1 "$runs"); do
+  settle
   start=$(now_us)
   "$game" --store "$work/store" --size 480x800 --exit-after-frames 1 --report-first-frame \
     >"$work/game.out" 2>/dev/null
+  game_end=$(now_us)
+  settle
   middle=$(now_us)
   "$minimal" >"$work/minimal.out" 2>/dev/null
   end=$(now_us)
@@ -55,7 +61,7 @@ for _ in $(seq 1 "$runs"); do
     { echo "a program did not report its first frame" >&2; exit 1; }
   game_times+=($((game_shown - start)))
   minimal_times+=($((minimal_shown - middle)))
-  game_runs+=($((middle - start)))
+  game_runs+=($((game_end - start)))
   minimal_runs+=($((end - middle)))
   ratios+=($(awk -v g=$((game_shown - start)) -v m=$((minimal_shown - middle)) 'BEGIN {printf "%.4f", g / m}'))
 done

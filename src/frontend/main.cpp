@@ -175,6 +175,7 @@ int play_in_window(const FrontendAssets& assets, const std::filesystem::path& fo
 
 int main(int argc, char** argv) {
     hand_back_freed_memory();
+    skip_compose_table();
     auto parsed = parse_app_options(std::vector<std::string>(argv + 1, argv + argc));
     if (auto* message = std::get_if<std::string>(&parsed)) {
         std::cerr << "globequiz: " << *message << '\n';

@@ -37,6 +37,12 @@ void hand_back_freed_memory() {
 #endif
 }
 
+void skip_compose_table() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+#endif
+}
+
 void release_freed_memory() {
 #if defined(__GLIBC__)
     malloc_trim(0);
@@ -104,13 +110,6 @@ std::unique_ptr<SdlApp> SdlApp::open(GameHost& host, const FrontendAssets& asset
         error = std::string("cannot draw in the game window: ") + SDL_GetError();
         return nullptr;
     }
-    if (const auto icon = assets.file({"appicon"}, 1, 1)) {
-        std::string ignored;  // a window without its icon is still the game
-        if (SDL_Surface* surface = load_picture(*icon, ignored, &assets)) {
-            SDL_SetWindowIcon(app->window_, surface);
-            SDL_FreeSurface(surface);
-        }
-    }
     app->canvas_ = std::make_unique<SdlCanvas>(app->renderer_, assets);
     app->exit_after_frames_ = options.exit_after_frames;
     app->clock_ = options.clock;
@@ -118,6 +117,16 @@ std::unique_ptr<SdlApp> SdlApp::open(GameHost& host, const FrontendAssets& asset
     app->log_ = options.log;
     app->resize();
     return app;
+}
+
+void SdlApp::set_icon() {
+    if (const auto icon = assets_.file({"appicon"}, 1, 1)) {
+        std::string ignored;  // a window without its icon is still the game
+        if (SDL_Surface* surface = load_picture(*icon, ignored, &assets_)) {
+            SDL_SetWindowIcon(window_, surface);
+            SDL_FreeSurface(surface);
+        }
+    }
 }
 
 SdlApp::~SdlApp() {
@@ -398,6 +407,9 @@ int SdlApp::step() {
                 return 0;
             }
             if (frames_ == 1) {
+                // The icon goes to the display after the first frame: sending it takes a
+                // millisecond or two that the player would otherwise wait with no window.
+                set_icon();
                 // What start-up read and let go of (the decoded pictures not drawn, the
                 // loading threads' working copies) goes back to the system.
                 assets_.drop_prepared();

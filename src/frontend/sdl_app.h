@@ -82,6 +82,7 @@ class SdlApp {
     SdlApp(GameHost& host, const FrontendAssets& assets) : host_(host), assets_(assets) {}
     void resize();
     void paint();
+    void set_icon();
     Letterbox::Point window_to_layout(int x, int y) const;
     void key_down(const SDL_KeyboardEvent& key);
 
@@ -114,6 +115,11 @@ class SdlApp {
 // large pictures and text lines as screens change, which would otherwise stay counted
 // against the game. Call first thing in main.
 void hand_back_freed_memory();
+// The game takes no typed text, so X's input method need not read the locale's table of
+// composed characters (some 5,000 lines read a character at a time: 9 ms of start-up, and
+// twice that once the process runs threads). A table the player named is kept. Call first
+// thing in main, before any thread starts.
+void skip_compose_table();
 // Hands back at once the memory freed so far that the allocator still holds, in every
 // thread's arena.
 void release_freed_memory();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game in a real X window on a virtual display: xdotool clicks start, a menu button and
-# an answer; the trace shows each was taken and a capture of the window is not blank.
+# an answer, then answers by key; the trace shows each was taken and a capture of the window
+# is not blank.
 # Usage: xvfb_smoke_test.sh GAME_BINARY
 set -euo pipefail
 game="$1"
@@ -54,8 +55,22 @@ sleep 0.2
 click 262 514     # answer A
 wait_for '"e":"assess"'
 grep '"e":"assess"' "$work/trace.jsonl" | head -1 | grep -q '"tapped":1' || fail "the answer tapped was not A"
+# The keyboard through X's own input handling: answer B of the next question by its letter.
+for _ in $(seq 1 400); do
+  [ "$(grep -c '"e":"question"' "$work/trace.jsonl")" -ge 2 ] && break
+  sleep 0.05
+done
+[ "$(grep -c '"e":"question"' "$work/trace.jsonl")" -ge 2 ] || fail "no second question"
+sleep 0.2
+xdotool mousemove $((X + 240)) $((Y + 400))
+xdotool key b
+for _ in $(seq 1 100); do
+  [ "$(grep -c '"e":"assess"' "$work/trace.jsonl")" -ge 2 ] && break
+  sleep 0.05
+done
+grep '"e":"assess"' "$work/trace.jsonl" | sed -n 2p | grep -q '"tapped":2' || fail "the key b did not answer B"
 
 xwd -silent -id "$window" >"$work/window.xwd" || fail "cannot capture the window"
 colours="$(od -An -v -tx4 "$work/window.xwd" | tr -s ' ' '\n' | sort -u | wc -l)"
 [ "$colours" -gt 100 ] || fail "the window capture has only $colours colours"
-echo "Xvfb smoke test passed: start, New game and answer A taken; the window shows $colours colours"
+echo "Xvfb smoke test passed: start, New game, answer A and the key b taken; the window shows $colours colours"
