@@ -87,6 +87,8 @@ class GameHost final : private EngineObserver, private ApplicationExit {
     // question is not read before its clock runs), until it is let go.
     void hold(bool on);
     bool held() const { return held_; }
+    // Display ticks the game has taken since it started.
+    std::int64_t ticks() const { return ticks_; }
 
     // The question on show gives way to another (Engine::replace_question()).
     bool replace_question();

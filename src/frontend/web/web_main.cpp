@@ -94,6 +94,7 @@ struct WebGame {
     WebShare share;
     std::unique_ptr<GameHost> host;
     std::unique_ptr<SdlApp> app;
+    bool game_started = false;  // the window is open and the game has begun
     bool first_frame_told = false;
     bool first_frame_up = false;
     bool sound_tried = false;
@@ -231,11 +232,21 @@ void frame(void*) {
         g.first_frame_told = true;
         web::first_frame();
     }
-    ask_for_pictures(g);
-    if (const auto& wanted = g.app->canvas().wanted(); wanted != g.wanted_told) {
-        g.wanted_told = wanted;
-        if (!wanted.empty())
-            web::want_pictures(wanted);
+    // Until its first tick the game shows the splash's background and tiles at their first
+    // picture; the first loading stage then draws them at random. Asked for, those first
+    // pictures would hold the ones the splash goes on to show. In the splash's animation
+    // the tiles change 80 times in a few seconds: the packs of pictures each on show for a
+    // moment would hold those of the screens that follow, the game's own controls first,
+    // so the animation shows the pictures that are in. The pictures the game waits for are
+    // told before the rest are asked for, so that their packs come first.
+    if (g.host->ticks() > 0) {
+        if (const auto& wanted = g.app->canvas().wanted();
+            g.host->engine().screen() != Screen::splash_animation && wanted != g.wanted_told) {
+            g.wanted_told = wanted;
+            if (!wanted.empty())
+                web::want_pictures(wanted);
+        }
+        ask_for_pictures(g);
     }
     if (g.host->held() != g.held_told) {
         g.held_told = g.host->held();
@@ -400,22 +411,30 @@ bool open_window(WebGame& g) {
         return false;
     }
     web::mark("window opened");
-    ask_for_pictures(g);
-    g.host->start(g.app->now());
     return true;
 }
 
-// The start's next step, in order; true once the window is open and the game runs.
+// The game starts once the first screens' pictures are in, so that its first frame shows
+// them: the window opened while they came.
+void start_game(WebGame& g) {
+    g.host->start(g.app->now());
+    g.game_started = true;
+}
+
+// The start's next step, in order; true once the game runs. The first screens' pictures
+// come while the assets are read and the window opens; the game waits for them.
 bool started(WebGame& g) {
-    if (g.app)
+    if (g.game_started)
         return true;
     bool go_on = true;
     if (!g.assets)
         go_on = read_assets(g);
     else if (!g.store)
         go_on = open_records(g);
-    else
+    else if (!g.app)
         go_on = open_window(g);
+    else if (web::first_pictures_in())
+        start_game(g);
     if (!go_on)
         emscripten_cancel_main_loop();
     return false;

@@ -168,13 +168,12 @@ function main() {
     .map((icon) => `<link rel="icon" href="${icon.out}" sizes="${icon.size}x${icon.size}" type="image/png">`)
     .concat(touch ? [`<link rel="apple-touch-icon" href="${touch.out}">`] : [])
     .join('\n');
-  // The loading screen's progress bar counts the bytes of the downloads the game waits for:
-  // the module, the core pack and the first screens' pictures of the scale the page draws
-  // at, by scale. (A folder laid out without the packs, as its tests do, counts the module
-  // alone.)
+  // The sizes of the downloads the game waits for, by name: the module, the core pack and
+  // the first screens' pictures of each scale. The loading screen's bar counts those of the
+  // scale the page draws at, and each is asked for as the one before nears its end. (A
+  // folder laid out without the packs, as its tests do, has the module's alone.)
   const size = (file) => statSync(path.join(out, file), { throwIfNoEntry: false })?.size ?? 0;
-  const start_bytes = size('globequiz.wasm') + size(CORE_PACK);
-  const load_bytes = JSON.stringify({ 1: start_bytes + size(picture_pack(1, 0)), 2: start_bytes + size(picture_pack(2, 0)) });
+  const load_bytes = JSON.stringify(Object.fromEntries(['globequiz.wasm', CORE_PACK, picture_pack(1, 0), picture_pack(2, 0)].map((file) => [file, size(file)])));
   const html = readFileSync(path.join(here, 'index.html'), 'utf8').replace('<!--ICONS-->', links).replace('@LOAD_BYTES@', load_bytes.replace(/"/g, '&quot;'));
   writeFileSync(path.join(out, 'index.html'), html);
   copyFileSync(path.join(here, 'page.js'), path.join(out, 'page.js'));

@@ -7,8 +7,9 @@
 //   globequiz-sounds.pack          the sound effects, which the game opens once its first
 //                                  frame is up, and the page fetches them then
 //   globequiz-pictures-Nx-0.pack   at scale N (1 or 2), the first picture of each set the
-//                                  loading and splash screens show: the page reads in the
-//                                  one of the scale its screen draws at with the core pack
+//                                  loading and splash screens show, but for the background
+//                                  and tiles they draw at random: the page reads in the one
+//                                  of the scale its screen draws at after the core pack
 //   globequiz-pictures-Nx-K.pack   every other picture of scale N, in packs of about
 //                                  CHUNK_BYTES, the smaller sets first (the controls and
 //                                  marks every screen draws), the larger after; the page
@@ -40,6 +41,11 @@ export function picture_pack(scale, index) {
 export const CHUNK_BYTES = 96 * 1024;
 // The screens whose pictures are there before the game starts.
 const FIRST_SCREENS = ['loading', 'splash'];
+// The sets of those screens that the first loading stage draws a picture of at random, a
+// tick after the game starts: the background and the tiles. Their first pictures would be
+// on show for that one tick, so they do not hold the first frame; the game asks for the
+// pictures it drew, and their packs come first.
+const DRAWN_AT_START = ['backgroundx', 'LandmarksloadMov', 'FlagsloadMov', 'splashextras'];
 
 // The file of picture `index` of a manifest set at `scale`, relative to the pictures folder,
 // as the game's picture lookup names it.
@@ -91,12 +97,12 @@ export function files_under(folder, prefix = '') {
   return out.sort();
 }
 
-// The sets the first screens show.
+// The sets the first screens show from the start to the end of the splash.
 export function first_screen_sets(layout) {
   const sets = new Set();
   for (const screen of FIRST_SCREENS) {
     for (const piece of layout.screens[screen]?.pieces ?? []) {
-      for (const name of [piece.picture_set ?? []].flat()) sets.add(name);
+      for (const name of [piece.picture_set ?? []].flat()) if (!DRAWN_AT_START.includes(name)) sets.add(name);
     }
   }
   return sets;

@@ -45,10 +45,12 @@
   const CORE_PACK = 'globequiz-core.pack';
   const SOUNDS_PACK = 'globequiz-sounds.pack';
   const picturePack = (scale, index) => `globequiz-pictures-${scale}x-${index}.pack`;
-  // Requests under way at once: over the network, enough to hide a round trip behind the
-  // other's bytes (more would only share the line, and a pack the game waits for would
-  // share it too); from the offline copy, where nothing waits on a line, more.
-  const PICTURE_FETCHES = navigator.serviceWorker?.controller ? 8 : 2;
+  // Requests under way at once: over the network, one, and the next asked for as it nears
+  // its end, which hides the round trip between them; a pack the game comes to wait for
+  // then waits for the rest of one pack at most, and has the line to itself. From the
+  // offline copy, where nothing waits on a line, eight.
+  const OVER_THE_NETWORK = !navigator.serviceWorker?.controller;
+  const PICTURE_FETCHES = OVER_THE_NETWORK ? 2 : 8;
 
   // The scale the game will draw at, as it decides it: 2 at 1.5 canvas pixels or more
   // for each unit of its 480 x 800 layout. Should the game decide otherwise, it asks for
@@ -56,10 +58,11 @@
   const firstScale = Math.min((innerWidth * devicePixelRatio) / 480, (innerHeight * devicePixelRatio) / 800) >= 1.5 ? 2 : 1;
 
   // The loading screen's bar: the bytes of the module, the core pack and the first
-  // screens' pictures that are in, of all of them (written in by the build).
+  // screens' pictures that are in, of all of them (their sizes written in by the build).
   const loading = document.getElementById('loading');
   const progress = document.getElementById('progress');
-  const loadBytes = Number(JSON.parse(progress.dataset.bytes || '{}')[firstScale]) || 0;
+  const sizes = JSON.parse(progress.dataset.bytes || '{}');
+  const loadBytes = ['globequiz.wasm', CORE_PACK, picturePack(firstScale, 0)].reduce((n, file) => n + (Number(sizes[file]) || 0), 0);
   let loadedBytes = 0;
   function loaded(bytes) {
     loadedBytes += bytes;
@@ -69,25 +72,48 @@
     document.getElementById('progress-done').style.width = `${percent}%`;
   }
 
-  // A response whose body counts towards the loading bar as it streams in.
-  function counted(response) {
-    if (!response.body || typeof TransformStream !== 'function') return response;
+  // A response watched as its body streams in: with `count`, it counts towards the loading
+  // bar; `nearlyIn`, if given, is called once when the share `nearly` of it is in (or when
+  // it ends or fails before that). Its size is the build's, else the one the server sends
+  // (as sent: a compressed body is then nearly in a little early). The next download is
+  // asked for then: what is left of this one should take about a round trip.
+  function watched(name, response, count, nearlyIn, nearly) {
+    const near = () => {
+      const call = nearlyIn;
+      nearlyIn = null;
+      call?.();
+    };
+    if (!response.ok || !response.body || typeof TransformStream !== 'function' || (!count && !nearlyIn)) {
+      near();
+      return response;
+    }
+    const size = Number(sizes[name]) || Number(response.headers.get('Content-Length')) || Infinity;
+    let got = 0;
     const body = response.body.pipeThrough(
       new TransformStream({
         transform(chunk, controller) {
-          loaded(chunk.byteLength);
+          if (count) loaded(chunk.byteLength);
+          got += chunk.byteLength;
+          if (got >= size * nearly) near();
           controller.enqueue(chunk);
         },
+        flush: near,
       }),
     );
     return new Response(body, { status: response.status, headers: response.headers });
   }
 
-  function fetchPack(name, count = false) {
-    return fetch(name).then((response) => {
-      if (!response.ok) throw new Error(`${name}: the server answered ${response.status}`);
-      return (count ? counted(response) : response).arrayBuffer();
-    });
+  function fetchPack(name, count = false, nearlyIn = null, nearly = 0.9) {
+    return fetch(name)
+      .catch((err) => {
+        nearlyIn?.();
+        throw err;
+      })
+      .then((response) => {
+        const body = watched(name, response, count, nearlyIn, nearly);
+        if (!response.ok) throw new Error(`${name}: the server answered ${response.status}`);
+        return body.arrayBuffer();
+      });
   }
 
   // Writes a pack's files into the module's file system; returns its header.
@@ -124,18 +150,39 @@
     }
   }
 
-  // Asked for once the loading screen is painted (start below), read in before the game
-  // starts.
-  let corePack = null;
-  let firstPictures = null;
+  // Over the network the first downloads come one after the other, each asked for as the
+  // one before nears its end: the module, then the core pack, then the first screens'
+  // pictures. Shared, the line brought all three at the end; in turn, the module starts
+  // while the core pack comes, and the game reads its assets while the pictures come.
+  // From the offline copy, where nothing waits on a line, all are asked for at once.
+  function later() {
+    let ask = null;
+    const asked = new Promise((resolve) => {
+      ask = resolve;
+    });
+    return { asked, ask };
+  }
+  const coreTurn = later();
+  const picturesTurn = later();
+  // (Nearly in by their sizes as read: the module is sent at two fifths of that, the core
+  // pack at a third, the pictures as they are.)
+  const corePack = coreTurn.asked.then(() => fetchPack(CORE_PACK, true, picturesTurn.ask, 0.75));
+  const firstPictures = picturesTurn.asked.then(() => fetchPack(picturePack(firstScale, 0), true));
+  // The core pack is read in before the game starts; the game opens its window once the
+  // first pictures are in too (firstPicturesIn).
+  let firstPicturesIn = false;
   function loadCore() {
     addRunDependency('assets');
-    Promise.all([corePack, firstPictures])
-      .then(([core, first]) => {
+    corePack
+      .then((core) => {
         readPictureIndex(unpack(CORE_PACK, core));
+        removeRunDependency('assets');
+        return firstPictures;
+      })
+      .then((first) => {
         unpack(picturePack(firstScale, 0), first);
         if (scales[firstScale]) scales[firstScale].state[0] = 'in';
-        removeRunDependency('assets');
+        firstPicturesIn = true;
       })
       .catch((err) => fail(`the game's files could not be loaded: ${err.message}`));
   }
@@ -156,6 +203,8 @@
   // The picture files the game waits for now.
   let wanted = new Set();
   let fetching = 0;
+  // Of those, the ones not yet nearly in.
+  let coming = 0;
 
   function nextPack() {
     for (const [scale, index] of urgent) if (scales[scale]?.state[index] === 'waiting') return [scale, index];
@@ -168,14 +217,22 @@
   }
 
   function pump() {
-    while (fetching < PICTURE_FETCHES) {
+    while (fetching < PICTURE_FETCHES && !(OVER_THE_NETWORK && coming > 0)) {
       const next = nextPack();
       if (!next) return;
       const [scale, index] = next;
       const name = picturePack(scale, index);
       scales[scale].state[index] = 'asked';
       fetching++;
-      fetchPack(name)
+      coming++;
+      let near = false;
+      const nearlyIn = () => {
+        if (near) return;
+        near = true;
+        coming--;
+        if (page.errors.length === 0) pump();
+      };
+      fetchPack(name, false, nearlyIn, 0.65)
         .then((buffer) => {
           unpack(name, buffer);
           const entry = scales[scale];
@@ -193,6 +250,7 @@
         })
         .finally(() => {
           fetching--;
+          nearlyIn();
           if (page.errors.length === 0) pump();
         });
     }
@@ -481,7 +539,7 @@
     moduleResponse
       .then((response) => {
         if (!response.ok) throw new Error(`globequiz.wasm: the server answered ${response.status}`);
-        const body = installed ? response : counted(response);
+        const body = installed ? response : watched('globequiz.wasm', response, true, coreTurn.ask, 0.9);
         return WebAssembly.instantiateStreaming
           ? WebAssembly.instantiateStreaming(body, imports)
           : body.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
@@ -506,6 +564,7 @@
       page.mirror = JSON.parse(json);
       renderMirror();
     },
+    globequizFirstPicturesIn: () => firstPicturesIn,
     globequizFirstFrame() {
       if (page.firstFrameMs === null) {
         page.firstFrameMs = performance.now();
@@ -527,17 +586,19 @@
   };
 
   // --- Start ------------------------------------------------------------------------------
-  // The loading screen is painted first, then the downloads begin: the module, its script,
-  // the core pack and the first screens' pictures, all at once. Begun while the page is
-  // read, they would hold its first paint on a slow network.
+  // The loading screen is painted first, then the downloads begin: the module and its
+  // script, then the core pack and the first screens' pictures in turn (above). Begun while
+  // the page is read, they would hold its first paint on a slow network.
   let started = false;
   function start() {
     if (started) return;
     started = true;
     moduleResponse = fetch('globequiz.wasm', { credentials: 'same-origin' });
     fetchSettings();
-    corePack = fetchPack(CORE_PACK, true);
-    firstPictures = fetchPack(picturePack(firstScale, 0), true);
+    if (navigator.serviceWorker?.controller) {
+      coreTurn.ask();
+      picturesTurn.ask();
+    }
     const script = document.createElement('script');
     script.src = 'globequiz.js';
     script.onerror = () => fail('globequiz.js could not be loaded');

@@ -59,10 +59,21 @@ async function first_visit(profile) {
       new PerformanceObserver((list) => window.benchLongTasks.push(...list.getEntries().map((e) => [e.startTime, e.duration]))).observe({ type: 'longtask', buffered: true });
     });
     await page.goto(site.url, { waitUntil: 'commit' });
+    // A touch at the control's middle in the first frame that shows it. (Playwright's own
+    // tap on the control first waits for it to stand still over two frames and more, which
+    // with the processor slowed took the best part of a second each time.)
     const tap = async (name) => {
-      const control = page.getByRole('button', { name, exact: true });
-      await control.waitFor({ state: 'visible', timeout: 120_000 });
-      await control.tap({ force: true, timeout: 30_000 });
+      const at = await page.waitForFunction(
+        (label) => {
+          const button = [...document.querySelectorAll('#mirror button')].find((b) => b.textContent === label);
+          const box = button?.getBoundingClientRect();
+          return box && box.width > 0 ? [box.x + box.width / 2, box.y + box.height / 2] : null;
+        },
+        name,
+        { timeout: 120_000, polling: 'raf' },
+      );
+      const [x, y] = await at.jsonValue();
+      await page.touchscreen.tap(x, y);
     };
     const mark = (name) => page.evaluate((n) => performance.mark(n), name);
     await tap('Press to start');

@@ -47,10 +47,14 @@ test('the core pack holds what the first screens need; the sounds and pictures c
     const [first, ...later] = packs[scale];
     const at_scale = (file) => file.endsWith('@2x.png') === (scale === 2);
     assert.ok(packs[scale].flat().every(at_scale), `a pack of scale ${scale} holds another scale's picture`);
-    // The loading screen's background and tiles start at their first picture.
+    // The first screens' title, tile frames and button come first; the background and the
+    // tiles, drawn at random a tick after the start, do not hold the first frame.
     const twin = (file) => (scale === 2 ? file.replace('.png', '@2x.png') : file);
-    for (const file of ['pictures/backgrounds/001.png', 'pictures/flags/001.png', 'pictures/landmarks/001.png']) {
+    for (const file of ['pictures/ui/title.png', 'pictures/splash/frame.png', 'pictures/ui/menubuttons/001.png']) {
       assert.ok(first.includes(twin(file)), `${twin(file)} is not with the first screens' pictures`);
+    }
+    for (const file of ['pictures/backgrounds/001.png', 'pictures/flags/001.png', 'pictures/landmarks/001.png', 'pictures/splash/098.png']) {
+      assert.ok(!first.includes(twin(file)) && later.flat().includes(twin(file)), `${twin(file)} is with the first screens' pictures`);
     }
     assert.ok(!first.includes(twin('pictures/flags/002.png')) && !first.includes(twin('pictures/shapes/001.png')), 'question pictures wait');
     // Packs of about CHUNK_BYTES: only a picture larger than that stands alone over it.
