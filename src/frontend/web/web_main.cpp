@@ -7,9 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iostream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <random>
@@ -27,6 +24,8 @@
 #include "frontend/web/web_page.h"
 #include "names/piece_names.h"
 #include "platform/encrypted_file_store.h"
+#include "platform/log_line.h"
+#include "platform/regular_file.h"
 #include "platform/settings.h"
 #include "platform/share_target.h"
 #include "platform/synced_store.h"
@@ -37,11 +36,9 @@ using namespace globequiz::frontend;
 
 namespace {
 
+// The page writes both settings files; either is a few hundred bytes.
 std::optional<std::string> read_file(std::string_view path) {
-    std::ifstream in{std::string(path), std::ios::binary};
-    if (!in)
-        return std::nullopt;
-    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return read_regular_file(fs::path(path), 1024 * 1024).bytes;
 }
 
 // The settings file beside the page, then the URL parameters over it. A problem is
@@ -56,7 +53,7 @@ GameSettings read_settings() {
             file == web::kSettingsFile ? std::string_view("settings.json") : "URL parameters";
         const SettingsResult result = parse_settings_json(*text, source);
         for (const SettingsProblem& problem : result.problems)
-            std::cerr << problem.text() << '\n';
+            log_line(nullptr, problem.text());
         if (!result.settings.ad_application_id.empty())
             settings.ad_application_id = result.settings.ad_application_id;
         if (!result.settings.ad_interstitial_id.empty())
@@ -117,7 +114,7 @@ WebGame* game = nullptr;
 bool sounds_in = false;
 
 void stop(const std::string& message) {
-    std::cerr << "globequiz: " << message << '\n';
+    log_line(nullptr, "globequiz: " + message);
     web::failed(message);
 }
 
@@ -134,7 +131,7 @@ void open_sound(WebGame& g) {
     if (g.sound)
         g.feel.set_sound(g.sound.get());
     else
-        std::cerr << "globequiz: " << why << '\n';
+        log_line(nullptr, "globequiz: " + why);
 }
 
 // Sends the page the screen's mirror when anything it shows may have changed.
