@@ -22,10 +22,10 @@
 #include "frontend/sdl_sound.h"
 #include "frontend/web/web_feel.h"
 #include "frontend/web/web_page.h"
+#include "layout/file_text.h"
 #include "names/piece_names.h"
 #include "platform/encrypted_file_store.h"
 #include "platform/log_line.h"
-#include "platform/regular_file.h"
 #include "platform/settings.h"
 #include "platform/share_target.h"
 #include "platform/synced_store.h"
@@ -36,17 +36,12 @@ using namespace globequiz::frontend;
 
 namespace {
 
-// The page writes both settings files; either is a few hundred bytes.
-std::optional<std::string> read_file(std::string_view path) {
-    return read_regular_file(fs::path(path), 1024 * 1024).bytes;
-}
-
 // The settings file beside the page, then the URL parameters over it. A problem is
 // reported on the console and the rest still counts, as on the desktop.
 GameSettings read_settings() {
     Settings settings;
     for (const std::string_view file : {web::kSettingsFile, web::kUrlSettingsFile}) {
-        const auto text = read_file(file);
+        const auto text = layout::file_text(fs::path(file));
         if (!text)
             continue;
         const std::string_view source =
