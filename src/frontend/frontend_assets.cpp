@@ -4,10 +4,8 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "catalogue/catalogue_loader.h"
 #include "platform/directory_content_source.h"
@@ -174,8 +172,11 @@ std::optional<FrontendAssets> FrontendAssets::load(const fs::path& assets, std::
         return std::nullopt;
 
     const fs::path manifest_file = pictures / "manifest.json";
-    const json manifest =
-        json::parse(read_text(manifest_file).value_or(""), nullptr, /*allow_exceptions=*/false);
+    // Read through a string_view, as every other JSON file the game reads is: each kind of
+    // input the parser is given is another copy of it in the browser's download.
+    const std::string manifest_text = read_text(manifest_file).value_or("");
+    const json manifest = json::parse(std::string_view(manifest_text), nullptr,
+                                      /*allow_exceptions=*/false);
     if (!manifest.is_object() || !manifest.contains("sets") || !manifest["sets"].is_object()) {
         error = manifest_file.string() + ": has no \"sets\" object";
         return std::nullopt;

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <string_view>
 
 #include "names/piece_names.h"
+#include "platform/log_line.h"
 
 namespace globequiz::frontend {
 
@@ -427,9 +427,9 @@ int SdlApp::step() {
             host_.hold(canvas_->waiting() && asking);
             const bool question = engine.takes(piece::ButtonA);
             for (const std::string& broken : canvas_->take_broken()) {
-                *(log_ ? log_ : &std::cerr)
-                    << "globequiz: " << broken << " (left out"
-                    << (question ? "; a question showing it is replaced by another)" : ")") << '\n';
+                log_line(log_,
+                         "globequiz: " + broken + " (left out" +
+                             (question ? "; a question showing it is replaced by another)" : ")"));
             }
             if (!question)
                 replacements_ = 0;

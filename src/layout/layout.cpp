@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <set>
 #include <span>
-#include <sstream>
 #include <utility>
 
 #include <nlohmann/json.hpp>
+
+#include "layout/file_text.h"
 
 namespace globequiz::layout {
 
@@ -55,10 +56,11 @@ std::string piece_place(std::string_view screen, std::string_view piece) {
     return "screen " + in_quotes(screen) + ", piece " + in_quotes(piece);
 }
 
+// As a stream writes a double by default: six significant digits, no trailing zeros.
 std::string number_text(double v) {
-    std::ostringstream out;
-    out << v;
-    return out.str();
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
 }
 
 std::optional<Screen> screen_named(std::string_view name) {
@@ -768,18 +770,12 @@ std::optional<Layouts> Layouts::parse(std::string_view text, std::string_view fi
 }
 
 std::optional<Layouts> Layouts::load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = file_text(file);
+    if (!text) {
         error = file.string() + ": cannot be read";
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        error = file.string() + ": cannot be read";
-        return std::nullopt;
-    }
-    return parse(text.str(), file.string(), error);
+    return parse(*text, file.string(), error);
 }
 
 Layouts Layouts::oriented(Orientation orientation) const {

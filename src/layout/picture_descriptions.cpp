@@ -1,12 +1,11 @@
 #include "layout/picture_descriptions.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
+#include "layout/file_text.h"
 #include "names/piece_names.h"
 
 namespace globequiz::layout {
@@ -37,13 +36,12 @@ std::optional<PictureDescriptions> PictureDescriptions::open(const std::filesyst
                                                              const KeysBySet& keys,
                                                              std::string& error) {
     const std::filesystem::path file = pictures / kFile;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = file_text(file);
+    if (!text) {
         error = file.string() + ": is missing or cannot be read";
         return std::nullopt;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return parse(text, file.string(), keys, error);
+    return parse(*text, file.string(), keys, error);
 }
 
 std::optional<PictureDescriptions> PictureDescriptions::parse(std::string_view text,

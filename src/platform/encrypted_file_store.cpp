@@ -9,9 +9,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
-#include <iostream>
 #include <system_error>
 #include <vector>
+
+#include "platform/log_line.h"
 
 namespace globequiz {
 namespace {
@@ -551,8 +552,7 @@ std::string EncryptedFileStore::write_file() {
 }
 
 void EncryptedFileStore::report(const std::string& line) {
-    std::ostream& out = options_.errors ? *options_.errors : std::cerr;
-    out << line << '\n' << std::flush;
+    log_line(options_.errors, line);
 }
 
 }  // namespace globequiz

@@ -321,6 +321,14 @@ TEST(LayoutFile, ProblemsAreNamedByFileScreenAndPiece) {
              return f;
          },
          {"screen \"game\", piece \"ButtonA\": rect [10, 10, 0, 60] has no area"}},
+        {"a rectangle with no area, at fractions of a unit",
+         [] {
+             json f = empty_file();
+             f["screens"]["game"]["pieces"].push_back(
+                 button("ButtonA", {10.25, 0.5, 1234567, 0}, "1"));
+             return f;
+         },
+         {"piece \"ButtonA\": rect [10.25, 0.5, 1.23457e+06, 0] has no area"}},
         {"an unknown text style",
          [] {
              json f = empty_file();
@@ -509,9 +517,13 @@ TEST(LayoutFile, TextThatIsNoJsonIsPlacedByLineAndColumn) {
 }
 
 TEST(LayoutFile, AFileThatCannotBeReadIsNamed) {
-    std::string error;
-    EXPECT_FALSE(Layouts::load("/nonexistent/screens.json", error));
-    EXPECT_EQ(error, "/nonexistent/screens.json: cannot be read");
+    // A folder opens as a file would, and fails at the first read.
+    for (const std::filesystem::path& file : {std::filesystem::path("/nonexistent/screens.json"),
+                                              std::filesystem::temp_directory_path()}) {
+        std::string error;
+        EXPECT_FALSE(Layouts::load(file, error));
+        EXPECT_EQ(error, file.string() + ": cannot be read");
+    }
 }
 
 // ---- geometry ------------------------------------------------------------------------

@@ -7,9 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iostream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <random>
@@ -25,8 +22,10 @@
 #include "frontend/sdl_sound.h"
 #include "frontend/web/web_feel.h"
 #include "frontend/web/web_page.h"
+#include "layout/file_text.h"
 #include "names/piece_names.h"
 #include "platform/encrypted_file_store.h"
+#include "platform/log_line.h"
 #include "platform/settings.h"
 #include "platform/share_target.h"
 #include "platform/synced_store.h"
@@ -37,26 +36,19 @@ using namespace globequiz::frontend;
 
 namespace {
 
-std::optional<std::string> read_file(std::string_view path) {
-    std::ifstream in{std::string(path), std::ios::binary};
-    if (!in)
-        return std::nullopt;
-    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The settings file beside the page, then the URL parameters over it. A problem is
 // reported on the console and the rest still counts, as on the desktop.
 GameSettings read_settings() {
     Settings settings;
     for (const std::string_view file : {web::kSettingsFile, web::kUrlSettingsFile}) {
-        const auto text = read_file(file);
+        const auto text = layout::file_text(fs::path(file));
         if (!text)
             continue;
         const std::string_view source =
             file == web::kSettingsFile ? std::string_view("settings.json") : "URL parameters";
         const SettingsResult result = parse_settings_json(*text, source);
         for (const SettingsProblem& problem : result.problems)
-            std::cerr << problem.text() << '\n';
+            log_line(nullptr, problem.text());
         if (!result.settings.ad_application_id.empty())
             settings.ad_application_id = result.settings.ad_application_id;
         if (!result.settings.ad_interstitial_id.empty())
@@ -118,7 +110,7 @@ WebGame* game = nullptr;
 bool sounds_in = false;
 
 void stop(const std::string& message) {
-    std::cerr << "globequiz: " << message << '\n';
+    log_line(nullptr, "globequiz: " + message);
     web::failed(message);
 }
 
@@ -135,7 +127,7 @@ void open_sound(WebGame& g) {
     if (g.sound)
         g.feel.set_sound(g.sound.get());
     else
-        std::cerr << "globequiz: " << why << '\n';
+        log_line(nullptr, "globequiz: " + why);
 }
 
 // Sends the page the screen's mirror when anything it shows may have changed.
