@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <utility>
 #include <system_error>
@@ -162,17 +163,34 @@ SettingsResult parse_settings(std::string_view text, std::string_view source) {
     return result;
 }
 
+namespace {
+
+// The JSON library's own tree builder, told not to throw where the text stops being JSON:
+// it keeps the byte instead. (A host edits its settings file by hand, and the browser build
+// catches no exception: one thrown would stop the game rather than be told.)
+struct TreeOrStop : nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+    explicit TreeOrStop(nlohmann::json& tree) : json_sax_dom_parser(tree, false) {}
+    template <class Exception>
+    bool parse_error(std::size_t byte, const std::string&, const Exception&) {
+        stopped_at = byte;
+        return false;
+    }
+    std::optional<std::size_t> stopped_at;
+};
+
+}  // namespace
+
 SettingsResult parse_settings_json(std::string_view text, std::string_view source) {
     SettingsResult result;
     auto problem = [&](int line, std::string message) {
         result.problems.push_back({std::string(source), line, std::move(message)});
     };
     nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    TreeOrStop tree(json);
+    nlohmann::json::sax_parse(text, &tree);
+    if (tree.stopped_at) {
         // The line of the byte where the text stopped making sense.
-        const std::size_t at = std::min<std::size_t>(error.byte, text.size());
+        const std::size_t at = std::min<std::size_t>(*tree.stopped_at, text.size());
         const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(at), '\n');
         problem(static_cast<int>(line), "not valid JSON");
         return result;

@@ -751,6 +751,24 @@ test('a question waits for pictures still on their way, and goes on once they ar
   }
 });
 
+test('a settings file that is not JSON is told on the console by its line, and the game starts', async () => {
+  // A host edits settings.json by hand; the browser build catches no exception, so the
+  // settings are read without one.
+  const phone = await launch_phone();
+  try {
+    const other = phone.context.pages()[0] ?? (await phone.context.newPage());
+    const said = [];
+    other.on('console', (message) => said.push(message.text()));
+    await other.route(/\/settings\.json$/, (route) => route.fulfill({ status: 200, contentType: 'application/json', body: '{\n  "ad_application_id": "app-1",\n  oops\n}\n' }));
+    await other.goto(site.url);
+    await other.waitForFunction(() => window.globequiz.firstFrameMs !== null || window.globequiz.errors.length > 0, null, { timeout: 60_000 });
+    assert.deepEqual(await other.evaluate(() => window.globequiz.errors), [], 'the game did not start');
+    assert.ok(said.some((text) => text.includes('settings.json:3: not valid JSON')), `the console said: ${said.join(' | ')}`);
+  } finally {
+    await phone.close();
+  }
+});
+
 test('a phone turned sideways draws the landscape screens, taps land on them, and the game plays on', async () => {
   const phone = await launch_phone();
   const played = page;
