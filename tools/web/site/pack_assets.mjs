@@ -36,9 +36,10 @@ export function picture_pack(scale, index) {
   return `globequiz-pictures-${scale}x-${index}.pack`;
 }
 // About how many bytes a picture pack holds: small enough that a question waiting for one
-// of its pictures waits about half a second on a 3G network, large enough that the round
-// trip of each request is a small part of its time. A larger picture goes alone.
-export const CHUNK_BYTES = 96 * 1024;
+// of its pictures waits about a quarter of a second for it on a 3G network, large enough
+// that the page can ask for the next pack a round trip before this one ends. A larger
+// picture goes alone.
+export const CHUNK_BYTES = 48 * 1024;
 // The screens whose pictures are there before the game starts.
 const FIRST_SCREENS = ['loading', 'splash'];
 // The sets of those screens that the first loading stage draws a picture of at random, a

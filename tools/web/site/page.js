@@ -45,8 +45,8 @@
   const CORE_PACK = 'globequiz-core.pack';
   const SOUNDS_PACK = 'globequiz-sounds.pack';
   const picturePack = (scale, index) => `globequiz-pictures-${scale}x-${index}.pack`;
-  // Requests under way at once: over the network, one, and the next asked for as it nears
-  // its end, which hides the round trip between them; a pack the game comes to wait for
+  // Requests under way at once: over the network, one, and the next asked for when half of
+  // it is in, which hides the round trip between them; a pack the game comes to wait for
   // then waits for the rest of one pack at most, and has the line to itself. From the
   // offline copy, where nothing waits on a line, eight.
   const OVER_THE_NETWORK = !navigator.serviceWorker?.controller;
@@ -232,7 +232,7 @@
         coming--;
         if (page.errors.length === 0) pump();
       };
-      fetchPack(name, false, nearlyIn, 0.65)
+      fetchPack(name, false, nearlyIn, 0.5)
         .then((buffer) => {
           unpack(name, buffer);
           const entry = scales[scale];
