@@ -45,12 +45,14 @@
   const CORE_PACK = 'globequiz-core.pack';
   const SOUNDS_PACK = 'globequiz-sounds.pack';
   const picturePack = (scale, index) => `globequiz-pictures-${scale}x-${index}.pack`;
-  // Requests under way at once: over the network, one, and the next asked for when half of
-  // it is in, which hides the round trip between them; a pack the game comes to wait for
-  // then waits for the rest of one pack at most, and has the line to itself. From the
-  // offline copy, where nothing waits on a line, eight.
+  // Requests under way at once. Over the network, up to three, and a new one only while
+  // fewer than two have less than a quarter in: the next is asked for a round trip before
+  // the line would fall idle, and a pack the game comes to wait for is asked for within
+  // about a quarter of a pack, sharing the line with the tails of the others. (Two at a
+  // time, a waited-for pack waited behind both; one at a time left the line idle between
+  // packs.) From the offline copy, where nothing waits on a line, eight.
   const OVER_THE_NETWORK = !navigator.serviceWorker?.controller;
-  const PICTURE_FETCHES = OVER_THE_NETWORK ? 2 : 8;
+  const PICTURE_FETCHES = OVER_THE_NETWORK ? 3 : 8;
 
   // The scale the game will draw at, as it decides it: 2 at 1.5 canvas pixels or more
   // for each unit of its 480 x 800 layout. Should the game decide otherwise, it asks for
@@ -203,7 +205,7 @@
   // The picture files the game waits for now.
   let wanted = new Set();
   let fetching = 0;
-  // Of those, the ones not yet nearly in.
+  // Of those, the ones with less than a quarter in.
   let coming = 0;
 
   function nextPack() {
@@ -217,7 +219,7 @@
   }
 
   function pump() {
-    while (fetching < PICTURE_FETCHES && !(OVER_THE_NETWORK && coming > 0)) {
+    while (fetching < PICTURE_FETCHES && !(OVER_THE_NETWORK && coming > 1)) {
       const next = nextPack();
       if (!next) return;
       const [scale, index] = next;
@@ -232,7 +234,7 @@
         coming--;
         if (page.errors.length === 0) pump();
       };
-      fetchPack(name, false, nearlyIn, 0.5)
+      fetchPack(name, false, nearlyIn, 0.25)
         .then((buffer) => {
           unpack(name, buffer);
           const entry = scales[scale];
