@@ -114,6 +114,7 @@ std::unique_ptr<SdlApp> SdlApp::open(GameHost& host, const FrontendAssets& asset
     app->exit_after_frames_ = options.exit_after_frames;
     app->clock_ = options.clock;
     app->after_first_frame_ = options.after_first_frame;
+    app->decode_budget_ = options.decode_budget;
     app->log_ = options.log;
     app->resize();
     return app;
@@ -367,10 +368,12 @@ void SdlApp::paint() {
     // frame is painted again.
     if (dirty_)
         canvas_->refresh();
+    canvas_->set_decode_budget(host_.engine().screen() == Screen::game ? 0 : decode_budget_);
     canvas_->paint(painted_, box_);
     SDL_RenderPresent(renderer_);
     ++frames_;
-    dirty_ = false;
+    // Pictures left out for the decoding budget are painted in the next frame.
+    dirty_ = canvas_->deferred();
     if (const Screen screen = host_.engine().screen(); screen != painted_screen_) {
         painted_screen_ = screen;
         canvas_->drop_undrawn();
@@ -449,6 +452,8 @@ int SdlApp::step() {
         dirty_ = true;
     }
     std::optional<Millis> wait = host_.wait(t);
+    if (dirty_)
+        wait = std::min(wait.value_or(kTickMillis), kTickMillis);
     if (exit_after_frames_ > 0) {
         // Counted a display tick apart at the most, so that a still screen ends too.
         if (++steps_ >= exit_after_frames_)

@@ -39,6 +39,10 @@ class SdlApp {
         std::function<Millis()> clock;
         // Run once, right after the first frame is presented (unless that frame ends the run).
         std::function<void()> after_first_frame;
+        // Above 0: the most picture pixels a frame decodes after its first picture, on every
+        // screen but the game's, whose question waits for all of its pictures. The rest are
+        // decoded in the frames that follow.
+        long decode_budget = 0;
         // Where what the window tells goes (a damaged picture left out); null: standard
         // error.
         std::ostream* log = nullptr;
@@ -103,6 +107,7 @@ class SdlApp {
     int steps_ = 0;
     std::function<Millis()> clock_;
     std::function<void()> after_first_frame_;
+    long decode_budget_ = 0;
     std::ostream* log_ = nullptr;
     bool replace_question_ = false;
     // Questions replaced in a row for damaged pictures, at most this many.

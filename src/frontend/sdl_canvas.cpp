@@ -231,11 +231,17 @@ SDL_Texture* SdlCanvas::picture(const std::vector<std::string>& sets, int index,
             return nullptr;
         }
     }
+    if (file && decode_budget_ > 0 && decoded_ >= decode_budget_) {
+        deferred_ = true;
+        return nullptr;
+    }
     SDL_Texture* texture = nullptr;
     bool broken = false;
     if (file) {
         std::string error;
         SDL_Surface* source = load_picture(*file, error, &assets_);
+        if (source)
+            decoded_ += static_cast<long>(source->w) * source->h;
         if (!source) {
             // Start-up checks only a picture's frame, and pictures that came after it were
             // never checked at all: one that is damaged is left out and told, and a question
@@ -513,6 +519,8 @@ void SdlCanvas::paint(const std::vector<DrawItem>& items, const Letterbox& box) 
     ++paints_;
     painted_broken_ = false;
     waiting_ = false;
+    decoded_ = 0;
+    deferred_ = false;
     wanted_.clear();
     // While a question is open only its countdown bar moves, 25 times a second: the rest is
     // painted once, into a layer that each frame copies before painting the bar (or, with

@@ -100,6 +100,13 @@ class SdlCanvas {
     void set_layering(bool on) { layering_ = on; }
     // Whether the latest frame lacked a picture that has not arrived yet.
     bool waiting() const { return waiting_; }
+    // The most picture pixels a paint decodes once it has decoded one (0: no limit). The
+    // pictures over it are left out of that paint and decoded by the ones after it, so that
+    // a screen of newly arrived pictures does not hold a phone's processor for one long
+    // frame.
+    void set_decode_budget(long pixels) { decode_budget_ = pixels; }
+    // Whether the latest paint left out a picture that is there, for the budget.
+    bool deferred() const { return deferred_; }
     // The files of those pictures, in the order they are drawn (the ground first).
     const std::vector<std::filesystem::path>& wanted() const { return wanted_; }
     // The pictures that would not decode since the last call, each once, as "file: reason";
@@ -148,6 +155,9 @@ class SdlCanvas {
     std::uint64_t paints_ = 0;
     bool prescale_ = true;  // pictures scaled to their drawn size before they become textures
     bool waiting_ = false;
+    long decode_budget_ = 0;
+    long decoded_ = 0;  // picture pixels the latest paint decoded
+    bool deferred_ = false;
     std::vector<std::filesystem::path> wanted_;
     std::vector<std::filesystem::path> layer_wanted_;
     std::vector<std::string> broken_;

@@ -66,9 +66,10 @@ using globequiz::testing::shipped_assets;
 class Window {
   public:
     explicit Window(std::uint64_t seed = 7, const FrontendAssets& assets = shipped_assets(),
-                    SoundOutput* sound = nullptr, bool muted = false)
+                    SoundOutput* sound = nullptr, bool muted = false, long decode_budget = 0)
         : host_(assets, store_, GameHost::Config{seed, {}, &trace_, sound, muted}) {
         SdlApp::Options options;
+        options.decode_budget = decode_budget;
         options.renderer = RendererChoice::software;
         options.width = 480;
         options.height = 800;
@@ -1243,6 +1244,75 @@ TEST(Canvas, ThePicturesPreparedAtStartUpAreThoseOfTheFirstFrameAndDrawItTheSame
         for (const auto& file : files)
             EXPECT_FALSE(prepared->take_prepared(file)) << file << " was prepared but not drawn";
         EXPECT_EQ(from_prepared, frame(shipped_assets()));
+    }
+}
+
+// A paint with a decoding budget leaves out the pictures over it, and the paints after it
+// draw them until the frame is whole: the same frame as one painted with no budget. The
+// game's screen is never painted short: its question waits for every picture it shows.
+TEST(Canvas, PicturesOverTheDecodingBudgetComeInTheNextPaintsAndTheQuestionNeverWaits) {
+    MemoryKeyValueStore store;
+    GameHost::Config config;
+    config.seed = 7;
+    GameHost host(shipped_assets(), store, config);
+    host.start(0);
+    const std::vector<DrawItem> first = host.scene(0);
+    const long pictures = std::count_if(first.begin(), first.end(), [](const DrawItem& item) {
+        return item.kind == DrawItem::Kind::picture && !item.sets.empty();
+    });
+    ASSERT_GT(pictures, 3);
+    const Letterbox box(480, 800);
+    struct Painted {
+        std::string pixels;
+        int paints = 0;
+    };
+    const auto paint = [&](long budget) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 480, 800, 32, SDL_PIXELFORMAT_ABGR8888);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        Painted out;
+        {
+            SdlCanvas canvas(renderer, shipped_assets());
+            canvas.set_decode_budget(budget);
+            do {
+                canvas.refresh();
+                canvas.paint(first, box);
+                ++out.paints;
+            } while (canvas.deferred() && out.paints <= pictures);
+            EXPECT_FALSE(canvas.waiting());
+            out.pixels.assign(static_cast<const char*>(surface->pixels),
+                              static_cast<std::size_t>(surface->pitch) * 800);
+        }
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        return out;
+    };
+    const Painted whole = paint(0);
+    EXPECT_EQ(whole.paints, 1);
+    // A budget of a pixel: one picture a paint.
+    const Painted one_by_one = paint(1);
+    EXPECT_GT(one_by_one.paints, 3);
+    EXPECT_LE(one_by_one.paints, pictures);
+    EXPECT_TRUE(one_by_one.pixels == whole.pixels) << "the frame painted over budgeted paints differs";
+    const Painted some = paint(200'000);
+    EXPECT_GE(some.paints, 1);
+    EXPECT_LT(some.paints, one_by_one.paints);
+    EXPECT_TRUE(some.pixels == whole.pixels);
+
+    Window w(7, shipped_assets(), nullptr, false, 1);
+    // A picture a frame, the splash is whole within a few frames more than it has pictures.
+    EXPECT_TRUE(w.run_until([&] { return !w.app().canvas().deferred(); }, kTickMillis * 40))
+        << "the splash is still painted short";
+    for (int question = 0; question < 4; ++question) {
+        SCOPED_TRACE("question " + std::to_string(question + 1));
+        if (question == 0)
+            ASSERT_TRUE(w.reach_first_question());
+        else {
+            w.click(piece::ButtonA);
+            ASSERT_TRUE(w.run_until([&] { return !w.engine().takes(piece::ButtonA); }));
+            ASSERT_TRUE(w.run_until([&] { return w.engine().takes(piece::ButtonA); }));
+        }
+        EXPECT_FALSE(w.app().canvas().deferred());
+        expect_question_picture(w);
     }
 }
 

@@ -88,7 +88,8 @@ struct WebGame {
     std::unique_ptr<SdlApp> app;
     bool game_started = false;  // the window is open and the game has begun
     bool first_frame_told = false;
-    bool first_frame_up = false;
+    // Frames presented since the player's first touch, click or key; -1 before it.
+    int frames_since_input = -1;
     bool sound_tried = false;
     std::uint64_t mirrored_revision = ~std::uint64_t{0};
     std::string mirrored_focus;
@@ -114,11 +115,15 @@ void stop(const std::string& message) {
     web::failed(message);
 }
 
-// Opens the sound once both the first frame is up and the effects are in. The effects come
-// while the game runs: one that will not load (its file named) leaves the game silent, as
-// a device with no audio does, rather than stopping it.
+// Opens the sound once the player has first touched the game and the effects are in. A
+// browser lets a page's audio play only after a touch, click or key, and creating its audio
+// output takes a tenth of a second and more on a phone's processor: done at start, it held
+// the page while it loaded. It is done the frame after that first touch, whose own
+// feedback is then on screen already. The effects come while the game runs: one that will
+// not load (its file named) leaves the game silent, as a device with no audio does, rather
+// than stopping it.
 void open_sound(WebGame& g) {
-    if (g.sound || g.sound_tried || !g.first_frame_up || !sounds_in)
+    if (g.sound || g.sound_tried || g.frames_since_input < 1 || !sounds_in)
         return;
     g.sound_tried = true;
     std::string why;
@@ -186,9 +191,18 @@ void frame(void*) {
     WebGame& g = *game;
     if (!started(g))
         return;
+    if (g.frames_since_input == 0) {
+        g.frames_since_input = 1;
+        open_sound(g);
+    }
     SDL_Event event;
-    while (g.app->running() && SDL_PollEvent(&event))
+    while (g.app->running() && SDL_PollEvent(&event)) {
+        if (g.frames_since_input < 0 && (event.type == SDL_FINGERDOWN ||
+                                         event.type == SDL_MOUSEBUTTONDOWN ||
+                                         event.type == SDL_KEYDOWN))
+            g.frames_since_input = 0;
         g.app->handle(event);
+    }
     if (g.app->running())
         g.app->step();
     if (!g.app->running()) {
@@ -390,13 +404,14 @@ bool open_window(WebGame& g) {
     GameHost::Config config{seed, read_settings(), trace, &g.feel};
     config.share = &g.share;
     g.host = std::make_unique<GameHost>(*g.assets, *g.store, config);
+    // Sound starts after the player's first touch (open_sound); without it the phone still
+    // vibrates.
     SdlApp::Options window;
-    // Sound starts once the first frame is up and the sounds are in; without it the phone
-    // still vibrates.
-    window.after_first_frame = [&g] {
-        g.first_frame_up = true;
-        open_sound(g);
-    };
+    // Pictures come in packs of many while the splash shows: decoded all in the frame
+    // after they came, one pack held a phone's processor for a fifth of a second. About
+    // 5 ms of decoding a frame on this machine's processor unslowed (a tile of the splash is
+    // some 30,000 pixels at scale 2).
+    window.decode_budget = 60'000;
     g.app = SdlApp::open(*g.host, *g.assets, window, error);
     if (!g.app) {
         stop(error);

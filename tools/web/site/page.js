@@ -21,6 +21,7 @@
     errors: [],
     firstFrameMs: null,
     pictures: {},
+    soundsMs: null,
     wanted: [],
     storage: { syncs: 0, failures: 0, pending: false, lastError: null },
     mirror: null,
@@ -189,12 +190,13 @@
       .catch((err) => fail(`the game's files could not be loaded: ${err.message}`));
   }
 
-  // The sounds are opened once the first frame is up: they are fetched then, so that they
-  // take nothing from what the first frame waits for.
+  // The sounds are fetched once the first frame is up, so that they take nothing from what
+  // the first frame waits for; the game opens them at the player's first touch.
   function fetchSounds() {
     fetchPack(SOUNDS_PACK)
       .then((sounds) => {
         unpack(SOUNDS_PACK, sounds);
+        page.soundsMs = performance.now();
         Module._globequiz_sounds_arrived();
       })
       .catch((err) => console.warn(`no sound: ${err.message}`));

@@ -275,7 +275,13 @@ test('a first visit downloads each file once, and only the pictures of the scale
 });
 
 test('a tap is taken once, the keyboard moves through the controls in order', async () => {
+  // The sound opens at the player's first touch, not while the page loads: the browser's
+  // audio output is made then.
+  await page.waitForFunction(() => window.globequiz.soundsMs !== null, null, { timeout: 30_000 });
+  await page.waitForTimeout(200);
+  assert.equal(await page.evaluate(() => window.Module.SDL2?.audioContext), undefined, 'the sound opened before any touch');
   await tap('Press to start');
+  await page.waitForFunction(() => window.Module.SDL2?.audioContext !== undefined, null, { timeout: 5_000 });
   await on_screen('main_menu');
   // A new screen is named by the page's title and heading, and the focus is on its first
   // control.

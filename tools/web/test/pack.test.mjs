@@ -40,7 +40,7 @@ test('the core pack holds what the first screens need; the sounds and pictures c
   }
   assert.ok(!packs.core.some((file) => file.endsWith('.md') || file.includes('contact-sheets')), 'notes and contact sheets stay out');
   assert.ok(!packs.core.some((file) => file.endsWith('.png')), 'a picture is in the core pack');
-  // The sounds, opened once the first frame is up, come after what it waits for.
+  // The sounds, fetched once the first frame is up, come after what it waits for.
   assert.ok(packs.sounds.includes('sounds/tap.wav'), 'the sounds are not in their pack');
   assert.ok(!packs.core.some((file) => file.startsWith('sounds/')) && packs.sounds.every((file) => file.startsWith('sounds/')));
   for (const scale of [1, 2]) {
