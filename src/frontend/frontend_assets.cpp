@@ -238,14 +238,17 @@ std::optional<FrontendAssets> FrontendAssets::load(const fs::path& assets, std::
     // layout and its texts, the fonts, the tables.
     auto checked = check_pictures(checks);
     DirectoryContentSource content(assets / "content");
-    auto tables = std::async(kBeside, [&] {
-        Tables loaded;
-        loaded.catalogue = std::make_shared<Catalogue>();
-        loaded.problem = load_catalogue(content, *loaded.catalogue, {}, nullptr, &*out.pictures_);
-        if (!loaded.problem)
-            loaded.characters = catalogue_characters(*loaded.catalogue);
-        return loaded;
-    });
+    std::future<Tables> tables;
+    if (options.tables)
+        tables = std::async(kBeside, [&] {
+            Tables loaded;
+            loaded.catalogue = std::make_shared<Catalogue>();
+            loaded.problem =
+                load_catalogue(content, *loaded.catalogue, {}, nullptr, &*out.pictures_);
+            if (!loaded.problem)
+                loaded.characters = catalogue_characters(*loaded.catalogue);
+            return loaded;
+        });
     const auto fail = [&](std::string problem) -> std::optional<FrontendAssets> {
         error = checked.get();
         if (error.empty())
@@ -296,7 +299,9 @@ std::optional<FrontendAssets> FrontendAssets::load(const fs::path& assets, std::
         return std::nullopt;
     // The tables are loaded here for the characters they hold, and kept for the first game's
     // engine. A broken table stops start-up here, by name.
-    Tables loaded = tables.get();
+    Tables loaded;
+    if (tables.valid())
+        loaded = tables.get();
     if (loaded.problem) {
         error = loaded.problem->text();
         return std::nullopt;

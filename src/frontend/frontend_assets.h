@@ -28,6 +28,13 @@ class FrontendAssets {
         // browser build checks them when it packs the assets instead, and most of its
         // pictures arrive after start-up.
         bool check_pictures = true;
+        // Whether the content tables are read here, for the characters they hold (which
+        // the fonts are then checked against), and handed to the first game's engine.
+        // Without, the engine reads them a stage at a time in the splash's loading ticks,
+        // and the characters are those of the layout and its texts. The browser build
+        // does so: its fonts were checked against the tables when they were packed, and
+        // its first frame comes sooner.
+        bool tables = true;
     };
     static std::optional<FrontendAssets> load(const std::filesystem::path& assets,
                                               std::string& error);

@@ -1247,6 +1247,41 @@ TEST(Canvas, ThePicturesPreparedAtStartUpAreThoseOfTheFirstFrameAndDrawItTheSame
     }
 }
 
+// Assets read without the tables hand the engine none: it reads them in the splash's
+// loading ticks, and asks the same questions from the same seed as a game given the tables
+// read at start-up. The characters the fonts are checked against are then those of the
+// layout and its texts alone.
+TEST(Window, WithTheTablesLeftToTheLoadingTicksTheGameAsksTheSameQuestions) {
+    std::string error;
+    auto full = FrontendAssets::load(GLOBEQUIZ_ASSETS_DIR, error);
+    ASSERT_TRUE(full) << error;
+    auto lean = FrontendAssets::load(GLOBEQUIZ_ASSETS_DIR, error,
+                                     FrontendAssets::LoadOptions{.tables = false});
+    ASSERT_TRUE(lean) << error;
+    EXPECT_EQ(lean->take_catalogue(), nullptr);
+    EXPECT_LT(lean->characters().size(), full->characters().size());
+    for (char32_t c : lean->characters())
+        EXPECT_TRUE(full->characters().contains(c)) << static_cast<std::uint32_t>(c);
+    for (char32_t c : std::u32string(U"Press to start"))
+        EXPECT_TRUE(lean->characters().contains(c)) << static_cast<std::uint32_t>(c);
+
+    const auto questions = [](const FrontendAssets& assets) {
+        Window w(11, assets);
+        EXPECT_TRUE(w.reach_first_question());
+        for (int answered = 0; answered < 2; ++answered) {
+            w.click(piece::ButtonA);
+            EXPECT_TRUE(w.run_until([&] { return !w.engine().takes(piece::ButtonA); }));
+            EXPECT_TRUE(w.run_until([&] { return w.engine().takes(piece::ButtonA); }));
+        }
+        std::vector<json> asked = w.trace("question");
+        EXPECT_TRUE(w.log().empty()) << w.log();
+        return asked;
+    };
+    const std::vector<json> from_lean = questions(*lean);
+    ASSERT_EQ(from_lean.size(), 3U);
+    EXPECT_EQ(from_lean, questions(*full));
+}
+
 // A paint with a decoding budget leaves out the pictures over it, and the paints after it
 // draw them until the frame is whole: the same frame as one painted with no budget. The
 // game's screen is never painted short: its question waits for every picture it shows.

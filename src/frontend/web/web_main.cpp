@@ -347,8 +347,11 @@ namespace {
 bool read_assets(WebGame& g) {
     std::string error;
     // The pictures were checked when the assets were packed; most arrive after start-up.
-    g.assets = FrontendAssets::load(fs::path(web::kAssetsFolder), error,
-                                    FrontendAssets::LoadOptions{.check_pictures = false});
+    // The tables are read by the game in the splash's loading ticks, after the first frame:
+    // read here, they were half of this step.
+    g.assets = FrontendAssets::load(
+        fs::path(web::kAssetsFolder), error,
+        FrontendAssets::LoadOptions{.check_pictures = false, .tables = false});
     if (!g.assets) {
         stop(error);
         return false;
