@@ -117,8 +117,8 @@ void stop(const std::string& message) {
 
 // Opens the sound once the player has first touched the game and the effects are in. A
 // browser lets a page's audio play only after a touch, click or key, and creating its audio
-// output takes a tenth of a second and more on a phone's processor: done at start, it held
-// the page while it loaded. It is done the frame after that first touch, whose own
+// output took a tenth of a second here, on a desktop processor: done at start, it held the
+// page while it loaded. It is done the frame after that first touch, whose own
 // feedback is then on screen already. The effects come while the game runs: one that will
 // not load (its file named) leaves the game silent, as a device with no audio does, rather
 // than stopping it.
