@@ -411,9 +411,8 @@ bool open_window(WebGame& g) {
     // vibrates.
     SdlApp::Options window;
     // Pictures come in packs of many while the splash shows: decoded all in the frame
-    // after they came, one pack held a phone's processor for a fifth of a second. About
-    // 5 ms of decoding a frame on this machine's processor unslowed (a tile of the splash is
-    // some 30,000 pixels at scale 2).
+    // after they came, one pack held a slowed processor for a fifth of a second. This is
+    // a single tile of the splash a frame (672 x 504 at scale 2), or a few small pictures.
     window.decode_budget = 60'000;
     g.app = SdlApp::open(*g.host, *g.assets, window, error);
     if (!g.app) {
