@@ -88,7 +88,8 @@ struct WebGame {
     std::unique_ptr<SdlApp> app;
     bool game_started = false;  // the window is open and the game has begun
     bool first_frame_told = false;
-    // Frames presented since the player's first touch, click or key; -1 before it.
+    // -1 before the player's first touch, click or key; 0 in the frame that took it; 1
+    // from the frame after, when the sound may open.
     int frames_since_input = -1;
     bool sound_tried = false;
     std::uint64_t mirrored_revision = ~std::uint64_t{0};

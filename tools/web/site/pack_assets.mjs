@@ -4,8 +4,9 @@
 //                                  and the pictures' descriptions; read in before the game
 //                                  starts. Its header also lists the picture packs below and
 //                                  the files each holds.
-//   globequiz-sounds.pack          the sound effects, which the game opens once its first
-//                                  frame is up, and the page fetches them then
+//   globequiz-sounds.pack          the sound effects, which the page fetches once the
+//                                  game's first frame is up; the game opens them at the
+//                                  player's first touch
 //   globequiz-pictures-Nx-0.pack   at scale N (1 or 2), the first picture of each set the
 //                                  loading and splash screens show, but for the background
 //                                  and tiles they draw at random: the page reads in the one
