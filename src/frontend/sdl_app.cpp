@@ -111,6 +111,8 @@ std::unique_ptr<SdlApp> SdlApp::open(GameHost& host, const FrontendAssets& asset
         return nullptr;
     }
     app->canvas_ = std::make_unique<SdlCanvas>(app->renderer_, assets);
+    app->picture_decoder_ = options.picture_decoder;
+    app->canvas_->set_picture_decoder(app->picture_decoder_);
     app->exit_after_frames_ = options.exit_after_frames;
     app->clock_ = options.clock;
     app->after_first_frame_ = options.after_first_frame;
@@ -344,6 +346,7 @@ void SdlApp::handle(const SDL_Event& event) {
         case SDL_RENDER_DEVICE_RESET:
             // The textures went with the device: load them again.
             canvas_ = std::make_unique<SdlCanvas>(renderer_, assets_);
+            canvas_->set_picture_decoder(picture_decoder_);
             dirty_ = true;
             break;
         default:

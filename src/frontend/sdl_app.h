@@ -43,6 +43,9 @@ class SdlApp {
         // screen but the game's, whose question waits for all of its pictures. The rest are
         // decoded in the frames that follow.
         long decode_budget = 0;
+        // The platform's own picture decoder (see PictureDecoder), which must outlive the
+        // app; null: the canvas decodes every picture itself.
+        PictureDecoder* picture_decoder = nullptr;
         // Where what the window tells goes (a damaged picture left out); null: standard
         // error.
         std::ostream* log = nullptr;
@@ -108,6 +111,7 @@ class SdlApp {
     std::function<Millis()> clock_;
     std::function<void()> after_first_frame_;
     long decode_budget_ = 0;
+    PictureDecoder* picture_decoder_ = nullptr;
     std::ostream* log_ = nullptr;
     bool replace_question_ = false;
     // Questions replaced in a row for damaged pictures, at most this many.

@@ -200,6 +200,9 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const FrontendAssets& assets)
 }
 
 SdlCanvas::~SdlCanvas() {
+    if (decoder_)
+        for (const std::filesystem::path& file : started_)
+            decoder_->forget(file);
     if (layer_)
         SDL_DestroyTexture(layer_);
     for (auto& [key, picture] : pictures_)
@@ -215,6 +218,8 @@ SDL_Texture* SdlCanvas::picture(const std::vector<std::string>& sets, int index,
     if (!prescale_)
         width = height = 0;  // one texture for every size it is drawn at
     const PictureKey key{sets, index, readable, width, height};
+    last_decoding_ = false;
+    last_key_ = key;
     if (const auto found = pictures_.find(key); found != pictures_.end()) {
         found->second.used = paints_;
         painted_broken_ = painted_broken_ || found->second.broken;
@@ -230,6 +235,29 @@ SDL_Texture* SdlCanvas::picture(const std::vector<std::string>& sets, int index,
                 wanted_.push_back(*file);
             return nullptr;
         }
+    }
+    if (file && decoder_) {
+        const bool may_wait = decode_budget_ > 0;
+        const PictureDecoder::State state = decoder_->state(*file, may_wait);
+        if (state == PictureDecoder::State::ready) {
+            bool opaque = false;
+            if (SDL_Texture* texture = decoder_->take(*file, renderer_, opaque)) {
+                started_.erase(*file);
+                SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+                pictures_.emplace(key, Picture{texture, paints_, false});
+                return texture;
+            }
+        } else if (state != PictureDecoder::State::failed && may_wait) {
+            started_.insert(*file);
+            decoding_ = true;
+            last_decoding_ = true;
+            return nullptr;
+        }
+        // Decoded here: the decoder's copy, should it come, is not wanted. (One it could not
+        // decode is decoded here too, and so told as broken.)
+        decoder_->forget(*file);
+        started_.erase(*file);
     }
     if (file && decode_budget_ > 0 && decoded_ >= decode_budget_) {
         deferred_ = true;
@@ -308,7 +336,24 @@ void SdlCanvas::refresh() {
     layer_wanted_.clear();
 }
 
+SDL_Texture* SdlCanvas::stand_in(const std::string& piece) {
+    const auto shown = shown_.find(piece);
+    if (shown == shown_.end())
+        return nullptr;
+    const auto found = pictures_.find(shown->second);
+    if (found == pictures_.end())
+        return nullptr;
+    found->second.used = paints_;
+    return found->second.texture;
+}
+
 void SdlCanvas::drop_undrawn() {
+    // What the screen before asked the decoder for and did not draw is not wanted now.
+    if (decoder_)
+        for (const std::filesystem::path& file : started_)
+            decoder_->forget(file);
+    started_.clear();
+    shown_.clear();
     const auto drop = [&](auto& cache, auto keep) {
         std::erase_if(cache, [&](auto& entry) {
             if (entry.second.used == paints_ || keep(entry.second))
@@ -521,6 +566,7 @@ void SdlCanvas::paint(const std::vector<DrawItem>& items, const Letterbox& box) 
     waiting_ = false;
     decoded_ = 0;
     deferred_ = false;
+    decoding_ = false;
     wanted_.clear();
     // While a question is open only its countdown bar moves, 25 times a second: the rest is
     // painted once, into a layer that each frame copies before painting the bar (or, with
@@ -666,11 +712,15 @@ void SdlCanvas::draw(const std::vector<DrawItem>& items, const Letterbox& box, b
             SDL_RenderSetClipRect(renderer_, &inside);
         }
         switch (item.kind) {
-            case DrawItem::Kind::picture:
+            case DrawItem::Kind::picture: {
                 if (to.w < 1 || to.h < 1)
                     break;
-                if (SDL_Texture* t =
-                        picture(item.sets, item.index, box.picture_scale(), to.w, to.h)) {
+                SDL_Texture* t = picture(item.sets, item.index, box.picture_scale(), to.w, to.h);
+                if (t)
+                    shown_.insert_or_assign(item.piece, last_key_);
+                else if (last_decoding_)
+                    t = stand_in(item.piece);
+                if (t) {
                     SDL_Rect at = to;
                     if (item.squeeze < 1) {
                         at.w = static_cast<int>(std::lround(to.w * item.squeeze));
@@ -680,6 +730,7 @@ void SdlCanvas::draw(const std::vector<DrawItem>& items, const Letterbox& box, b
                         copy_with_look(t, at, item);
                 }
                 break;
+            }
             case DrawItem::Kind::text:
                 paint_text(item, box);
                 break;

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -80,6 +81,25 @@ struct PaintedText {
     Letterbox::PixelRect ink;  // the lines as drawn
 };
 
+// Pictures the platform decodes itself, away from the frame's thread (a browser's image
+// decoder). A paint that may leave pictures out (one with a decoding budget) asks for the
+// ones it lacks and draws them once they are decoded, where decoding them itself would hold
+// its frame; the platform then says pictures have arrived (SdlCanvas::refresh) for the next
+// paint.
+class PictureDecoder {
+  public:
+    enum class State { absent, decoding, ready, failed };
+    virtual ~PictureDecoder() = default;
+    // What has become of the picture in `file`; with `start`, an absent one is begun.
+    virtual State state(const std::filesystem::path& file, bool start) = 0;
+    // A ready picture as a new texture of its file's size, which the decoder then lets go
+    // of, and whether it has no transparent pixel; null when the renderer cannot take it.
+    virtual SDL_Texture* take(const std::filesystem::path& file, SDL_Renderer* renderer,
+                              bool& opaque) = 0;
+    // The picture in `file` is no longer wanted, decoded or not.
+    virtual void forget(const std::filesystem::path& file) = 0;
+};
+
 // Paints draw items onto an SDL renderer: pictures by set and index at the scale the output
 // needs, texts fitted into their pieces, the countdown and the focus ring.
 class SdlCanvas {
@@ -107,6 +127,13 @@ class SdlCanvas {
     void set_decode_budget(long pixels) { decode_budget_ = pixels; }
     // Whether the latest paint left out a picture that is there, for the budget.
     bool deferred() const { return deferred_; }
+    // The platform's own decoder (null: none), which must outlive the canvas. A picture it
+    // has yet to decode is left out of a paint with a decoding budget; a piece that showed
+    // another picture of the screen goes on showing that one meanwhile. Paints with no
+    // budget (the game's) take what it has decoded and decode the rest themselves.
+    void set_picture_decoder(PictureDecoder* decoder) { decoder_ = decoder; }
+    // Whether the latest paint left out a picture the decoder has yet to decode.
+    bool decoding() const { return decoding_; }
     // The files of those pictures, in the order they are drawn (the ground first).
     const std::vector<std::filesystem::path>& wanted() const { return wanted_; }
     // The pictures that would not decode since the last call, each once, as "file: reason";
@@ -128,6 +155,9 @@ class SdlCanvas {
     // renderer; null when it has not arrived yet.
     SDL_Texture* picture(const std::vector<std::string>& sets, int index, int scale, int width,
                          int height);
+    // The picture `piece` showed last on this screen, while the one it shows now is being
+    // decoded; null when there is none.
+    SDL_Texture* stand_in(const std::string& piece);
     void forget_unused();
     void merge_wanted();
     // Paints items onto the current target; with `ground`, the bars and the layout's
@@ -158,6 +188,12 @@ class SdlCanvas {
     long decode_budget_ = 0;
     long decoded_ = 0;  // picture pixels the latest paint decoded
     bool deferred_ = false;
+    PictureDecoder* decoder_ = nullptr;
+    bool decoding_ = false;
+    bool last_decoding_ = false;  // the latest picture() left its picture to the decoder
+    PictureKey last_key_;         // the latest picture() drew this one
+    std::set<std::filesystem::path> started_;  // asked of the decoder and not taken
+    std::map<std::string, PictureKey> shown_;  // by piece, the picture it showed last
     std::vector<std::filesystem::path> wanted_;
     std::vector<std::filesystem::path> layer_wanted_;
     std::vector<std::string> broken_;

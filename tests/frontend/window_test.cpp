@@ -1351,6 +1351,153 @@ TEST(Canvas, PicturesOverTheDecodingBudgetComeInTheNextPaintsAndTheQuestionNever
     }
 }
 
+// A decoder that keeps every picture it is asked for decoding until the test lets them
+// go, then gives them as the game's own reader decodes them.
+class HeldDecoder final : public PictureDecoder {
+  public:
+    State state(const std::filesystem::path& file, bool start) override {
+        if (failing.count(file))
+            return State::failed;
+        if (done.count(file))
+            return State::ready;
+        if (asked.count(file))
+            return State::decoding;
+        if (!start)
+            return State::absent;
+        asked.insert(file);
+        return State::decoding;
+    }
+    SDL_Texture* take(const std::filesystem::path& file, SDL_Renderer* renderer,
+                      bool& opaque) override {
+        std::string error;
+        SDL_Surface* picture = load_picture(file, error);
+        if (!picture)
+            return nullptr;
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
+        opaque = true;
+        for (int y = 0; y < picture->h; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const unsigned char*>(picture->pixels) + y * picture->pitch);
+            for (int x = 0; x < picture->w; ++x)
+                opaque = opaque && row[x] >> 24 == 0xff;
+        }
+        SDL_FreeSurface(picture);
+        asked.erase(file);
+        done.erase(file);
+        taken.push_back(file);
+        return texture;
+    }
+    void forget(const std::filesystem::path& file) override {
+        if (asked.erase(file) + done.erase(file) > 0)
+            forgotten.insert(file);
+    }
+    void finish() {
+        done.insert(asked.begin(), asked.end());
+        asked.clear();
+    }
+    std::set<std::filesystem::path> asked, done, forgotten, failing;
+    std::vector<std::filesystem::path> taken;
+};
+
+// With the platform's decoder, a paint that may leave pictures out leaves out those it has
+// yet to decode, and asks no one to wait for them; the paint once they are decoded is the
+// frame the canvas paints by its own decoder. A tile given another picture shows its old one
+// until the new one is decoded. The game's paints, which may leave nothing out, decode what
+// the decoder has not yet done themselves, as they do a picture it could not decode.
+TEST(Canvas, PicturesThePlatformDecodesAreDrawnOnceDecodedAndTheQuestionNeverWaitsForThem) {
+    MemoryKeyValueStore store;
+    GameHost::Config config;
+    config.seed = 7;
+    GameHost host(shipped_assets(), store, config);
+    host.start(0);
+    const std::vector<DrawItem> first = host.scene(0);
+    // The same splash with one tile showing the next picture of its set.
+    std::vector<DrawItem> changed = first;
+    const auto tile = std::find_if(changed.begin() + 1, changed.end(), [](const DrawItem& item) {
+        return item.kind == DrawItem::Kind::picture && !item.sets.empty();
+    });
+    ASSERT_NE(tile, changed.end());
+    ++tile->index;
+    const Letterbox box(480, 800);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 480, 800, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    const auto pixels = [&] {
+        return std::string(static_cast<const char*>(surface->pixels),
+                           static_cast<std::size_t>(surface->pitch) * 800);
+    };
+    const auto own_paint = [&](const std::vector<DrawItem>& items) {
+        SdlCanvas canvas(renderer, shipped_assets());
+        canvas.paint(items, box);
+        return pixels();
+    };
+    const std::string whole = own_paint(first);
+    const std::string whole_changed = own_paint(changed);
+    ASSERT_NE(whole, whole_changed);
+    {
+        HeldDecoder decoder;
+        SdlCanvas canvas(renderer, shipped_assets());
+        canvas.set_picture_decoder(&decoder);
+        canvas.set_decode_budget(60'000);
+        canvas.paint(first, box);
+        EXPECT_TRUE(canvas.decoding());
+        EXPECT_FALSE(canvas.waiting());
+        EXPECT_FALSE(canvas.deferred());
+        EXPECT_GT(decoder.asked.size(), 3U);
+        const std::size_t asked = decoder.asked.size();
+        EXPECT_NE(pixels(), whole) << "the pictures being decoded were drawn";
+        // Painted again before they are done, nothing is asked twice.
+        canvas.paint(first, box);
+        EXPECT_EQ(decoder.asked.size(), asked);
+        decoder.finish();
+        canvas.refresh();
+        canvas.paint(first, box);
+        EXPECT_FALSE(canvas.decoding());
+        EXPECT_EQ(decoder.taken.size(), asked);
+        EXPECT_TRUE(pixels() == whole) << "the frame of decoded pictures differs";
+
+        canvas.paint(changed, box);
+        EXPECT_TRUE(canvas.decoding());
+        EXPECT_TRUE(pixels() == whole) << "the tile did not go on showing its old picture";
+        decoder.finish();
+        canvas.refresh();
+        canvas.paint(changed, box);
+        EXPECT_FALSE(canvas.decoding());
+        EXPECT_TRUE(pixels() == whole_changed);
+
+        // Another screen: what was asked for and not drawn is let go.
+        canvas.set_decode_budget(60'000);
+        ++tile->index;
+        canvas.paint(changed, box);
+        ASSERT_EQ(decoder.asked.size(), 1U);
+        const std::filesystem::path pending = *decoder.asked.begin();
+        canvas.drop_undrawn();
+        EXPECT_TRUE(decoder.asked.empty());
+        EXPECT_EQ(decoder.forgotten.count(pending), 1U);
+    }
+    {
+        // The game's paint: no budget, nothing left out, the decoder's copies not wanted.
+        HeldDecoder decoder;
+        SdlCanvas canvas(renderer, shipped_assets());
+        canvas.set_picture_decoder(&decoder);
+        canvas.set_decode_budget(60'000);
+        canvas.paint(first, box);
+        const std::set<std::filesystem::path> asked = decoder.asked;
+        decoder.failing.insert(*asked.begin());
+        canvas.set_decode_budget(0);
+        canvas.refresh();
+        canvas.paint(first, box);
+        EXPECT_FALSE(canvas.decoding());
+        EXPECT_FALSE(canvas.deferred());
+        EXPECT_TRUE(decoder.taken.empty());
+        EXPECT_TRUE(decoder.asked.empty());
+        EXPECT_EQ(decoder.forgotten, asked);
+        EXPECT_TRUE(pixels() == whole);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
 TEST(Canvas, AFrameFromTheStillLayerAndTheCountdownLooksAsOnePaintedWhole) {
     Window w;
     ASSERT_TRUE(w.reach_first_question());

@@ -22,10 +22,14 @@
 #include "frontend/sdl_sound.h"
 #include "frontend/web/web_feel.h"
 #include "frontend/web/web_page.h"
+#include "frontend/web/web_pictures.h"
 #include "layout/file_text.h"
 #include "names/piece_names.h"
 #include "platform/encrypted_file_store.h"
 #include "platform/log_line.h"
+#ifdef GLOBEQUIZ_WEB_TEST
+#include "platform/png_image.h"
+#endif
 #include "platform/settings.h"
 #include "platform/share_target.h"
 #include "platform/synced_store.h"
@@ -84,6 +88,7 @@ struct WebGame {
     std::unique_ptr<SdlSound> sound;
     web::WebFeel feel;
     WebShare share;
+    web::BrowserPictureDecoder decoder;  // outlives the app, whose canvas uses it
     std::unique_ptr<GameHost> host;
     std::unique_ptr<SdlApp> app;
     bool game_started = false;  // the window is open and the game has begun
@@ -298,6 +303,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void globequiz_pictures_arrived(int scale, int c
     game->app->pictures_arrived();
 }
 
+// The browser has decoded a picture the game asked it for: the next frame draws it.
+extern "C" EMSCRIPTEN_KEEPALIVE void globequiz_picture_decoded() {
+    if (game && game->app)
+        game->app->pictures_arrived();
+}
+
 // The page going into the browser's back-forward cache or being left (pagehide) and coming
 // back from it (pageshow): the app's background events, which the window takes as it takes
 // them from a phone's system.
@@ -308,6 +319,42 @@ extern "C" EMSCRIPTEN_KEEPALIVE void globequiz_page_lifecycle(int foreground) {
 }
 
 #ifdef GLOBEQUIZ_WEB_TEST
+// For the browser tests: how the browser's decoding of the picture in `file` (decoded and
+// not yet taken) compares with the game's own: the bytes of its pixels that differ, as
+// drawn into a texture and read back, or -1 when it cannot be compared.
+extern "C" EMSCRIPTEN_KEEPALIVE int globequiz_compare_decoders(const char* file) {
+    if (!game || !game->app)
+        return -1;
+    const std::optional<RgbaImage> own = read_png(file);
+    SDL_Renderer* renderer = game->app->renderer();
+    bool opaque = false;
+    SDL_Texture* decoded = own ? game->decoder.take(file, renderer, opaque) : nullptr;
+    SDL_Texture* target = decoded
+                              ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888,
+                                                  SDL_TEXTUREACCESS_TARGET, own->width, own->height)
+                              : nullptr;
+    int differ = -1;
+    if (target && SDL_SetRenderTarget(renderer, target) == 0) {
+        SDL_SetTextureBlendMode(decoded, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(decoded, SDL_ScaleModeNearest);
+        std::vector<unsigned char> read(own->rgba.size());
+        if (SDL_RenderCopy(renderer, decoded, nullptr, nullptr) == 0 &&
+            SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, read.data(),
+                                 own->width * 4) == 0) {
+            differ = 0;
+            for (std::size_t i = 0; i < read.size(); ++i)
+                differ += read[i] != own->rgba[i];
+        }
+        SDL_SetRenderTarget(renderer, nullptr);
+    }
+    if (target)
+        SDL_DestroyTexture(target);
+    if (decoded)
+        SDL_DestroyTexture(decoded);
+    game->app->pictures_arrived();
+    return differ;
+}
+
 // For the browser tests: the pictures painted in the latest frame, as JSON
 // [{piece, sets, index, rect}], so that a test can tell which picture it should see.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* globequiz_painted() {
@@ -415,11 +462,15 @@ bool open_window(WebGame& g) {
     // after they came, one pack held a slowed processor for a fifth of a second. This is
     // a single tile of the splash a frame (672 x 504 at scale 2), or a few small pictures.
     window.decode_budget = 60'000;
+    // Off the game's screen, the browser decodes the pictures: none of those frames holds
+    // the page's thread for one.
+    window.picture_decoder = &g.decoder;
     g.app = SdlApp::open(*g.host, *g.assets, window, error);
     if (!g.app) {
         stop(error);
         return false;
     }
+    g.decoder.use(g.app->renderer());
     web::mark("window opened");
     return true;
 }

@@ -11,6 +11,7 @@
 //   wanted        the picture files the game waits for now, in the order it draws them
 //   storage       {syncs, failures, pending, lastError}: syncs of the records to IndexedDB
 //   mirror        the latest description of the screen sent by the game
+//   decoded       how many pictures the browser decoded for the game
 'use strict';
 (function () {
   const canvas = document.getElementById('canvas');
@@ -183,8 +184,13 @@
         return firstPictures;
       })
       .then((first) => {
-        unpack(picturePack(firstScale, 0), first);
+        const header = unpack(picturePack(firstScale, 0), first);
         if (scales[firstScale]) scales[firstScale].state[0] = 'in';
+        // Decoded before the game starts, so that its first frame shows them and decodes
+        // none itself.
+        return Promise.all(header.files.map((file) => decodePicture(file.path)));
+      })
+      .then(() => {
         firstPicturesIn = true;
       })
       .catch((err) => fail(`the game's files could not be loaded: ${err.message}`));
@@ -279,6 +285,67 @@
       if (found && !urgent.some(([s, i]) => s === found[0] && i === found[1])) urgent.push(found);
     }
     pump();
+  }
+
+  // --- Pictures the browser decodes ---------------------------------------------------------
+  // The browser decodes a picture away from the page's thread (createImageBitmap), where
+  // the game's own decoder would hold a frame for it: tens of milliseconds for each tile of
+  // the splash on a phone's processor. Off the game's screen the game asks for the
+  // pictures a frame lacks, draws the rest, and is told when each is decoded; it copies
+  // the picture into its texture through WebGL. Decoded from the file's own bytes, with no
+  // colour conversion and no premultiplied alpha, a picture is pixel for pixel what the
+  // game's decoder makes of it (the browser test compares the two).
+  // By path: {state: 'decoding', 'ready' or 'failed', bitmap, width, height, opaque}.
+  const decodes = new Map();
+  const DECODE_STATES = { decoding: 1, ready: 2, failed: 3 };
+  page.decoded = 0;
+
+  // Whether a PNG file has no transparent pixel, by its chunks: a colour type with no alpha
+  // channel, and no tRNS chunk.
+  function opaquePng(bytes) {
+    if (bytes.length < 33) return false;
+    const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+    const colour = bytes[25];
+    if (colour === 4 || colour === 6) return false;
+    for (let at = 8; at + 8 <= bytes.length; at += 12 + view.getUint32(at)) {
+      const type = String.fromCharCode(bytes[at + 4], bytes[at + 5], bytes[at + 6], bytes[at + 7]);
+      if (type === 'tRNS') return false;
+      if (type === 'IDAT' || type === 'IEND') return true;
+    }
+    return false;
+  }
+
+  // Begins decoding the picture in `path`; the promise settles when it is ready or failed.
+  function decodePicture(path) {
+    const entry = { state: 'decoding', bitmap: null, width: 0, height: 0, opaque: false };
+    decodes.set(path, entry);
+    let bytes;
+    try {
+      bytes = FS.readFile(path);
+    } catch {
+      entry.state = 'failed';
+      return Promise.resolve();
+    }
+    entry.opaque = opaquePng(bytes);
+    return createImageBitmap(new Blob([bytes], { type: 'image/png' }), { premultiplyAlpha: 'none', colorSpaceConversion: 'none' })
+      .then(
+        (bitmap) => {
+          if (decodes.get(path) !== entry) return bitmap.close();
+          Object.assign(entry, { state: 'ready', bitmap, width: bitmap.width, height: bitmap.height });
+        },
+        () => {
+          // The game decodes it itself, and so tells what is wrong with it.
+          if (decodes.get(path) === entry) entry.state = 'failed';
+        },
+      )
+      .then(() => {
+        if (decodes.get(path) === entry && Module._globequiz_picture_decoded) Module._globequiz_picture_decoded();
+      });
+  }
+
+  function forgetPicture(path) {
+    decodes.get(path)?.bitmap?.close();
+    decodes.delete(path);
   }
 
   // --- Records folder -------------------------------------------------------------------
@@ -582,6 +649,22 @@
       fail(message);
     },
     globequizFetchPictures: fetchPictures,
+    globequizPictureState(path, start) {
+      const entry = decodes.get(path);
+      if (entry) return DECODE_STATES[entry.state];
+      if (!start) return 0;
+      decodePicture(path);
+      return DECODE_STATES[decodes.get(path).state];
+    },
+    globequizPicture: (path) => decodes.get(path) ?? null,
+    globequizTakePicture(path) {
+      const entry = decodes.get(path);
+      if (entry?.state !== 'ready') return null;
+      decodes.delete(path);
+      page.decoded++;
+      return entry.bitmap;
+    },
+    globequizForgetPicture: forgetPicture,
     globequizWantPictures: wantPictures,
     globequizStatus(text) {
       if (page.errors.length === 0) status.textContent = text;

@@ -251,6 +251,44 @@ test('first visit: the splash fills the phone at its pixel ratio, with no scroll
   assert_not_blank(await canvas_shot('splash'), 'the splash');
 });
 
+// Picture files at scale 2 of each kind the assets hold (by bit depth of their palette):
+// every one of the rarer kinds and a spread of the common one, as the game opens them.
+function pictures_of_every_kind() {
+  const by_depth = new Map();
+  const walk = (dir) => {
+    for (const entry of readdirSync(dir, { withFileTypes: true })) {
+      const file = path.join(dir, entry.name);
+      if (entry.isDirectory()) walk(file);
+      else if (entry.name.endsWith('@2x.png')) {
+        const depth = readFileSync(file)[24];
+        if (!by_depth.has(depth)) by_depth.set(depth, []);
+        by_depth.get(depth).push(`/assets/pictures/${path.relative(pictures, file)}`);
+      }
+    }
+  };
+  walk(pictures);
+  return [...by_depth.values()].flatMap((files) => (files.length <= 12 ? files : files.filter((_, i) => i % Math.ceil(files.length / 12) === 0)));
+}
+
+test('the browser decodes the pictures off the game\'s screen, pixel for pixel as the game does', async () => {
+  // The splash drew the pictures the browser decoded.
+  const decoded = await page.evaluate(() => window.globequiz.decoded);
+  assert.ok(decoded >= 10, `the splash drew ${decoded} pictures decoded by the browser`);
+  figures['pictures the browser decoded for the splash'] = String(decoded);
+  const files = pictures_of_every_kind();
+  assert.ok(files.length >= 20);
+  const differing = {};
+  for (const file of files) {
+    const differ = await page.evaluate(async (path) => {
+      Module.globequizPictureState(path, true);
+      for (let tries = 0; Module.globequizPictureState(path, false) === 1 && tries < 200; tries++) await new Promise((r) => setTimeout(r, 10));
+      return Module.ccall('globequiz_compare_decoders', 'number', ['string'], [path]);
+    }, file);
+    if (differ !== 0) differing[file] = differ;
+  }
+  assert.deepEqual(differing, {}, 'bytes that differ by picture (-1: not compared)');
+});
+
 test('a first visit downloads each file once, and only the pictures of the scale it draws', async () => {
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10_000 });
