@@ -50,7 +50,7 @@ die() {
 
 # --- Host tools -----------------------------------------------------------------------------
 "$root/tools/ensure-packages.sh" emscripten dpkg-dev cmake ninja-build make pkg-config \
-  autoconf automake libtool python3 gzip patch nlohmann-json3-dev python3-fonttools
+  autoconf automake libtool python3 gzip patch nlohmann-json3-dev python3-fonttools zopfli
 
 # Debian's emscripten runs its JavaScript tools with /usr/bin/node and expects Debian's node
 # modules (acorn) on the default search path. A node from another packaging does not search

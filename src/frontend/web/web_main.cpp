@@ -476,14 +476,15 @@ bool open_window(WebGame& g) {
 }
 
 // The game starts once the first screens' pictures are in, so that its first frame shows
-// them: the window opened while they came.
+// them, and the tables its loading ticks read: the window opened while they came.
 void start_game(WebGame& g) {
     g.host->start(g.app->now());
     g.game_started = true;
 }
 
 // The start's next step, in order; true once the game runs. The first screens' pictures
-// come while the assets are read and the window opens; the game waits for them.
+// and the tables come while the assets are read and the window opens; the game waits for
+// them.
 bool started(WebGame& g) {
     if (g.game_started)
         return true;
@@ -494,7 +495,7 @@ bool started(WebGame& g) {
         go_on = open_records(g);
     else if (!g.app)
         go_on = open_window(g);
-    else if (web::first_pictures_in())
+    else if (web::first_files_in())
         start_game(g);
     if (!go_on)
         emscripten_cancel_main_loop();

@@ -38,8 +38,8 @@ void want_pictures(const std::vector<std::filesystem::path>& files) {
     EM_ASM({ Module.globequizWantPictures(UTF8ToString($0)); }, lines.c_str());
 }
 
-bool first_pictures_in() {
-    return EM_ASM_INT({ return Module.globequizFirstPicturesIn() ? 1 : 0; }) != 0;
+bool first_files_in() {
+    return EM_ASM_INT({ return Module.globequizFirstFilesIn() ? 1 : 0; }) != 0;
 }
 
 void show_status(const std::string& text) {

@@ -38,9 +38,10 @@ void fetch_pictures(int scale);
 // The picture files the game waits for now, in the order it draws them: the page fetches
 // the packs that hold them before any other.
 void want_pictures(const std::vector<std::filesystem::path>& files);
-// Whether the first screens' pictures are in: the page brings them after the core pack,
-// and the window opens once they are there.
-bool first_pictures_in();
+// Whether the first screens' pictures and the tables are in: the page brings them after
+// the core pack, while the game reads its assets and opens its window, and the game starts
+// once they are there.
+bool first_files_in();
 // A short word the page shows over the game ("" for none).
 void show_status(const std::string& text);
 // Marks a step of the start on the browser's performance timeline ("globequiz: NAME"), so

@@ -7,13 +7,14 @@
 // DIR already holds the compiled game (globequiz.js, globequiz.wasm and its data packs);
 // everything else is written here. The icons come from the picture manifest's "icons"
 // (assets/pictures/manifest.json), or from the plain app icon where it has none.
+import { spawnSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, constants as zlib, gzipSync } from 'node:zlib';
 import { APP_ID, CATEGORIES, NOT_CACHED, copy_notices, copy_screenshots } from './listing.mjs';
-import { CORE_PACK, files_under, picture_pack, png_header } from './pack_assets.mjs';
+import { CORE_PACK, TABLES_PACK, files_under, picture_pack, png_header } from './pack_assets.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 
@@ -35,6 +36,20 @@ const COMPRESSED = /\.(br|gz)$/;
 // texts are read once in a while, so they are sent as they are).
 const COMPRESSIBLE = /^[^/]+\.(html|js|mjs|map|wasm|pack|json|webmanifest|txt|css|svg)$/;
 
+// The gzip twin of a file: by zopfli where it is installed (tools/web/build.sh installs
+// it), a gzip stream about 5 % smaller than zlib's best, which every browser reads as it
+// reads any other; else by zlib at its best.
+let zopfli = true;
+function gzip_twin(file, bytes) {
+  if (zopfli) {
+    const run = spawnSync('zopfli', ['-c', file], { maxBuffer: 1 << 30 });
+    if (run.status === 0) return run.stdout;
+    zopfli = false;
+    console.warn('build_site: zopfli is not installed (apt-get install zopfli); the .gz files are zlib\'s, a few per cent larger');
+  }
+  return gzipSync(bytes, { level: 9 });
+}
+
 // Writes NAME.gz and NAME.br beside every compressible file of `out` (and removes an older
 // build's twin of a file that no longer has one). Returns how many files got twins.
 export function precompress(out) {
@@ -49,7 +64,7 @@ export function precompress(out) {
     }
     if (!COMPRESSIBLE.test(file)) continue;
     const bytes = readFileSync(path.join(out, file));
-    writeFileSync(path.join(out, `${file}.gz`), gzipSync(bytes, { level: 9 }));
+    writeFileSync(path.join(out, `${file}.gz`), gzip_twin(path.join(out, file), bytes));
     writeFileSync(
       path.join(out, `${file}.br`),
       brotliCompressSync(bytes, {
@@ -168,12 +183,12 @@ function main() {
     .map((icon) => `<link rel="icon" href="${icon.out}" sizes="${icon.size}x${icon.size}" type="image/png">`)
     .concat(touch ? [`<link rel="apple-touch-icon" href="${touch.out}">`] : [])
     .join('\n');
-  // The sizes of the downloads the game waits for, by name: the module, the core pack and
-  // the first screens' pictures of each scale. The loading screen's bar counts those of the
+  // The sizes of the downloads the game waits for, by name: the module, the core pack, the
+  // first screens' pictures of each scale and the tables. The loading screen's bar counts those of the
   // scale the page draws at, and each is asked for as the one before nears its end. (A
   // folder laid out without the packs, as its tests do, has the module's alone.)
   const size = (file) => statSync(path.join(out, file), { throwIfNoEntry: false })?.size ?? 0;
-  const load_bytes = JSON.stringify(Object.fromEntries(['globequiz.wasm', CORE_PACK, picture_pack(1, 0), picture_pack(2, 0)].map((file) => [file, size(file)])));
+  const load_bytes = JSON.stringify(Object.fromEntries(['globequiz.wasm', CORE_PACK, picture_pack(1, 0), picture_pack(2, 0), TABLES_PACK].map((file) => [file, size(file)])));
   const html = readFileSync(path.join(here, 'index.html'), 'utf8').replace('<!--ICONS-->', links).replace('@LOAD_BYTES@', load_bytes.replace(/"/g, '&quot;'));
   writeFileSync(path.join(out, 'index.html'), html);
   copyFileSync(path.join(here, 'page.js'), path.join(out, 'page.js'));

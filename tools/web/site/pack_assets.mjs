@@ -1,9 +1,13 @@
 // Packs the assets for the browser build, so that the first screen waits for little and a
 // question waits only for its own pictures:
-//   globequiz-core.pack            the tables, layouts, fonts, texts, the picture manifest
-//                                  and the pictures' descriptions; read in before the game
-//                                  starts. Its header also lists the picture packs below and
-//                                  the files each holds.
+//   globequiz-core.pack            the layouts, fonts, texts, the picture manifest and the
+//                                  pictures' descriptions; read in before the game starts.
+//                                  Its header also lists the picture packs below and the
+//                                  files each holds.
+//   globequiz-tables.pack          the content tables, which the game reads in the ticks
+//                                  after its first frame: the page fetches them after the
+//                                  first screens' pictures, so that the game reads its
+//                                  assets and opens its window while they come
 //   globequiz-sounds.pack          the sound effects, which the page fetches once the
 //                                  game's first frame is up; the game opens them at the
 //                                  player's first touch
@@ -32,6 +36,7 @@ import { fileURLToPath } from 'node:url';
 
 export const CORE_PACK = 'globequiz-core.pack';
 export const SOUNDS_PACK = 'globequiz-sounds.pack';
+export const TABLES_PACK = 'globequiz-tables.pack';
 // The name of picture pack `index` of `scale`.
 export function picture_pack(scale, index) {
   return `globequiz-pictures-${scale}x-${index}.pack`;
@@ -120,9 +125,9 @@ function plain_files(assets) {
   });
 }
 
-// Decides what goes in which pack and checks every picture. Returns {packs: {core, sounds,
-// 1, 2}, problems: ["file: reason"]}: core and sounds are lists of paths relative to the
-// assets folder, and
+// Decides what goes in which pack and checks every picture. Returns {packs: {core, tables,
+// sounds, 1, 2}, problems: ["file: reason"]}: core, tables and sounds are lists of paths
+// relative to the assets folder, and
 // each scale a list of picture packs, each a list of such paths (the first one the first
 // screens' pictures).
 export function plan(assets) {
@@ -133,7 +138,8 @@ export function plan(assets) {
   const first = first_screen_sets(layout);
   const plain = plain_files(assets);
   const sounds = plain.filter((file) => file.startsWith('sounds/'));
-  const core = plain.filter((file) => !file.startsWith('sounds/'));
+  const tables = plain.filter((file) => file.startsWith('content/'));
+  const core = plain.filter((file) => !file.startsWith('sounds/') && !file.startsWith('content/'));
   const placed = new Set(plain);
   // By scale: the first screens' pictures, and every other picture by its set.
   const firsts = { 1: [], 2: [] };
@@ -170,7 +176,7 @@ export function plan(assets) {
       }
     }
   }
-  const packs = { core, sounds, 1: [firsts[1]], 2: [firsts[2]] };
+  const packs = { core, tables, sounds, 1: [firsts[1]], 2: [firsts[2]] };
   for (const scale of [1, 2]) {
     const ordered = [...sets[scale].values()].sort((a, b) => a.bytes - b.bytes).flatMap((set) => set.files);
     let chunk = [];
@@ -230,6 +236,8 @@ function main() {
   const pictures = { 1: packs[1].map((chunk) => chunk.map(opened)), 2: packs[2].map((chunk) => chunk.map(opened)) };
   const core = write(CORE_PACK, packs.core, { pictures });
   console.log(`pack_assets: ${CORE_PACK}: ${packs.core.length} files, ${(core / 1024).toFixed(0)} KiB`);
+  const tables = write(TABLES_PACK, packs.tables);
+  console.log(`pack_assets: ${TABLES_PACK}: ${packs.tables.length} files, ${(tables / 1024).toFixed(0)} KiB`);
   const sounds = write(SOUNDS_PACK, packs.sounds);
   console.log(`pack_assets: ${SOUNDS_PACK}: ${packs.sounds.length} files, ${(sounds / 1024).toFixed(0)} KiB`);
   for (const scale of [1, 2]) {

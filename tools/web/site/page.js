@@ -36,9 +36,9 @@
   window.addEventListener('error', (e) => fail(String(e.message)));
 
   // --- Assets -----------------------------------------------------------------------------
-  // The build packs the assets (pack_assets.mjs): the core pack (tables, layouts, fonts,
-  // texts) and the first screens' pictures at the scale this screen draws at are read in
-  // before the game starts; the other pictures of a scale come in packs of about 100 KB
+  // The build packs the assets (pack_assets.mjs): the core pack (layouts, fonts, texts),
+  // the first screens' pictures at the scale this screen draws at and the tables are read
+  // in before the game starts; the other pictures of a scale come in packs of about 100 KB
   // once the game asks for that scale, in the order the build gave them, except that a
   // pack holding a picture the game waits for goes first. A pack is "GQPK", a 32-bit
   // little-endian header length, the JSON header {files: [{path, size}]}, then the bytes;
@@ -46,6 +46,7 @@
   // [[path, ...], ...]}}).
   const CORE_PACK = 'globequiz-core.pack';
   const SOUNDS_PACK = 'globequiz-sounds.pack';
+  const TABLES_PACK = 'globequiz-tables.pack';
   const picturePack = (scale, index) => `globequiz-pictures-${scale}x-${index}.pack`;
   // Requests under way at once. Over the network, up to three, and a new one only while
   // fewer than two have less than a quarter in: the next is asked for a round trip before
@@ -66,7 +67,7 @@
   const loading = document.getElementById('loading');
   const progress = document.getElementById('progress');
   const sizes = JSON.parse(progress.dataset.bytes || '{}');
-  const loadBytes = ['globequiz.wasm', CORE_PACK, picturePack(firstScale, 0)].reduce((n, file) => n + (Number(sizes[file]) || 0), 0);
+  const loadBytes = ['globequiz.wasm', CORE_PACK, picturePack(firstScale, 0), TABLES_PACK].reduce((n, file) => n + (Number(sizes[file]) || 0), 0);
   let loadedBytes = 0;
   function loaded(bytes) {
     loadedBytes += bytes;
@@ -156,8 +157,9 @@
 
   // Over the network the first downloads come one after the other, each asked for as the
   // one before nears its end: the module, then the core pack, then the first screens'
-  // pictures. Shared, the line brought all three at the end; in turn, the module starts
-  // while the core pack comes, and the game reads its assets while the pictures come.
+  // pictures, then the tables. Shared, the line brought all at the end; in turn, the
+  // module starts while the core pack comes, and the game reads its assets and opens its
+  // window while the pictures and the tables come.
   // From the offline copy, where nothing waits on a line, all are asked for at once.
   function later() {
     let ask = null;
@@ -168,13 +170,16 @@
   }
   const coreTurn = later();
   const picturesTurn = later();
+  const tablesTurn = later();
   // (Nearly in by their sizes as read: the module is sent at two fifths of that, the core
   // pack at a third, the pictures as they are.)
   const corePack = coreTurn.asked.then(() => fetchPack(CORE_PACK, true, picturesTurn.ask, 0.75));
-  const firstPictures = picturesTurn.asked.then(() => fetchPack(picturePack(firstScale, 0), true));
-  // The core pack is read in before the game starts; the game opens its window once the
-  // first pictures are in too (firstPicturesIn).
-  let firstPicturesIn = false;
+  const firstPictures = picturesTurn.asked.then(() => fetchPack(picturePack(firstScale, 0), true, tablesTurn.ask, 0.5));
+  const tablesPack = tablesTurn.asked.then(() => fetchPack(TABLES_PACK, true));
+  // The core pack is read in before the game starts; the game reads its assets and opens
+  // its window while the first pictures and the tables come, and starts once they are in
+  // (firstFilesIn): it reads the tables in the ticks after its first frame.
+  let firstFilesIn = false;
   function loadCore() {
     addRunDependency('assets');
     corePack
@@ -190,8 +195,10 @@
         // none itself.
         return Promise.all(header.files.map((file) => decodePicture(file.path)));
       })
-      .then(() => {
-        firstPicturesIn = true;
+      .then(() => tablesPack)
+      .then((tables) => {
+        unpack(TABLES_PACK, tables);
+        firstFilesIn = true;
       })
       .catch((err) => fail(`the game's files could not be loaded: ${err.message}`));
   }
@@ -635,7 +642,7 @@
       page.mirror = JSON.parse(json);
       renderMirror();
     },
-    globequizFirstPicturesIn: () => firstPicturesIn,
+    globequizFirstFilesIn: () => firstFilesIn,
     globequizFirstFrame() {
       if (page.firstFrameMs === null) {
         page.firstFrameMs = performance.now();
@@ -685,6 +692,7 @@
     if (navigator.serviceWorker?.controller) {
       coreTurn.ask();
       picturesTurn.ask();
+      tablesTurn.ask();
     }
     const script = document.createElement('script');
     script.src = 'globequiz.js';

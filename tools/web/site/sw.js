@@ -14,7 +14,7 @@ const VERSION = '@VERSION@';
 const FILES = '@FILES@';
 const CACHE = `globequiz-${VERSION}`;
 // The files of a start, whatever the device.
-const CORE = ['./', 'page.js', 'globequiz.js', 'globequiz.wasm', 'globequiz-core.pack', 'globequiz-sounds.pack', 'manifest.webmanifest', 'settings.json'];
+const CORE = ['./', 'page.js', 'globequiz.js', 'globequiz.wasm', 'globequiz-core.pack', 'globequiz-tables.pack', 'globequiz-sounds.pack', 'manifest.webmanifest', 'settings.json'];
 
 const scale = new URL(self.location.href).searchParams.get('scale');
 

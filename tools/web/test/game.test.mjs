@@ -190,14 +190,14 @@ const picture_packs = (scale) =>
 
 test('download: wasm and JavaScript, the assets packed apart', () => {
   const code = download_sizes(folder, ['globequiz.wasm', 'globequiz.js', 'page.js']);
-  const [core] = download_sizes(folder, ['globequiz-core.pack']);
+  const [core, tables] = download_sizes(folder, ['globequiz-core.pack', 'globequiz-tables.pack']);
   const [first, ...later] = download_sizes(folder, picture_packs(2));
-  for (const { name, raw, gzip } of [...code, core, first]) figures[name] = `${kib(raw)} raw, ${kib(gzip)} gzip`;
+  for (const { name, raw, gzip } of [...code, core, first, tables]) figures[name] = `${kib(raw)} raw, ${kib(gzip)} gzip`;
   const sum = (list, key) => kib(list.reduce((n, s) => n + s[key], 0));
   figures['wasm + js'] = `${sum(code, 'raw')} raw, ${sum(code, 'gzip')} gzip`;
   figures['pictures at scale 2 after the first frame'] = `${later.length} packs, ${sum(later, 'raw')} raw, ${sum(later, 'gzip')} gzip`;
   // What a phone at scale 2 downloads before its first frame, and then for its pictures.
-  const before = [...code, core, first];
+  const before = [...code, core, first, tables];
   figures['before the first frame'] = `${sum(before, 'raw')} raw, ${sum(before, 'gzip')} gzip`;
   const after_first = later.reduce((n, s) => n + s.raw, 0);
   assert.ok((core.raw + first.raw) * 4 < after_first, 'the first screen waits for no more than a small part of the pictures');

@@ -31,13 +31,16 @@ function unpack(bytes) {
   return files;
 }
 
-test('the core pack holds what the first screens need; the sounds and pictures come in packs of their own', () => {
+test('the core pack holds what the first screens need; the tables, sounds and pictures come in packs of their own', () => {
   const { packs, problems } = plan(shipped);
   assert.deepEqual(problems, []);
   const core = new Set(packs.core);
-  for (const file of ['layout/screens.json', 'pictures/manifest.json', 'fonts/NotoSans-Regular.ttf', 'content/flags.tsv', 'about.txt']) {
+  for (const file of ['layout/screens.json', 'pictures/manifest.json', 'pictures/descriptions.json', 'fonts/NotoSans-Regular.ttf', 'about.txt']) {
     assert.ok(core.has(file), `${file} is not in the core pack`);
   }
+  // The tables, read in the ticks after the first frame, hold none of it up.
+  assert.ok(packs.tables.includes('content/flags.tsv') && packs.tables.length >= 10, 'the tables are not in their pack');
+  assert.ok(packs.tables.every((file) => file.startsWith('content/')) && !packs.core.some((file) => file.startsWith('content/')));
   assert.ok(!packs.core.some((file) => file.endsWith('.md') || file.includes('contact-sheets')), 'notes and contact sheets stay out');
   assert.ok(!packs.core.some((file) => file.endsWith('.png')), 'a picture is in the core pack');
   // The sounds, fetched once the first frame is up, come after what it waits for.
@@ -67,7 +70,7 @@ test('the core pack holds what the first screens need; the sounds and pictures c
     assert.ok(at('pictures/ui/tick/001.png') < at('pictures/landmarks/002.png'), 'the marks come after the landmarks');
   }
   // Every picture file the manifest names is in exactly one pack.
-  const all = [...packs.core, ...packs.sounds, ...packs[1].flat(), ...packs[2].flat()];
+  const all = [...packs.core, ...packs.tables, ...packs.sounds, ...packs[1].flat(), ...packs[2].flat()];
   assert.equal(new Set(all).size, all.length, 'a file is in two packs');
   const named = Object.values(manifest.sets).reduce((n, set) => n + (set.files ? Object.keys(set.files).length : set.to - set.from + 1), 0);
   assert.equal(all.filter((file) => file.startsWith('pictures/') && file.endsWith('.png')).length, named * 2);
