@@ -1282,16 +1282,21 @@ TEST(Window, WithTheTablesLeftToTheLoadingTicksTheGameAsksTheSameQuestions) {
     EXPECT_EQ(from_lean, questions(*full));
 }
 
+// The first frame of the splash of a game begun with `seed`, as the host draws it.
+std::vector<DrawItem> first_splash_frame(std::uint64_t seed) {
+    MemoryKeyValueStore store;
+    GameHost::Config config;
+    config.seed = seed;
+    GameHost host(shipped_assets(), store, config);
+    host.start(0);
+    return host.scene(0);
+}
+
 // A paint with a decoding budget leaves out the pictures over it, and the paints after it
 // draw them until the frame is whole: the same frame as one painted with no budget. The
 // game's screen is never painted short: its question waits for every picture it shows.
 TEST(Canvas, PicturesOverTheDecodingBudgetComeInTheNextPaintsAndTheQuestionNeverWaits) {
-    MemoryKeyValueStore store;
-    GameHost::Config config;
-    config.seed = 7;
-    GameHost host(shipped_assets(), store, config);
-    host.start(0);
-    const std::vector<DrawItem> first = host.scene(0);
+    const std::vector<DrawItem> first = first_splash_frame(7);
     const long pictures = std::count_if(first.begin(), first.end(), [](const DrawItem& item) {
         return item.kind == DrawItem::Kind::picture && !item.sets.empty();
     });
@@ -1405,12 +1410,7 @@ class HeldDecoder final : public PictureDecoder {
 // until the new one is decoded. The game's paints, which may leave nothing out, decode what
 // the decoder has not yet done themselves, as they do a picture it could not decode.
 TEST(Canvas, PicturesThePlatformDecodesAreDrawnOnceDecodedAndTheQuestionNeverWaitsForThem) {
-    MemoryKeyValueStore store;
-    GameHost::Config config;
-    config.seed = 7;
-    GameHost host(shipped_assets(), store, config);
-    host.start(0);
-    const std::vector<DrawItem> first = host.scene(0);
+    const std::vector<DrawItem> first = first_splash_frame(7);
     // The same splash with one tile showing the next picture of its set.
     std::vector<DrawItem> changed = first;
     const auto tile = std::find_if(changed.begin() + 1, changed.end(), [](const DrawItem& item) {
