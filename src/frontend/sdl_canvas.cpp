@@ -219,7 +219,8 @@ SDL_Texture* SdlCanvas::picture(const std::vector<std::string>& sets, int index,
         width = height = 0;  // one texture for every size it is drawn at
     const PictureKey key{sets, index, readable, width, height};
     last_decoding_ = false;
-    last_key_ = key;
+    if (decoder_)
+        last_key_ = key;  // for the piece's stand-in while another picture decodes
     if (const auto found = pictures_.find(key); found != pictures_.end()) {
         found->second.used = paints_;
         painted_broken_ = painted_broken_ || found->second.broken;
@@ -256,7 +257,8 @@ SDL_Texture* SdlCanvas::picture(const std::vector<std::string>& sets, int index,
         }
         // Decoded here: the decoder's copy, should it come, is not wanted. (One it could not
         // decode is decoded here too, and so told as broken.)
-        decoder_->forget(*file);
+        if (state != PictureDecoder::State::absent)
+            decoder_->forget(*file);
         started_.erase(*file);
     }
     if (file && decode_budget_ > 0 && decoded_ >= decode_budget_) {
@@ -716,7 +718,7 @@ void SdlCanvas::draw(const std::vector<DrawItem>& items, const Letterbox& box, b
                 if (to.w < 1 || to.h < 1)
                     break;
                 SDL_Texture* t = picture(item.sets, item.index, box.picture_scale(), to.w, to.h);
-                if (t)
+                if (t && decoder_)
                     shown_.insert_or_assign(item.piece, last_key_);
                 else if (last_decoding_)
                     t = stand_in(item.piece);

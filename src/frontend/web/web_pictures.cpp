@@ -64,8 +64,9 @@ SDL_Texture* BrowserPictureDecoder::take(const std::filesystem::path& file, SDL_
                      file.c_str()) != 0;
         SDL_GL_UnbindTexture(texture);
     }
-    forget(file);
+    // Taken, the page has let go of it; else it is let go of here.
     if (!copied) {
+        forget(file);
         if (texture)
             SDL_DestroyTexture(texture);
         return nullptr;

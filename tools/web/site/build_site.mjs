@@ -184,9 +184,9 @@ function main() {
     .concat(touch ? [`<link rel="apple-touch-icon" href="${touch.out}">`] : [])
     .join('\n');
   // The sizes of the downloads the game waits for, by name: the module, the core pack, the
-  // first screens' pictures of each scale and the tables. The loading screen's bar counts those of the
-  // scale the page draws at, and each is asked for as the one before nears its end. (A
-  // folder laid out without the packs, as its tests do, has the module's alone.)
+  // first screens' pictures of each scale and the tables. The loading screen's bar counts
+  // those of the scale the page draws at, and each is asked for as the one before nears its
+  // end. (A folder laid out without the packs, as its tests do, has the module's alone.)
   const size = (file) => statSync(path.join(out, file), { throwIfNoEntry: false })?.size ?? 0;
   const load_bytes = JSON.stringify(Object.fromEntries(['globequiz.wasm', CORE_PACK, picture_pack(1, 0), picture_pack(2, 0), TABLES_PACK].map((file) => [file, size(file)])));
   const html = readFileSync(path.join(here, 'index.html'), 'utf8').replace('<!--ICONS-->', links).replace('@LOAD_BYTES@', load_bytes.replace(/"/g, '&quot;'));
