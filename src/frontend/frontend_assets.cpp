@@ -143,6 +143,27 @@ std::optional<std::string> font_file_problem(std::string_view bytes) {
     return std::nullopt;
 }
 
+namespace {
+
+ParsedLayout parse_layout_file(const fs::path& layout_file) {
+    ParsedLayout parsed;
+    if (const auto text = read_text(layout_file))
+        parsed.layouts = layout::Layouts::parse(*text, layout_file.string(), parsed.error);
+    else
+        parsed.error = layout_file.string() + ": is missing or cannot be read";
+    return parsed;
+}
+
+}  // namespace
+
+std::optional<layout::Layouts> FrontendAssets::read_layouts(const fs::path& assets,
+                                                            std::string& error) {
+    ParsedLayout parsed = parse_layout_file(assets / "layout" / "screens.json");
+    if (!parsed.layouts)
+        error = std::move(parsed.error);
+    return std::move(parsed.layouts);
+}
+
 std::optional<FrontendAssets> FrontendAssets::load(const fs::path& assets, std::string& error) {
     return load(assets, error, LoadOptions{});
 }
@@ -154,13 +175,10 @@ std::optional<FrontendAssets> FrontendAssets::load(const fs::path& assets, std::
     // The layout is read beside the pictures' manifest; what it names is checked against
     // the manifest below.
     const fs::path layout_file = assets / "layout" / "screens.json";
-    auto layout = std::async(kBeside, [&layout_file] {
-        ParsedLayout parsed;
-        if (const auto text = read_text(layout_file))
-            parsed.layouts = layout::Layouts::parse(*text, layout_file.string(), parsed.error);
-        else
-            parsed.error = layout_file.string() + ": is missing or cannot be read";
-        return parsed;
+    auto layout = std::async(kBeside, [&layout_file, &options] {
+        if (options.layouts)
+            return ParsedLayout{std::move(options.layouts), {}};
+        return parse_layout_file(layout_file);
     });
     const fs::path pictures = assets / "pictures";
     out.pictures_ = PictureFiles::open(pictures, error);

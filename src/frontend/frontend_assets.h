@@ -35,7 +35,13 @@ class FrontendAssets {
         // does so: its fonts were checked against the tables when they were packed, and
         // its first frame comes sooner.
         bool tables = true;
+        // The layouts, read already by read_layouts: the browser build reads them in a
+        // frame of their own, so that no one frame of its start holds the page for both.
+        std::optional<layout::Layouts> layouts{};
     };
+    // Reads and checks the layout file alone; empty, with `error` set, when it cannot.
+    static std::optional<layout::Layouts> read_layouts(const std::filesystem::path& assets,
+                                                       std::string& error);
     static std::optional<FrontendAssets> load(const std::filesystem::path& assets,
                                               std::string& error);
     static std::optional<FrontendAssets> load(const std::filesystem::path& assets,

@@ -119,6 +119,8 @@ void GameHost::advance(Millis now) {
         return;
     const Millis elapsed = std::max<Millis>(0, now - now_);
     now_ = std::max(now_, now);
+    if (waiting_for_files_)
+        return;
     ticks_ += engine_->frame(elapsed);
     review_.advance(now_);
     settle();

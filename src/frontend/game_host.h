@@ -82,6 +82,11 @@ class GameHost final : private EngineObserver, private ApplicationExit {
     void regain_foreground();
     bool in_foreground() const { return foreground_; }
 
+    // Holds the game's ticks while files its next ticks read are still coming (the browser
+    // starts drawing before the content tables are in): the time that passes meanwhile is
+    // not the game's, so its next tick comes a tick after it is let go, not all at once.
+    void wait_for_files(bool on) { waiting_for_files_ = on; }
+
     // Holds the game while a picture it must show has not arrived: the clocks stop as when
     // the app is in the background, taps and keys are not taken and no text is shown (a
     // question is not read before its clock runs), until it is let go.
@@ -164,6 +169,7 @@ class GameHost final : private EngineObserver, private ApplicationExit {
     bool started_ = false;
     bool foreground_ = true;
     bool held_ = false;
+    bool waiting_for_files_ = false;
     bool engine_foreground_ = true;
     bool quit_ = false;
     int question_type_ = 0;

@@ -1,7 +1,8 @@
 // What the window and the browser build add to the game's feel, through the host they share:
 // which sound each event plays, the focus each question starts with, and the looks laid
 // over the scene (pressed and hover, the question clock's seconds, the game clock's
-// warning, the score counting up, the fade between questions).
+// warning, the score counting up, the fade between questions), and the browser's start
+// before its tables are in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -125,6 +126,21 @@ class HostGame {
     GameHost host_;
     Millis now_ = 0;
 };
+
+// The browser draws the game's first frame while the content tables still come: the game
+// takes no tick until they are in, and then goes on a tick at a time, with none owed.
+TEST(Start, WhileFilesAreComingTheGameTakesNoTickAndAfterwardsNoneAtOnce) {
+    HostGame game;
+    const Screen first = game.engine().screen();
+    game.host().wait_for_files(true);
+    game.wait(3000);
+    EXPECT_EQ(game.host().ticks(), 0);
+    EXPECT_EQ(game.engine().screen(), first);
+    game.host().wait_for_files(false);
+    game.advance(kTickMillis);
+    EXPECT_EQ(game.host().ticks(), 1);
+    EXPECT_TRUE(game.reach(Screen::splash));
+}
 
 TEST(Sounds, EachEventOfAGameSoundsItsOwnEffectAndNothingInTheBackground) {
     HostGame game;

@@ -89,9 +89,12 @@ struct WebGame {
     web::WebFeel feel;
     WebShare share;
     web::BrowserPictureDecoder decoder;  // outlives the app, whose canvas uses it
+    std::optional<layout::Layouts> layouts;  // read in a frame of their own, then the assets'
+    bool layouts_read = false;
     std::unique_ptr<GameHost> host;
     std::unique_ptr<SdlApp> app;
     bool game_started = false;  // the window is open and the game has begun
+    bool tables_in = false;     // and its first tick, which reads the tables, may come
     bool first_frame_told = false;
     // -1 before the player's first touch, click or key; 0 in the frame that took it; 1
     // from the frame after, when the sound may open.
@@ -192,11 +195,16 @@ void ask_for_pictures(WebGame& g) {
 
 // One frame of the browser's frame callback: the events that came, time, painting.
 bool started(WebGame& g);
+// Holds the game's ticks until the tables are in.
+void wait_for_tables(WebGame& g);
 
 void frame(void*) {
     WebGame& g = *game;
     if (!started(g))
         return;
+    web::frame_begun();
+    if (!g.tables_in)
+        wait_for_tables(g);
     if (g.frames_since_input == 0) {
         g.frames_since_input = 1;
         open_sound(g);
@@ -392,6 +400,18 @@ namespace {
 // thread for the whole start (on a phone's slower processor that was half a second). A
 // step that fails stops the game with its reason, as the desktop start does. Each returns
 // whether the game goes on.
+bool read_layouts(WebGame& g) {
+    std::string error;
+    g.layouts = FrontendAssets::read_layouts(fs::path(web::kAssetsFolder), error);
+    if (!g.layouts) {
+        stop(error);
+        return false;
+    }
+    g.layouts_read = true;
+    web::mark("layouts read");
+    return true;
+}
+
 bool read_assets(WebGame& g) {
     std::string error;
     // The pictures were checked when the assets were packed; most arrive after start-up.
@@ -399,7 +419,8 @@ bool read_assets(WebGame& g) {
     // read here, they were half of this step.
     g.assets = FrontendAssets::load(
         fs::path(web::kAssetsFolder), error,
-        FrontendAssets::LoadOptions{.check_pictures = false, .tables = false});
+        FrontendAssets::LoadOptions{
+            .check_pictures = false, .tables = false, .layouts = std::move(g.layouts)});
     if (!g.assets) {
         stop(error);
         return false;
@@ -476,27 +497,39 @@ bool open_window(WebGame& g) {
 }
 
 // The game starts once the first screens' pictures are in, so that its first frame shows
-// them, and the tables its loading ticks read: the window opened while they came.
+// them: the window opened while they came. Its ticks wait for the tables that its loading
+// ticks read, which come a moment later: the first frame does not wait for them.
+void wait_for_tables(WebGame& g) {
+    if (!g.tables_in)
+        g.tables_in = web::tables_in();
+    g.host->wait_for_files(!g.tables_in);
+}
+
 void start_game(WebGame& g) {
+    wait_for_tables(g);
     g.host->start(g.app->now());
     g.game_started = true;
 }
 
 // The start's next step, in order; true once the game runs. The first screens' pictures
-// and the tables come while the assets are read and the window opens; the game waits for
-// them.
+// come while the assets are read and the window opens; the game waits for them.
 bool started(WebGame& g) {
     if (g.game_started)
         return true;
     bool go_on = true;
-    if (!g.assets)
+    if (!g.layouts_read)
+        go_on = read_layouts(g);
+    else if (!g.assets)
         go_on = read_assets(g);
     else if (!g.store)
         go_on = open_records(g);
     else if (!g.app)
         go_on = open_window(g);
-    else if (web::first_files_in())
+    else if (web::first_pictures_in()) {
+        // Its first frame is painted in this one.
         start_game(g);
+        return true;
+    }
     if (!go_on)
         emscripten_cancel_main_loop();
     return false;

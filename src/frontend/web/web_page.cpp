@@ -24,6 +24,10 @@ void failed(const std::string& message) {
     EM_ASM({ Module.globequizFailed(UTF8ToString($0)); }, message.c_str());
 }
 
+void frame_begun() {
+    EM_ASM({ Module.globequizFrame(); });
+}
+
 void fetch_pictures(int scale) {
     EM_ASM({ Module.globequizFetchPictures($0); }, scale);
 }
@@ -38,8 +42,12 @@ void want_pictures(const std::vector<std::filesystem::path>& files) {
     EM_ASM({ Module.globequizWantPictures(UTF8ToString($0)); }, lines.c_str());
 }
 
-bool first_files_in() {
-    return EM_ASM_INT({ return Module.globequizFirstFilesIn() ? 1 : 0; }) != 0;
+bool first_pictures_in() {
+    return EM_ASM_INT({ return Module.globequizFirstPicturesIn() ? 1 : 0; }) != 0;
+}
+
+bool tables_in() {
+    return EM_ASM_INT({ return Module.globequizTablesIn() ? 1 : 0; }) != 0;
 }
 
 void show_status(const std::string& text) {

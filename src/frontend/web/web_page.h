@@ -30,6 +30,9 @@ void first_frame();
 void closed();
 // The game cannot go on: the page shows why.
 void failed(const std::string& message);
+// A frame of the game begins: the page asks for the picture packs due, which it does
+// only from the game's frames.
+void frame_begun();
 // Asks the page for the pictures of scale 1 or 2 (most of them come after start-up); the
 // page writes them under kAssetsFolder a pack at a time and calls
 // globequiz_pictures_arrived(scale, complete) after each, complete once all are in.
@@ -38,10 +41,12 @@ void fetch_pictures(int scale);
 // The picture files the game waits for now, in the order it draws them: the page fetches
 // the packs that hold them before any other.
 void want_pictures(const std::vector<std::filesystem::path>& files);
-// Whether the first screens' pictures and the tables are in: the page brings them after
-// the core pack, while the game reads its assets and opens its window, and the game starts
-// once they are there.
-bool first_files_in();
+// Whether the first screens' pictures, and the tables, are in: the page brings them after
+// the core pack, while the game reads its assets and opens its window. The game starts
+// once the pictures are there, and takes its first tick, which reads the tables, once they
+// are too.
+bool first_pictures_in();
+bool tables_in();
 // A short word the page shows over the game ("" for none).
 void show_status(const std::string& text);
 // Marks a step of the start on the browser's performance timeline ("globequiz: NAME"), so

@@ -14,7 +14,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, constants as zlib, gzipSync } from 'node:zlib';
 import { APP_ID, CATEGORIES, NOT_CACHED, copy_notices, copy_screenshots } from './listing.mjs';
-import { CORE_PACK, TABLES_PACK, files_under, picture_pack, png_header } from './pack_assets.mjs';
+import { CORE_PACK, files_under, picture_pack, png_header } from './pack_assets.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 
@@ -183,12 +183,12 @@ function main() {
     .map((icon) => `<link rel="icon" href="${icon.out}" sizes="${icon.size}x${icon.size}" type="image/png">`)
     .concat(touch ? [`<link rel="apple-touch-icon" href="${touch.out}">`] : [])
     .join('\n');
-  // The sizes of the downloads the game waits for, by name: the module, the core pack, the
-  // first screens' pictures of each scale and the tables. The loading screen's bar counts
+  // The sizes of the downloads the game's first frame waits for, by name: the module, the
+  // core pack and the first screens' pictures of each scale. The loading screen's bar counts
   // those of the scale the page draws at, and each is asked for as the one before nears its
   // end. (A folder laid out without the packs, as its tests do, has the module's alone.)
   const size = (file) => statSync(path.join(out, file), { throwIfNoEntry: false })?.size ?? 0;
-  const load_bytes = JSON.stringify(Object.fromEntries(['globequiz.wasm', CORE_PACK, picture_pack(1, 0), picture_pack(2, 0), TABLES_PACK].map((file) => [file, size(file)])));
+  const load_bytes = JSON.stringify(Object.fromEntries(['globequiz.wasm', CORE_PACK, picture_pack(1, 0), picture_pack(2, 0)].map((file) => [file, size(file)])));
   const html = readFileSync(path.join(here, 'index.html'), 'utf8').replace('<!--ICONS-->', links).replace('@LOAD_BYTES@', load_bytes.replace(/"/g, '&quot;'));
   writeFileSync(path.join(out, 'index.html'), html);
   copyFileSync(path.join(here, 'page.js'), path.join(out, 'page.js'));

@@ -63,11 +63,12 @@
   const firstScale = Math.min((innerWidth * devicePixelRatio) / 480, (innerHeight * devicePixelRatio) / 800) >= 1.5 ? 2 : 1;
 
   // The loading screen's bar: the bytes of the module, the core pack and the first
-  // screens' pictures that are in, of all of them (their sizes written in by the build).
+  // screens' pictures that are in, of all of them (their sizes written in by the build):
+  // what the game's first frame, which replaces the bar, waits for.
   const loading = document.getElementById('loading');
   const progress = document.getElementById('progress');
   const sizes = JSON.parse(progress.dataset.bytes || '{}');
-  const loadBytes = ['globequiz.wasm', CORE_PACK, picturePack(firstScale, 0), TABLES_PACK].reduce((n, file) => n + (Number(sizes[file]) || 0), 0);
+  const loadBytes = ['globequiz.wasm', CORE_PACK, picturePack(firstScale, 0)].reduce((n, file) => n + (Number(sizes[file]) || 0), 0);
   let loadedBytes = 0;
   function loaded(bytes) {
     loadedBytes += bytes;
@@ -175,11 +176,13 @@
   // pack at a third, the pictures as they are.)
   const corePack = coreTurn.asked.then(() => fetchPack(CORE_PACK, true, picturesTurn.ask, 0.75));
   const firstPictures = picturesTurn.asked.then(() => fetchPack(picturePack(firstScale, 0), true, tablesTurn.ask, 0.5));
-  const tablesPack = tablesTurn.asked.then(() => fetchPack(TABLES_PACK, true));
+  const tablesPack = tablesTurn.asked.then(() => fetchPack(TABLES_PACK));
   // The core pack is read in before the game starts; the game reads its assets and opens
-  // its window while the first pictures and the tables come, and starts once they are in
-  // (firstFilesIn): it reads the tables in the ticks after its first frame.
-  let firstFilesIn = false;
+  // its window while the first pictures and the tables come. It starts once the pictures
+  // are in (firstPicturesIn), and its first frame waits for no more: it takes its first
+  // tick, the first to read a table, once the tables are in too (tablesIn).
+  let firstPicturesIn = false;
+  let tablesIn = false;
   function loadCore() {
     addRunDependency('assets');
     corePack
@@ -195,10 +198,13 @@
         // none itself.
         return Promise.all(header.files.map((file) => decodePicture(file.path)));
       })
-      .then(() => tablesPack)
+      .then(() => {
+        firstPicturesIn = true;
+        return tablesPack;
+      })
       .then((tables) => {
         unpack(TABLES_PACK, tables);
-        firstFilesIn = true;
+        tablesIn = true;
       })
       .catch((err) => fail(`the game's files could not be loaded: ${err.message}`));
   }
@@ -247,7 +253,7 @@
         if (near) return;
         near = true;
         coming--;
-        if (page.errors.length === 0) pump();
+        pumpSoon();
       };
       fetchPack(name, false, nearlyIn, 0.25)
         .then((buffer) => {
@@ -268,9 +274,25 @@
         .finally(() => {
           fetching--;
           nearlyIn();
-          if (page.errors.length === 0) pump();
+          pumpSoon();
         });
     }
+  }
+
+  // The next packs are asked for in the game's next frame, not in the callback of the
+  // download that made room for them: the game's frames run from the start on, and a page
+  // audit that replays the load on a slower network (Lighthouse) ties each request to the
+  // task that made it. Asked for from a download's callback, which it ties to nothing but
+  // the page's script, every pack looked as if the page had asked for it as soon as that
+  // script ran, and the replay sent the 4 MB of pictures beside the module.
+  let pumpDue = false;
+  function pumpSoon() {
+    if (page.errors.length === 0) pumpDue = true;
+  }
+  function frameBegun() {
+    if (!pumpDue) return;
+    pumpDue = false;
+    pump();
   }
 
   // The game has started drawing at `scale`: its pictures come, pack after pack.
@@ -642,7 +664,8 @@
       page.mirror = JSON.parse(json);
       renderMirror();
     },
-    globequizFirstFilesIn: () => firstFilesIn,
+    globequizFirstPicturesIn: () => firstPicturesIn,
+    globequizTablesIn: () => tablesIn,
     globequizFirstFrame() {
       if (page.firstFrameMs === null) {
         page.firstFrameMs = performance.now();
@@ -656,6 +679,7 @@
       fail(message);
     },
     globequizFetchPictures: fetchPictures,
+    globequizFrame: frameBegun,
     globequizPictureState(path, start) {
       const entry = decodes.get(path);
       if (entry) return DECODE_STATES[entry.state];
