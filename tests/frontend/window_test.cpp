@@ -1282,6 +1282,49 @@ TEST(Window, WithTheTablesLeftToTheLoadingTicksTheGameAsksTheSameQuestions) {
     EXPECT_EQ(from_lean, questions(*full));
 }
 
+// The browser reads the layouts in a frame of their own and hands them to the rest of the
+// assets' reading: the game draws just as it does from assets read at once, and a broken
+// layout file is named by that first reading.
+TEST(Window, LayoutsReadAheadDrawTheSameAndABrokenLayoutFileIsNamedWhenTheyAreRead) {
+    namespace fs = std::filesystem;
+    std::string error;
+    auto layouts = FrontendAssets::read_layouts(GLOBEQUIZ_ASSETS_DIR, error);
+    ASSERT_TRUE(layouts) << error;
+    const auto ahead = FrontendAssets::load(
+        GLOBEQUIZ_ASSETS_DIR, error, FrontendAssets::LoadOptions{.layouts = std::move(layouts)});
+    ASSERT_TRUE(ahead) << error;
+    // The splash up to its start control, tick by tick.
+    const auto frames = [](const FrontendAssets& assets) {
+        MemoryKeyValueStore store;
+        GameHost::Config config;
+        config.seed = 3;
+        GameHost host(assets, store, config);
+        host.start(0);
+        std::vector<std::vector<DrawItem>> out{host.scene(0)};
+        for (Millis t = kTickMillis; t <= 12 * kTickMillis; t += kTickMillis) {
+            host.advance(t);
+            out.push_back(host.scene(t));
+        }
+        EXPECT_EQ(host.engine().screen(), Screen::splash);
+        return out;
+    };
+    EXPECT_EQ(frames(*ahead), frames(shipped_assets()));
+
+    TemporaryFolder folder{"globequiz-layouts"};
+    const fs::path assets = folder.path() / "assets";
+    ::globequiz::testing::link_copy(fs::canonical(GLOBEQUIZ_ASSETS_DIR), assets);
+    const fs::path file = assets / "layout" / "screens.json";
+    std::ifstream in(fs::path(GLOBEQUIZ_ASSETS_DIR) / "layout" / "screens.json");
+    std::string head(600, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    fs::remove(file);
+    std::ofstream(file) << head;
+    error.clear();
+    EXPECT_FALSE(FrontendAssets::read_layouts(assets, error));
+    EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+    EXPECT_NE(error.find("line"), std::string::npos) << error;
+}
+
 // The first frame of the splash of a game begun with `seed`, as the host draws it.
 std::vector<DrawItem> first_splash_frame(std::uint64_t seed) {
     MemoryKeyValueStore store;

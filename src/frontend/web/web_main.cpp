@@ -88,7 +88,7 @@ struct WebGame {
     std::unique_ptr<SdlSound> sound;
     web::WebFeel feel;
     WebShare share;
-    web::BrowserPictureDecoder decoder;  // outlives the app, whose canvas uses it
+    web::BrowserPictureDecoder decoder;      // outlives the app, whose canvas uses it
     std::optional<layout::Layouts> layouts;  // read in a frame of their own, then the assets'
     bool layouts_read = false;
     std::unique_ptr<GameHost> host;
