@@ -195,16 +195,17 @@ void ask_for_pictures(WebGame& g) {
 
 // One frame of the browser's frame callback: the events that came, time, painting.
 bool started(WebGame& g);
-// Holds the game's ticks until the tables are in.
-void wait_for_tables(WebGame& g);
 
 void frame(void*) {
     WebGame& g = *game;
     if (!started(g))
         return;
     web::frame_begun();
-    if (!g.tables_in)
-        wait_for_tables(g);
+    // The game's ticks wait for the tables its loading ticks read; its first frame does not.
+    if (!g.tables_in) {
+        g.tables_in = web::tables_in();
+        g.host->wait_for_files(!g.tables_in);
+    }
     if (g.frames_since_input == 0) {
         g.frames_since_input = 1;
         open_sound(g);
@@ -498,15 +499,8 @@ bool open_window(WebGame& g) {
 
 // The game starts once the first screens' pictures are in, so that its first frame shows
 // them: the window opened while they came. Its ticks wait for the tables that its loading
-// ticks read, which come a moment later: the first frame does not wait for them.
-void wait_for_tables(WebGame& g) {
-    if (!g.tables_in)
-        g.tables_in = web::tables_in();
-    g.host->wait_for_files(!g.tables_in);
-}
-
+// ticks read, which come a moment later (frame, above).
 void start_game(WebGame& g) {
-    wait_for_tables(g);
     g.host->start(g.app->now());
     g.game_started = true;
 }
